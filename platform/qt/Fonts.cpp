@@ -1,0 +1,43 @@
+#include "platform/qt/Fonts.h"
+
+#include <QFontInfo>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+// Simplified-Chinese faces first; the Latin sans keeps Latin text looking like the designed one.
+const QStringList kLatinSans = {"Liberation Sans", "DejaVu Sans", "Noto Sans CJK SC"};
+const QStringList kCjkSerif = {"Noto Serif CJK SC", "Noto Sans CJK SC"};
+const QStringList kCjkSans = {"Noto Sans CJK SC", "Noto Serif CJK SC"};
+// fonts-lato ships a Black weight as its own family; the heaviest Latin sans installed.
+const QStringList kLatinBlack = {"Lato Black", "Lato", "Liberation Sans", "Noto Sans CJK SC"};
+}  // namespace
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitutions("MS Sans Serif", kLatinSans);
+    QFont::insertSubstitutions("Arial", kLatinSans);
+    QFont::insertSubstitutions("Arial Black", kLatinBlack);
+    QFont::insertSubstitutions(QStringLiteral("宋体"), kCjkSerif);
+    QFont::insertSubstitutions(QStringLiteral("黑体"), kCjkSans);
+    QFont::insertSubstitutions("SimSun", kCjkSerif);
+    QFont::insertSubstitutions("SimHei", kCjkSans);
+    // Fallbacks for Latin faces that lack Chinese glyphs.
+    QFont::insertSubstitutions("Liberation Sans", {"Noto Sans CJK SC"});
+    QFont::insertSubstitutions("Lato Black", {"Noto Sans CJK SC"});
+    QFont::insertSubstitutions("DejaVu Sans", {"Noto Sans CJK SC"});
+}
+
+QFont MakeFont(const QString& face, int pixelHeight, bool bold) {
+    QFont font(face);
+    font.setPixelSize(pixelHeight > 0 ? pixelHeight : 1);
+    font.setBold(bold);
+    return font;
+}
+
+QString ResolvedFamily(const QString& face) {
+    QFont font(face);
+    return QFontInfo(font).family();
+}
+
+}  // namespace platform
