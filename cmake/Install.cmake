@@ -1,0 +1,52 @@
+# Installation layout and the Debian package. The programs get installed names of their own;
+# everything they need at run time is compiled in, so the build tree is not needed.
+include(GNUInstallDirs)
+
+set(CNCAL_NAMING_PROGRAM Project1)
+set(CNCAL_CALENDAR_PROGRAM wannianli)
+
+if(TARGET ${CNCAL_NAMING_PROGRAM})
+  install(PROGRAMS $<TARGET_FILE:${CNCAL_NAMING_PROGRAM}> DESTINATION ${CMAKE_INSTALL_BINDIR}
+          RENAME gongsi-qiming)
+endif()
+if(TARGET ${CNCAL_CALENDAR_PROGRAM})
+  install(TARGETS ${CNCAL_CALENDAR_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET cncal)
+  install(TARGETS cncal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/cncal.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+if(CNCAL_GUI)
+  set(_pkg ${PROJECT_SOURCE_DIR}/packaging)
+  foreach(app GongsiQiming:naming Wannianli:calendar)
+    string(REPLACE ":" ";" app ${app})
+    list(GET app 0 id)
+    list(GET app 1 icon)
+    install(FILES ${_pkg}/org.cncal.${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${_pkg}/icons/cncal-${icon}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+            RENAME org.cncal.${id}.svg)
+    foreach(size 16 32 48 64 128 256)
+      install(FILES ${_pkg}/icons/cncal-${icon}-${size}.png
+              DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+              RENAME org.cncal.${id}.png)
+    endforeach()
+  endforeach()
+  install(FILES ${_pkg}/org.cncal.Wannianli.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+
+set(CPACK_PACKAGE_NAME cncal)
+set(CPACK_PACKAGE_VENDOR "cncal")
+set(CPACK_PACKAGE_CONTACT "cncal maintainers <maintainers@example.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Perpetual Chinese calendar, company-name generator and cncal")
+set(CPACK_PACKAGE_DESCRIPTION "A Qt desktop perpetual calendar (万年历) with lunar dates, solar terms, festivals, sexagenary names and reign eras; a company-name generator; and cncal, the calendar on the command line.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# Qt runtime and the fonts the face names map to (see platform/qt/Fonts.cpp).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), qt6-qpa-plugins, libc6, libstdc++6, fonts-noto-cjk, fonts-liberation, fonts-lato")
+set(CPACK_GENERATOR DEB)
+include(CPack)
