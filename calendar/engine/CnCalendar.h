@@ -1,0 +1,381 @@
+// CnCalendar: the Chinese calendar engine.
+//
+// Stateless operations over constant tables: the calendar's name tables, Julian and Gregorian
+// day arithmetic across the 1582 reform, the 24 solar terms by formula, lunar months and leap
+// months from a leap-month table and computed new moons, sexagenary cycles, zodiac animal and
+// constellation. Pure C++, no GUI. Every text is UTF-8.
+//
+// Solar dates are dates of the Western civil calendar: Julian up to 1582-10-04, Gregorian from
+// 1582-10-15; negative years are BC years without a year zero (-1 is 1 BC). Year 0 is accepted
+// and handled by the formulas as they stand. The lunar conversion supports the solar years
+// -849 to 2100.
+//
+// Every operation accepts any int arguments (INT_MIN and INT_MAX included) without undefined
+// behaviour; day counts are widened to 64 bits so that no formula overflows. All operations are
+// safe to call from several threads at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace CnCalendar {
+
+// ---------------------------------------------------------------------------------------------
+// Name tables
+// ---------------------------------------------------------------------------------------------
+
+inline constexpr std::array<std::string_view, 2> YinYangNames{"阴", "阳"};
+
+// Heavenly stems, 0 = 甲.
+inline constexpr std::array<std::string_view, 10> StemNames{
+    "甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+
+// Earthly branches, 0 = 子.
+inline constexpr std::array<std::string_view, 12> BranchNames{
+    "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+
+// Zodiac animals by branch, 0 = 鼠.
+inline constexpr std::array<std::string_view, 12> AnimalNames{
+    "鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+
+// Western zodiac signs, 0 = 白羊 (Aries).
+inline constexpr std::array<std::string_view, 12> ConstellationNames{
+    "白羊", "金牛", "双子", "巨蟹", "狮子", "处女", "天秤", "天蝎", "射手", "摩羯", "宝瓶", "双鱼"};
+
+// Digits one to ten; the eleventh entry is empty.
+inline constexpr std::array<std::string_view, 11> NumeralNames{
+    "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", ""};
+
+// Tens prefixes of lunar day names.
+inline constexpr std::array<std::string_view, 6> DayTensNames{"初", "十", "廿", "卅", "二", "三"};
+
+// Weekdays, Sunday first.
+inline constexpr std::array<std::string_view, 7> WeekdayNames{"日", "一", "二", "三", "四", "五", "六"};
+
+inline constexpr std::array<std::string_view, 5> ElementNames{"金", "木", "水", "火", "土"};
+
+inline constexpr std::array<std::string_view, 12> DayOfficerNames{
+    "建", "除", "满", "平", "定", "执", "破", "危", "成", "收", "开", "闭"};
+
+inline constexpr std::array<std::string_view, 3> FuNames{"初伏", "中伏", "末伏"};
+
+inline constexpr std::array<std::string_view, 9> NineStarNames{
+    "一白", "二黑", "三碧", "四绿", "五黄", "六白", "七赤", "八白", "九紫"};
+
+// The 24 solar terms, starting with the start of spring. The solar-term computation numbers
+// them from 小寒 instead: name index = (term index + 22) mod 24.
+inline constexpr std::array<std::string_view, 24> SolarTermNames{
+    "立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满", "芒种", "夏至", "小暑", "大暑",
+    "立秋", "处暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒"};
+
+// The 28 lunar mansions, 0 = 角.
+inline constexpr std::array<std::string_view, 28> MansionNames{
+    "角", "亢", "氐", "房", "心", "尾", "箕", "斗", "牛", "女", "虚", "危", "室", "壁",
+    "奎", "娄", "胃", "昴", "毕", "觜", "参", "井", "鬼", "柳", "星", "张", "翼", "轸"};
+
+// The 28 mansions with their planet and animal, same order as MansionNames.
+inline constexpr std::array<std::string_view, 28> MansionFullNames{
+    "角木蛟", "亢金龙", "氐土貉", "房日兔", "心月狐", "尾火虎", "箕水豹",
+    "斗木獬", "牛金牛", "女土蝠", "虚日鼠", "危月燕", "室火猪", "壁水獝",
+    "奎木狼", "娄金狗", "胃土雉", "昴日鸡", "毕月乌", "觜火猴", "参水猿",
+    "井木犴", "鬼金羊", "柳土獐", "星日马", "张月鹿", "翼火蛇", "轸水蚓"};
+
+// Place of the fetal god by sexagenary day 0 to 59 (the repetitions are part of the tradition
+// as handed down and are kept).
+inline constexpr std::array<std::string_view, 60> FetalGodPlaceNames{
+    "占门碓", "碓磨厕", "厨灶炉", "仓库门", "房床厕", "占门床", "占碓磨", "厨灶厕", "仓库炉", "房床门",
+    "门鸡栖", "碓磨床", "厨灶碓", "仓库厕", "房床炉", "占大门", "碓磨栖", "厨灶床", "仓库碓", "房床厕",
+    "占门炉", "碓磨门", "厨灶栖", "仓库碓", "房床碓", "占门厕", "碓磨炉", "厨灶炉", "仓库栖", "占房床",
+    "占门碓", "碓磨厕", "厨灶炉", "仓库门", "房床栖", "占门床", "占碓磨", "厨灶厕", "仓库卢", "房床门",
+    "门鸡栖", "碓磨床", "厨灶碓", "仓库厕", "仓库厕", "占大门", "碓磨栖", "厨灶床", "仓库碓", "房床厕",
+    "占门炉", "碓磨门", "厨灶栖", "仓库床", "房床碓", "占门厕", "碓磨炉", "厨灶门", "仓库栖", "占门床"};
+
+namespace detail {
+struct DirectionRun {
+    std::string_view name;
+    int last;  // last sexagenary day of the run, [0, 59]
+};
+// Direction of the fetal god in runs of consecutive sexagenary days.
+inline constexpr std::array<DirectionRun, 13> kFetalGodDirectionRuns{{
+    {"外东南", 1}, {"外正南", 6}, {"外西南", 11}, {"在西南", 12}, {"外正西", 17},
+    {"外西北", 22}, {"外正北", 28}, {"房内北", 33}, {"房内南", 39}, {"房内东", 44},
+    {"外东北", 50}, {"外正东", 55}, {"外东南", 59}}};
+constexpr std::array<std::string_view, 60> ExpandFetalGodDirections() {
+    std::array<std::string_view, 60> out{};
+    int day = 0;
+    for (const DirectionRun& run : kFetalGodDirectionRuns)
+        for (; day <= run.last; ++day) out[static_cast<std::size_t>(day)] = run.name;
+    return out;
+}
+}  // namespace detail
+
+// Direction of the fetal god by sexagenary day 0 to 59.
+inline constexpr std::array<std::string_view, 60> FetalGodDirectionNames =
+    detail::ExpandFetalGodDirections();
+
+// Start of each Western zodiac sign as Month * 100 + Day, 白羊's predecessor 宝瓶 first.
+inline constexpr std::array<int, 12> ZodiacSignStarts{120, 219, 321, 421, 521, 622,
+                                                      723, 823, 923, 1023, 1123, 1222};
+
+// Fills the sixty stem-branch names (0 甲子 ... 59 癸亥). Runs once at start-up; calling it
+// again (from any thread) does nothing.
+void BuildSexagenaryNames();
+
+// The sixty stem-branch names, entry i = StemNames[i % 10] + BranchNames[i % 12].
+// Built on first use if start-up has not built them yet.
+const std::array<std::string, 60>& SexagenaryNames();
+
+// Cycle index 0..59 -> its stem-branch name; empty text outside 0..59.
+std::string SexagenaryName(int index);
+// Branch index 0..11 -> zodiac animal name; empty text outside 0..11.
+std::string AnimalName(int index);
+// Name index 0..23 (0 = 立春) -> solar term name; empty text outside 0..23.
+std::string SolarTermName(int index);
+// Sign index 0..11 (0 = 白羊) -> constellation name; empty text outside 0..11.
+std::string ConstellationName(int index);
+// Lunar day 1..30 -> its name, 初一 ... 初十, 十一 ... 十九, 二十, 廿一 ... 廿九, 三十; empty
+// text outside 1..30.
+std::string LunarDayName(int day);
+
+// ---------------------------------------------------------------------------------------------
+// Julian and Gregorian day arithmetic
+// ---------------------------------------------------------------------------------------------
+
+struct SolarDate {
+    int Year = 0;   // civil year, negative BC years
+    int Month = 0;  // [1, 12]
+    int Day = 0;    // [1, 31]
+    friend bool operator==(const SolarDate&, const SolarDate&) = default;
+};
+
+// Calendar kind of a solar date.
+enum : int {
+    kReformGap = 0,  // 1582-10-05 to 1582-10-14: these dates do not exist
+    kJulian = 1,     // up to 1582-10-04
+    kGregorian = 2,  // from 1582-10-15
+};
+
+// (Year, Month, Day) -> 1 Julian (before 1582-10-05), 0 reform gap, 2 Gregorian; any ints.
+int SolarCalendarKind(int year, int month, int day) noexcept;
+// Year -> leap year? Gregorian rule from 1583, Julian for 0..1582, (Year - 3) mod 4 = 0 below 0.
+bool IsSolarLeapYear(int year) noexcept;
+// (Year, Month) -> days of the month (October 1582 has 31); 0 for a month outside 1..12.
+int SolarMonthDays(int year, int month) noexcept;
+// Two solar dates -> 1 if the first is later, 0 if equal, -1 if earlier (field by field).
+int CompareSolarDates(int y1, int m1, int d1, int y2, int m2, int d2) noexcept;
+// (Year, Month, Day) -> day of year, 1 for 1 January; Day is added as given, unchecked.
+std::int64_t SolarDayOfYear(int year, int month, int day) noexcept;
+// (Year, Month, Day) -> days counted with 365-day years (year 0 counts like year 1).
+std::int64_t PlainDayCount(int year, int month, int day) noexcept;
+// (Year, Month, Day) -> leap days to add to PlainDayCount.
+std::int64_t LeapDayCount(int year, int month, int day) noexcept;
+// (Year, Month, Day) -> continuous day count: AD 1-01-01 is day 1, Julian 1582-10-04 day
+// 577737, Gregorian 1582-10-15 day 577738; gap dates count like 15..24 October.
+std::int64_t CycleDayNumber(int year, int month, int day) noexcept;
+// (Year, Month, Day) -> fixed day number: Gregorian AD 1-01-01 is day 1, Julian 1582-10-04 day
+// 577735, 1582-10-15 day 577736; 0 for a date in the reform gap.
+std::int64_t FixedDayNumber(int year, int month, int day) noexcept;
+// Fixed day number N >= 0 -> its solar date (Julian up to day 577735, Gregorian from 577736),
+// the exact inverse of FixedDayNumber; nullopt for N < 0 or a year beyond the int range.
+std::optional<SolarDate> FixedDayToSolar(std::int64_t n) noexcept;
+
+// ---------------------------------------------------------------------------------------------
+// Solar terms
+// ---------------------------------------------------------------------------------------------
+
+struct SolarTermMoment {
+    int Month = 0;   // [1, 12]; 0 when the moment lies beyond the year's last month
+    int Day = 0;     // day of the month; 0 or below for a 小寒 in late December of the year before
+    int Hour = 0;    // [0, 23]
+    int Minute = 0;  // [0, 60]: rounded half to even and not carried into the hour
+    friend bool operator==(const SolarTermMoment&, const SolarTermMoment&) = default;
+};
+
+// (Year, term number N: 1 = 小寒 ... 24 = 冬至, 0 and 25 the neighbours) -> moment as a day of
+// the year with the time of day as fraction, in UTC+8 civil time; any ints.
+long double SolarTermDayOfYear(int year, int n) noexcept;
+// (Year, term index 0..23, 0 = 小寒) -> month, day, hour and minute of the term; nullopt for
+// an index outside 0..23 (or a moment that no int day can hold, for absurd years).
+std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept;
+
+// ---------------------------------------------------------------------------------------------
+// Lunar calendar
+// ---------------------------------------------------------------------------------------------
+
+inline constexpr int kFirstLunarYear = -849;  // supported solar years of the lunar conversion
+inline constexpr int kLastLunarYear = 2100;
+
+// One character per year from -849 to 2100 (year 0 included, at position Year + 849): the
+// month after which that year's leap month comes, "0" none, "1".."9", "a".."c" for 10..12.
+inline constexpr std::string_view LeapMonthDigits =
+    "0c0080050010a0070030c0080050010a0070030c0080050020"  // from -849
+    "a0070030c0080050020a0070030c0090050020a0070030c009"  // from -799
+    "0050020a0060030c0060030c00900600c0c0060c00c00c00c0"  // from -749
+    "c000600c0c0006090303030006000c00c060c0006c00000c0c"  // from -699
+    "0c0060003030006c00009009c0090c00c00900030003090603"  // from -649
+    "0030c0c00060c00090c0060600c0030060c00c003006009060"  // from -599
+    "030c0060060c0090900c00090c0090c00c0060300060600030"  // from -549
+    "30c0c00030c0060030c0090060030c0090300c0080050020a0"  // from -499
+    "060030c0080050020b0070030c0090050010a0070030b00900"  // from -449
+    "60020a0070040c0080050020a0060030c0080050020b007003"  // from -399
+    "0c0090050010a0070030b0090060020a0070040c0080050020"  // from -349
+    "a0060030c0080050020b0070030c0090050000c00900909009"  // from -299
+    "00909009009009090090090900900900909009009090090090"  // from -249
+    "09090090090900900900909009009090090090900900900909"  // from -199
+    "00900909009009009090090090900900900909009009090060"  // from -149
+    "030c0090050010a0070030b008005001090070040c00800500"  // from -99
+    "20a0060030c0090040010a0060030c0090050010a0070030b0"  // from -49
+    "080050010a008005001090050020a0060030c0080040010a00"  // from 1
+    "60030c0090050010a0070030b0080050010a0070030b008005"  // from 51
+    "001090070040c0080050020a0060030c0080040010a0060030"  // from 101
+    "c0090050010a0070030b008005001090070040c0080050020a"  // from 151
+    "0060030c0080040010a0060030c0090050010a0060030c0090"  // from 201
+    "050010a0070030b008005001090070040c0080050020a00600"  // from 251
+    "30c0080040010a0070030b0080050010a0070040c008005002"  // from 301
+    "0a0060030c0080040010a0070030c0090050010a0070030b00"  // from 351
+    "80050020a0060030c0080040010a0060030c0090050050020a"  // from 401
+    "0060030c0090050010b0070030c0090050010a0070040c0080"  // from 451
+    "040020a0060030c0080050020a0060030c0090050010a00700"  // from 501
+    "30b0080040020a0060040c0090050020b0070030c00a005001"  // from 551
+    "0a0070030b0090050020a0070030c0080040020a0060030c00"  // from 601
+    "90050010a0070030c0090050030b007005001090050020a007"  // from 651
+    "004001090060020c0070050c0090060030b0080040020a0060"  // from 701
+    "030b0080040010a0060030b0080050010a0050040c00800500"  // from 751
+    "10a0060030c0080050010b0070030c007005001090070030b0"  // from 801
+    "070040020a0060030c0080040020a0070030b0090050010a00"  // from 851
+    "60040c0080050020a0060040c0080050010b0070030c007005"  // from 901
+    "001090070030c0080050020a0070030c0090050020a0070030"  // from 951
+    "c0090050020a0060040c0090050020a0060040c0090050010b"  // from 1001
+    "0070030c0080050030b007004001090060020c008004002090"  // from 1051
+    "060020a008004001090050030b0080040020a0060040b00800"  // from 1101
+    "40c00a0060020b007005001090060030b0070050020a006002"  // from 1151
+    "0c008004002090070030c008005002090070040c0080040020"  // from 1201
+    "a0060040b0090050010a0060030b0080050020a0060040c008"  // from 1251
+    "0050010b00700300108005001090070030c0080050020a0070"  // from 1301
+    "03001090050030a0070030b0090050020a0060040c00900500"  // from 1351
+    "30b0070040c0090050010c0070040c0080060020b00700400a"  // from 1401
+    "090060020b007003002090060020a005004001090050030b00"  // from 1451
+    "7004001090050040c0080040c00a0060020c00700500109006"  // from 1501
+    "0030b0070050020a0060020c008004002090060030b0080040"  // from 1551
+    "02090060030b0080040020a0060040b0080040010b0060030b"  // from 1601
+    "0070050010a006004002070050030800600400307005003070"  // from 1651
+    "06004003070050030800600400307005004090060040030700"  // from 1701
+    "500409006005002070050030a0060050030700500400206004"  // from 1751
+    "00206005003002060040030700500409006004003070050040"  // from 1801
+    "8007005003080050040a006005003070050040020600500308"  // from 1851
+    "00500400206005002070050040020600500307006004002070"  // from 1901
+    "050030800600400307005004080060040a0060050030800500"  // from 1951
+    "40020700500409006004002060050030b00600500207005003"  // from 2001
+    "08006004003070050040800600400307005004080060040020";  // from 2051
+
+namespace detail {
+constexpr int LeapDigitValue(char c) noexcept {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'c') return c - 'a' + 10;
+    return -1;
+}
+// Running count of leap years from -849 on, one entry per year without year 0; the years
+// 1200 to 1499 carry one more, which the month count of those years was calibrated with.
+constexpr std::array<int, 2949> DeriveLeapMonthCounts() {
+    std::array<int, 2949> out{};
+    int count = 0;
+    std::size_t slot = 0;
+    for (int year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
+        if (year == 0) continue;
+        const char digit = LeapMonthDigits[static_cast<std::size_t>(year - kFirstLunarYear)];
+        if (digit != '0') ++count;
+        out[slot++] = count + (year >= 1200 && year <= 1499 ? 1 : 0);
+    }
+    return out;
+}
+}  // namespace detail
+
+// Leap months counted from -849 through each year (years -849..-1 then 1..2100).
+inline constexpr std::array<int, 2949> LeapMonthCounts = detail::DeriveLeapMonthCounts();
+
+struct LunarDate {
+    int LunarYear = 0;
+    int LunarMonth = 0;  // [1, 12]
+    int LunarDay = 0;    // [1, 30]
+    bool IsLeap = false; // a leap month carries the number of the month it follows
+    friend bool operator==(const LunarDate&, const LunarDate&) = default;
+};
+
+struct LunarMonthDay {
+    int LunarMonth = 0;  // [1, 12]
+    int LunarDay = 0;    // [1, 30]
+    bool IsLeap = false;
+    friend bool operator==(const LunarMonthDay&, const LunarMonthDay&) = default;
+};
+
+// Year -> LeapMonthCounts entry of the year (year 0 reads year -1); -1 outside -849..2100.
+int LeapMonthsThrough(int year) noexcept;
+// Year -> the year's leap-month digit as a number 0..12; -1 outside -849..2100.
+int LeapMonthCode(int year) noexcept;
+// Year -> month 1..12 after which the year's leap month comes, 0 for none or outside -849..2100.
+int LeapMonthOf(int year) noexcept;
+// Solar date -> lunar day 1..30 from the new moons of the date's year (UTC+8); -1 if no new
+// moon fits. Meaningful for the years -849..2100, defined for any ints.
+int LunarDayOf(int year, int month, int day) noexcept;
+// Solar date -> lunar month 1..12, negated for a leap month. Meaningful for -849..2100.
+int LunarMonthOf(int year, int month, int day) noexcept;
+// Solar date -> lunar month, day and leap flag; nullopt for a year outside -849..2100.
+std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept;
+// Solar date -> full lunar date; nullopt for a year outside -849..2100. When the first day of
+// the lunar year cannot be found the lunar year stays the solar year.
+std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept;
+// Lunar date -> its solar date by bisection over the solar years LunarYear and LunarYear + 1;
+// nullopt when not found (or a leap flag for a month that is not the year's leap month).
+std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
+                                      bool isLeap) noexcept;
+std::optional<SolarDate> LunarToSolar(const LunarDate& date) noexcept;
+// Two lunar dates -> 1 if the first is later, 0 if equal, -1 if earlier; with equal year and
+// month a leap month is later than the plain month whatever the days.
+int CompareLunarDates(int y1, int m1, int d1, bool leap1, int y2, int m2, int d2,
+                      bool leap2) noexcept;
+int CompareLunarDates(const LunarDate& a, const LunarDate& b) noexcept;
+
+// ---------------------------------------------------------------------------------------------
+// Sexagenary cycles, zodiac animal and constellation
+// ---------------------------------------------------------------------------------------------
+
+struct StemBranch {
+    int Stem = -1;    // [0, 9]
+    int Branch = -1;  // [0, 11]
+    friend bool operator==(const StemBranch&, const StemBranch&) = default;
+};
+
+struct SolarTermMonth {
+    std::int64_t Year = 0;  // the year of the term month (one below the date's year in January)
+    int Month = 0;          // [1, 12]: 1 opens on 立春, 12 on 小寒
+    friend bool operator==(const SolarTermMonth&, const SolarTermMonth&) = default;
+};
+
+// (Stem 0..9, Branch 0..11) -> cycle index 0..59; -1 for a pair of different parity or out of
+// range.
+int SexagenaryIndex(int stem, int branch) noexcept;
+// Cycle index 0..59 -> (Stem, Branch); nullopt outside 0..59.
+std::optional<StemBranch> SplitSexagenary(int index) noexcept;
+// Year -> cycle index 0..59 of the year (1984 = 0 甲子; year 0 counts like year 1).
+int YearCycleIndex(int year) noexcept;
+// Year -> branch (animal) index 0..11 of the year (2024 = 4, the dragon).
+int YearBranchIndex(int year) noexcept;
+// Lunar year -> zodiac animal index 0..11, the same as YearBranchIndex.
+int AnimalIndex(int year) noexcept;
+// Solar date -> cycle index 0..59 of its year, which changes on the day of 立春.
+int YearCycleIndexOfDate(int year, int month, int day) noexcept;
+// Solar date -> its solar-term month and that month's year (months change on the days of the
+// odd terms, 1 = 立春 ... 12 = 小寒).
+SolarTermMonth ToSolarTermMonth(int year, int month, int day) noexcept;
+// Solar date -> cycle index 0..59 of its solar-term month.
+int MonthCycleIndex(int year, int month, int day) noexcept;
+// Solar date -> cycle index 0..59 of the day (2000-01-01 = 54 戊午).
+int DayCycleIndex(int year, int month, int day) noexcept;
+// (Month, Day) -> sign index 0..11 (0 = 白羊) by the fixed boundaries of ZodiacSignStarts;
+// invalid values fall into a row by Month * 100 + Day.
+int ConstellationIndex(int month, int day) noexcept;
+
+}  // namespace CnCalendar

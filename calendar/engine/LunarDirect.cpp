@@ -1,0 +1,200 @@
+// Lunar days from computed new moons, lunar months from the lunation count and the leap-month
+// table, and the bisection that finds a lunar date's solar date.
+#include "calendar/engine/LunarDirect.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace CnCalendar::direct {
+
+namespace {
+
+using i64 = std::int64_t;
+
+constexpr long double kPi = 3.14159265358979323846264338327950288L;
+constexpr long double kDegreesPerRadian = 57.29577951308232L;
+
+// Fixed day number of 21 January -849, the epoch of the lunation count.
+constexpr i64 kLunationEpoch = -310443;
+constexpr long double kMeanLunation = 29.530588L;
+
+long double Frac(long double x) noexcept { return x - std::trunc(x); }
+
+bool InLunarRange(int year) noexcept { return year >= kFirstLunarYear && year <= kLastLunarYear; }
+
+bool Within(int year, int month, int day, int fromMonth, int fromDay, int toMonth,
+            int toDay, int onYear) noexcept {
+    return year == onYear && CompareSolarDates(year, month, day, onYear, fromMonth, fromDay) >= 0 &&
+           CompareSolarDates(year, month, day, onYear, toMonth, toDay) <= 0;
+}
+
+// Lunar month of a solar date whose lunar day is e: 1..12, negated for a leap month.
+int MonthOfDay(int year, int month, int day, int e) noexcept {
+    const i64 leapMonthsSoFar = LeapMonthsThrough(year);
+    // Lunations from the epoch to the day before the first day of the current lunar month.
+    const long double lunations =
+        static_cast<long double>(FixedDayNumber(year, month, day) - kLunationEpoch - e) /
+        kMeanLunation;
+    i64 n = static_cast<i64>(std::nearbyint(lunations)) - leapMonthsSoFar;  // halves to even
+    // Periods in which the table and the lunation count were calibrated against each other.
+    if (year <= 240) n += 1;
+    if (year <= 237) n -= 1;
+    if (year < 24) n += 1;
+    if (year < 9) n -= 1;
+    if (year <= -255) n += 1;
+    if (year <= -256) n += 2;
+    if (year <= -722) n += 1;
+    n -= 3;
+    const int m = static_cast<int>(n % 12) + 1;  // [1, 12] for the supported years
+
+    const int before = year == INT_MIN ? -1 : LeapMonthCode(year - 1);
+    const int leap = LeapMonthCode(year);
+    // Early January can still lie in last year's leap month, which began in December.
+    if (before == m && month == 1 && day < e) return -m;
+    if (leap == m) {
+        if ((month == 1 || month == 2) && leap != 12) return m + 1;
+        return -m;
+    }
+    if (leap > m || (month < m && leap > 0)) return m == 12 ? 1 : m + 1;
+    return m;
+}
+
+}  // namespace
+
+const Policy kDirect{ComputeNewMoonDays,
+                     [](int year) { return LunarToSolar(year, 1, 1, false, kDirect); }};
+
+NewMoonDays ComputeNewMoonDays(int year) noexcept {
+    const long double T = (static_cast<long double>(year) - 1899.5L) / 100;
+    const long double T2 = T * T;
+    const long double T3 = T2 * T;
+    // First lunation of the year, counted from the new moon of January 1900.
+    const long double k = std::floor((static_cast<long double>(year) - 1900) * 12.3685L);
+
+    const long double e0 = 0.75933L - 0.0002172L * T2 - 0.000000155L * T3;
+    // 8 / 24 puts the moment in UTC+8; 0.5 moves the day start from noon to midnight.
+    const long double base = e0 + 0.53058868L * k - 0.000837L * T + 8.0L / 24 + 0.5L;
+    const long double amp = 0.1734L - 0.000393L * T;
+    const long double whole = 29 * k + 693595;
+    const long double sunAnomaly = 2 * kPi * Frac(0.08084821133L * k) + 359.2242L / kDegreesPerRadian -
+                                   (0.0000333L / kDegreesPerRadian) * T2 -
+                                   (0.00000347L / kDegreesPerRadian) * T3;
+    const long double moonAnomaly = 2 * kPi * Frac(0.07171366128L * k) +
+                                    306.0253L / kDegreesPerRadian +
+                                    (0.0107306L / kDegreesPerRadian) * T2 +
+                                    (0.00001236L / kDegreesPerRadian) * T3;
+    const long double latitude = 2 * kPi * Frac(0.08519585128L * k) + 21.2964L / kDegreesPerRadian -
+                                 (0.0016528L / kDegreesPerRadian) * T2 -
+                                 (0.00000239L / kDegreesPerRadian) * T3;
+
+    NewMoonDays days{};
+    for (int i = 0; i < 15; ++i) {
+        const long double w = i - 1;  // [-1, 13]
+        const long double mw = sunAnomaly + 0.507984293L * w;
+        const long double mpw = moonAnomaly + 6.73377553L * w;
+        const long double fw = latitude + 6.818486628L * w;
+        const long double j = 28 * w + whole + amp * std::sin(mw) + 1.53058868L * w + base -
+                              0.4068L * std::sin(mpw) + 0.0021L * std::sin(2 * mw) +
+                              0.0161L * std::sin(2 * mpw) + 0.0104L * std::sin(2 * fw) -
+                              0.0074L * std::sin(mw - mpw) - 0.0051L * std::sin(mw + mpw);
+        // The moment is kept as a double, as the day of a moment near midnight depends on it.
+        const double moment = static_cast<double>(j);
+        days[static_cast<std::size_t>(i)] = static_cast<i64>(std::floor(moment));
+    }
+    return days;
+}
+
+int LunarDayOf(int year, int month, int day, const Policy& policy) noexcept {
+    const NewMoonDays moons = policy.newMoons(year);
+    const i64 l = FixedDayNumber(year, month, day);
+    int r = -1;
+    // The last new moon on or before the date decides.
+    for (const i64 moon : moons) {
+        const i64 since = l - moon;
+        if (since >= 0 && since <= 29) r = static_cast<int>(since) + 1;
+    }
+    if (r < 1) return r;
+    // Months where the computed new moon falls on the wrong side of midnight.
+    if (Within(year, month, day, 3, 5, 4, 3, 1924)) {
+        r += 1;
+        if (r > 30) r -= 30;
+    } else if (Within(year, month, day, 11, 7, 12, 6, 2018)) {
+        r -= 1;
+        if (r < 1) r += 30;
+    }
+    return r;
+}
+
+int LunarMonthOf(int year, int month, int day, const Policy& policy) noexcept {
+    return MonthOfDay(year, month, day, LunarDayOf(year, month, day, policy));
+}
+
+std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day,
+                                                  const Policy& policy) noexcept {
+    if (!InLunarRange(year)) return std::nullopt;
+    const int lunarDay = LunarDayOf(year, month, day, policy);
+    const int v = MonthOfDay(year, month, day, lunarDay);
+    return LunarMonthDay{std::abs(v), lunarDay, v < 0};
+}
+
+std::optional<LunarDate> SolarToLunar(int year, int month, int day, const Policy& policy) noexcept {
+    const std::optional<LunarMonthDay> md = SolarToLunarMonthDay(year, month, day, policy);
+    if (!md) return std::nullopt;
+    LunarDate date{year, md->LunarMonth, md->LunarDay, md->IsLeap};
+    // Before the lunar new year the date still belongs to last lunar year. When the first day
+    // cannot be found the lunar year stays the solar year.
+    const std::optional<SolarDate> newYear = policy.lunarNewYear(year);
+    if (newYear &&
+        CompareSolarDates(year, month, day, newYear->Year, newYear->Month, newYear->Day) < 0)
+        date.LunarYear = year - 1;
+    return date;
+}
+
+std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeap,
+                                      const Policy& policy) noexcept {
+    if (isLeap && LeapMonthOf(lunarYear) != lunarMonth) return std::nullopt;
+    // Outside 1..2100 the first probe already fails: its day number is negative, or its solar
+    // year lies beyond the lunar table.
+    if (lunarYear < 1 || lunarYear > kLastLunarYear) return std::nullopt;
+
+    i64 lo = FixedDayNumber(lunarYear, 1, 1);
+    i64 hi = FixedDayNumber(lunarYear + 1, 12, 31);
+    int probes = 0;
+    bool narrow = false;
+    enum class Direction { None, Up, Down } direction = Direction::None;
+    int trackedYear = lunarYear;
+    int previousMonth = 0;
+    while (hi > lo) {
+        if (++probes > 100) return std::nullopt;
+        i64 mid = (lo + hi) / 2;
+        if (narrow) mid += 1;
+        if (hi - lo == 1) narrow = true;  // takes effect from the next probe
+
+        const std::optional<SolarDate> solar = FixedDayToSolar(mid);
+        if (!solar) return std::nullopt;
+        const std::optional<LunarMonthDay> md =
+            SolarToLunarMonthDay(solar->Year, solar->Month, solar->Day, policy);
+        // A probe that cannot be converted ends the search: there is nothing to compare.
+        if (!md) return std::nullopt;
+
+        // A fall in the month number moving up, or a rise moving down, crosses a new year.
+        if (direction == Direction::Up && md->LunarMonth < previousMonth) ++trackedYear;
+        if (direction == Direction::Down && md->LunarMonth > previousMonth) --trackedYear;
+
+        const int order = CompareLunarDates(trackedYear, md->LunarMonth, md->LunarDay, md->IsLeap,
+                                            lunarYear, lunarMonth, lunarDay, isLeap);
+        if (order == 0) return solar;
+        if (order < 0) {
+            lo = mid;
+            direction = Direction::Up;
+        } else {
+            hi = mid;
+            direction = Direction::Down;
+        }
+        previousMonth = md->LunarMonth;
+    }
+    return std::nullopt;
+}
+
+}  // namespace CnCalendar::direct
