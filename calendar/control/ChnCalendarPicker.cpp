@@ -1,0 +1,636 @@
+// TChnCalendar: construction, properties, the date state and the grid's selection events.
+#include "calendar/control/ChnCalendarPicker.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QtGlobal>
+#include <exception>
+
+#include "platform/qt/Fonts.h"
+
+namespace chncal {
+
+namespace {
+
+// Points at the 96 dpi the forms were designed at -> glyph height in pixels.
+constexpr int PointsToPixels(int points) noexcept { return (points * 96 + 36) / 72; }
+
+// A font of the named face at `points`, as the title labels use it.
+QFont LabelFont(const QString& face, int points, bool bold = false, bool underline = false) {
+    QFont font = platform::MakeFont(face, PointsToPixels(points), bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+// What a caught failure says, for the warning log.
+const char* What(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// Sets a flag for the lifetime of the scope, whatever way the scope is left.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& FFlag;
+};
+
+const QString kLunarFirstDay = QStringLiteral("初一");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TDayFont
+// ---------------------------------------------------------------------------------------------
+
+void TDayFont::Changed() {
+    if (OnChange) OnChange();
+}
+
+void TDayFont::SetName(const QString& value) {
+    FName = value;
+    Changed();
+}
+
+void TDayFont::SetCharset(int value) {
+    FCharset = value;
+    Changed();
+}
+
+void TDayFont::SetPixelHeight(int value) {
+    FPixelHeight = value > 0 ? value : 1;
+    Changed();
+}
+
+int TDayFont::Size() const { return (FPixelHeight * 72 + 48) / 96; }
+
+void TDayFont::SetSize(int points) { SetPixelHeight(PointsToPixels(points)); }
+
+void TDayFont::SetBold(bool value) {
+    FBold = value;
+    Changed();
+}
+
+void TDayFont::SetItalic(bool value) {
+    FItalic = value;
+    Changed();
+}
+
+void TDayFont::SetUnderline(bool value) {
+    FUnderline = value;
+    Changed();
+}
+
+void TDayFont::SetStrikeOut(bool value) {
+    FStrikeOut = value;
+    Changed();
+}
+
+void TDayFont::SetColor(TColor value) {
+    FColor = value;
+    Changed();
+}
+
+void TDayFont::Assign(const TDayFont& source) {
+    if (&source == this) {
+        Changed();
+        return;
+    }
+    FName = source.FName;
+    FCharset = source.FCharset;
+    FPixelHeight = source.FPixelHeight;
+    FBold = source.FBold;
+    FItalic = source.FItalic;
+    FUnderline = source.FUnderline;
+    FStrikeOut = source.FStrikeOut;
+    FColor = source.FColor;
+    Changed();
+}
+
+QFont TDayFont::ToQFont() const {
+    QFont font = platform::MakeFont(FName, FPixelHeight, FBold);
+    font.setItalic(FItalic);
+    font.setUnderline(FUnderline);
+    font.setStrikeOut(FStrikeOut);
+    return font;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction and destruction
+// ---------------------------------------------------------------------------------------------
+
+TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform::Now) {
+    // The background starts at whatever size the widget has now; the title layout resizes it.
+    FBackBitmap.SetSize(width(), height());
+    resize(313, 253);
+
+    FMonthMenu = std::make_unique<platform::TPopupMenu>();
+    FYearMenu = std::make_unique<platform::TPopupMenu>();
+
+    FGrid = new platform::TDrawGrid(this);
+    FGrid->setObjectName(QStringLiteral("FGrid"));
+    FGrid->setGeometry(8, 40, 298, 186);
+    FGrid->SetColCount(9);
+    FGrid->SetRowCount(7);
+    FGrid->SetOnDrawCell([this](int col, int row, const QRect& rect,
+                                platform::TGridDrawState state, QPainter& painter) {
+        DrawGridCell(col, row, rect, state, painter);
+    });
+    FGrid->SetOnSelectCell(
+        [this](int col, int row, bool& canSelect) { GridSelectCell(col, row, canSelect); });
+    FGrid->SetOnMouseDown(
+        [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { GridMouseDown(); });
+    FGrid->SetOnClick([this] { GridClick(); });
+    FGrid->installEventFilter(this);
+
+    const auto makeLabel = [this](const char* name, int left, int top, const QString& text,
+                                  const QFont& font, TColor color) {
+        auto* label = new platform::TLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->SetTransparent(true);
+        label->SetAutoSize(true);
+        label->SetFont(font);
+        label->SetFontColor(color);
+        label->move(left, top);
+        label->SetText(text);
+        return label;
+    };
+    const QString song = QStringLiteral("宋体");
+    FTodayLabel = makeLabel("FTodayLabel", 272, 18, QStringLiteral("今天"),
+                            LabelFont(song, 9, false, true), platform::clBlue);
+    FTodayLabel->setCursor(Qt::PointingHandCursor);
+    FTodayLabel->SetOnClick([this] { GoToday(); });
+
+    FMonthLabel = makeLabel("FMonthLabel", 34, 3, QString(),
+                            LabelFont(QStringLiteral("Arial"), 24, true), 12615808);
+    FMonthLabel->SetAlignment(platform::TAlignment::RightJustify);
+    FMonthLabel->setCursor(Qt::PointingHandCursor);
+    FMonthLabel->SetOnClick([this] { ShowMonthMenu(); });
+    FMonthLabel->SetPopupMenu(FMonthMenu.get());
+
+    FMonthUnitLabel = makeLabel("FMonthUnitLabel", 45, 20, QStringLiteral("月"),
+                                LabelFont(song, 9), platform::clBlack);
+    FMonthUnitLabel->setCursor(Qt::PointingHandCursor);
+    FMonthUnitLabel->SetOnClick([this] { ShowMonthMenu(); });
+    FMonthUnitLabel->SetPopupMenu(FMonthMenu.get());
+
+    FYearLabel = makeLabel("FYearLabel", 120, 0, QString(),
+                           LabelFont(QStringLiteral("Arial Black"), 22), platform::clBlue);
+    FYearLabel->setCursor(Qt::PointingHandCursor);
+    FYearLabel->SetOnClick([this] { ShowYearMenu(); });
+    FYearLabel->SetPopupMenu(FYearMenu.get());
+
+    FYearUnitLabel = makeLabel("FYearUnitLabel", 205, 18, QStringLiteral("年"),
+                               LabelFont(song, 9), platform::clBlack);
+    FYearUnitLabel->setCursor(Qt::PointingHandCursor);
+    FYearUnitLabel->SetOnClick([this] { ShowYearMenu(); });
+    FYearUnitLabel->SetPopupMenu(FYearMenu.get());
+
+    FStatusLabel = makeLabel("FStatusLabel", 10, 236, QString(), LabelFont(song, 9),
+                             platform::clGray);
+
+    FMonthUpDown = new platform::TUpDown(this);
+    FMonthUpDown->setObjectName(QStringLiteral("FMonthUpDown"));
+    FMonthUpDown->move(60, 10);
+    FMonthUpDown->SetRange(0, 13);
+    FMonthUpDown->SetOnClick([this](platform::TUpDownButton) { MonthUpDownClick(); });
+
+    FYearUpDown = new platform::TUpDown(this);
+    FYearUpDown->setObjectName(QStringLiteral("FYearUpDown"));
+    FYearUpDown->move(220, 10);
+    FYearUpDown->SetRange(1, 2100);
+    FYearUpDown->SetOnClick([this](platform::TUpDownButton) { YearUpDownClick(); });
+
+    // The pointer leaving any child counts as leaving the control for the mouse-press flag.
+    const auto clearFlag = [this] { FGridMouseDown = false; };
+    FGrid->SetOnMouseLeave(clearFlag);
+    for (platform::TLabel* label : {FTodayLabel, FMonthLabel, FMonthUnitLabel, FYearLabel,
+                                    FYearUnitLabel, FStatusLabel})
+        label->SetOnMouseLeave(clearFlag);
+    FMonthUpDown->SetOnMouseLeave(clearFlag);
+    FYearUpDown->SetOnMouseLeave(clearFlag);
+
+    // The day fonts start as the toolkit's default font (TDayFont's defaults) and then take
+    // their designed looks.
+    FFontDate.SetName(QStringLiteral("黑体"));
+    FFontDate.SetCharset(1);
+    FFontDate.SetSize(9);
+    FFontDate.SetBold(true);
+    FFontDate.SetColor(platform::clWindowText);
+    FFontCnDate.SetName(QStringLiteral("宋体"));
+    FFontCnDate.SetCharset(134);
+    FFontCnDate.SetSize(9);
+    FFontCnDate.SetColor(0xEEEEEE);
+    FFontDate.OnChange = [this] { DayFontChanged(); };
+    FFontCnDate.OnChange = [this] { DayFontChanged(); };
+
+    FSelectingCell = false;
+}
+
+TChnCalendar::~TChnCalendar() {
+    // The children call back into this object; end them while every member is still alive.
+    FFontDate.OnChange = nullptr;
+    FFontCnDate.OnChange = nullptr;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Refresh levels
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::RefreshGrid() {
+    ++FGridRefreshCount;
+    FGrid->Refresh();
+}
+
+void TChnCalendar::Rerender() {
+    ++FRenderCount;
+    RenderBackground();
+    update();
+}
+
+void TChnCalendar::DayFontChanged() { RefreshGrid(); }
+
+void TChnCalendar::SetClock(std::function<TDateTime()> clock) {
+    FClock = clock ? std::move(clock) : std::function<TDateTime()>(&platform::Now);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::SetShowTitle(bool value) { TitleLayout(value); }
+
+void TChnCalendar::SetShowWeekNum(bool value) {
+    if (value == FShowWeekNum) return;
+    FShowWeekNum = value;
+    FGrid->SetColWidth(0, value ? 18 : 6);
+    RefreshGrid();
+}
+
+void TChnCalendar::SetShowFrame(bool value) {
+    FShowFrame = value;
+    Rerender();
+}
+
+void TChnCalendar::SetShowBackYearMonth(bool value) {
+    FShowBackYearMonth = value;
+    Rerender();
+}
+
+void TChnCalendar::SetShowWeekNumLine(bool value) {
+    FShowWeekNumLine = value;
+    RefreshGrid();
+}
+
+void TChnCalendar::SetHideSelection(bool value) { FHideSelection = value; }
+
+void TChnCalendar::SetFontDate(const TDayFont& value) { FFontDate.Assign(value); }
+
+void TChnCalendar::SetFontCnDate(const TDayFont& value) { FFontCnDate.Assign(value); }
+
+void TChnCalendar::SetColorTitleWeekLine(TColor value) {
+    FColorTitleWeekLine = value;
+    RefreshGrid();
+}
+
+void TChnCalendar::SetColorTitleWeekEnd(TColor value) {
+    FColorTitleWeekEnd = value;
+    RefreshGrid();
+}
+
+void TChnCalendar::SetColorTitleWeek(TColor value) {
+    FColorTitleWeek = value;
+    RefreshGrid();
+}
+
+void TChnCalendar::SetColorCnDate(TColor value) {
+    FColorCnDate = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+void TChnCalendar::SetColorDate(TColor value) {
+    FColorDate = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+void TChnCalendar::SetColorHoliday(TColor value) {
+    FColorHoliday = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+void TChnCalendar::SetColorLunarHolDay(TColor value) {
+    FColorLunarHolDay = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+void TChnCalendar::SetColorCnHolDay(TColor value) {
+    FColorCnHolDay = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+void TChnCalendar::SetColorSelectedStart(TColor value) {
+    FColorSelectedStart = value;
+    RefreshGrid();
+}
+
+void TChnCalendar::SetColorSelectedEnd(TColor value) {
+    FColorSelectedEnd = value;
+    RefreshGrid();
+}
+
+void TChnCalendar::SetColorSelectedFrame(TColor value) {
+    FColorSelectedFrame = value;
+    RefreshGrid();
+}
+
+void TChnCalendar::SetColorWeekNum(TColor value) {
+    FColorWeekNum = value;
+    if (FShowWeekNum) RefreshGrid();
+}
+
+void TChnCalendar::SetColorShowFrame(TColor value) {
+    FColorShowFrame = value;
+    if (FShowFrame) Rerender();
+}
+
+void TChnCalendar::SetColorBackYear(TColor value) {
+    FColorBackYear = value;
+    Rerender();
+}
+
+void TChnCalendar::SetColorBackMonth(TColor value) {
+    FColorBackMonth = value;
+    Rerender();
+}
+
+TColor TChnCalendar::ColorTitleToday() const { return FTodayLabel->FontColor(); }
+void TChnCalendar::SetColorTitleToday(TColor value) { FTodayLabel->SetFontColor(value); }
+TColor TChnCalendar::ColorTitleMonth() const { return FMonthLabel->FontColor(); }
+void TChnCalendar::SetColorTitleMonth(TColor value) { FMonthLabel->SetFontColor(value); }
+TColor TChnCalendar::ColorTitleYear() const { return FYearLabel->FontColor(); }
+void TChnCalendar::SetColorTitleYear(TColor value) { FYearLabel->SetFontColor(value); }
+TColor TChnCalendar::ColorTitleSelected() const { return FStatusLabel->FontColor(); }
+void TChnCalendar::SetColorTitleSelected(TColor value) { FStatusLabel->SetFontColor(value); }
+
+void TChnCalendar::SetBackGround(const QImage& value) {
+    FBackGround = value;
+    Rerender();
+}
+
+void TChnCalendar::SetCenter(bool value) {
+    FCenter = value;
+    Rerender();
+}
+
+void TChnCalendar::SetStretch(bool value) {
+    FStretch = value;
+    Rerender();
+}
+
+void TChnCalendar::SetTransparent(bool value) {
+    FTransparent = value;
+    Rerender();
+}
+
+void TChnCalendar::SetAlphaBlend(std::uint8_t value) {
+    FAlphaBlend = value;
+    Rerender();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Date state
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::SetDateTime(TDateTime value) {
+    if (value == FDateTime) return;
+    // NaN, infinities and far-off values stop here, before any date arithmetic sees them.
+    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(value);
+    if (!parts || parts->year < 1 || parts->year > 2100) return;
+    FDateTime = value;
+    RebuildMonth();
+}
+
+int TChnCalendar::DaysInMonthOf(TDateTime date) {
+    const platform::DateParts parts = platform::DecodeDate(date);
+    return platform::DaysInMonth(parts.year, parts.month);
+}
+
+void TChnCalendar::RebuildMonth() {
+    ++FRebuildCount;
+    const platform::DateParts shown = platform::DecodeDate(FDateTime);
+    const int year = shown.year;    // [1, 2100]
+    const int month = shown.month;  // [1, 12]
+
+    FYearUpDown->SetPosition(year);
+    FMonthUpDown->SetPosition(month);
+
+    FChnCal.Calculate(FDateTime);
+    FCnMonth = QString::fromStdString(FChnCal.CnMonth);
+    FCnDay = QString::fromStdString(FChnCal.CnDay);
+    FCnDate = FCnMonth + FCnDay;
+
+    FYearLabel->SetText(QString::number(year));
+    FMonthLabel->SetText(QString::number(month));
+
+    for (int i = 40; i <= 42; ++i) FDays[i].Valid = true;
+    FDays[41].DayText = QString::fromStdString(FChnCal.GzYear);
+    FDays[42].DayText = QString::fromStdString(FChnCal.Animal) + QStringLiteral("年");
+
+    const QString lunar = QStringLiteral(" 农历") + FCnDate;
+    FStatusLabel->SetText(year >= 1949
+                              ? QString::fromStdString(platform::FormatDateISO(FDateTime)) + lunar
+                              : QString::fromStdString(FChnCal.EraText) + lunar);
+
+    for (int k = 1; k <= 6; ++k) FWeekNums[k].clear();
+    for (int i = 1; i <= 37; ++i) {
+        TcnDateInf& record = FDays[i];
+        record.Valid = false;
+        record.CnMonth.clear();
+        record.CnDay.clear();
+        record.CnText.clear();
+        record.SpareText1.clear();
+        record.SpareText2.clear();
+        record.DateColor = (i % 7 == 1 || i % 7 == 0) ? platform::clRed : FColorDate;
+    }
+
+    const TDateTime firstOfMonth = platform::EncodeDate(year, month, 1);
+    const int first = platform::DayOfWeek(firstOfMonth);  // [1, 7], 1 = Sunday
+    const int days = DaysInMonthOf(firstOfMonth);         // [28, 31]
+
+    try {
+        int previousWeek = 0;  // ISO weeks are 1..53, so day 1 always starts an entry
+        int nextWeekEntry = 1;
+        for (int d = 1; d <= days; ++d) {
+            const int i = first + d - 1;  // [1, 37]
+            const TDateTime day = platform::EncodeDate(year, month, d);
+            FChnCal.Calculate(day);
+
+            const int week = platform::WeekOfTheYear(day);
+            if (week != previousWeek) FWeekNums[nextWeekEntry++] = QString::number(week);
+            previousWeek = week;
+
+            TcnDateInf& record = FDays[i];
+            record.DayText = QString::number(d);
+            record.DayOfMonth = d;
+            record.CnMonth = QString::fromStdString(FChnCal.CnMonth);
+            record.CnDay = QString::fromStdString(FChnCal.CnDay);
+
+            if (record.CnDay == kLunarFirstDay) {
+                record.CnText = record.CnMonth;
+                record.CnColor = platform::clRed;
+            } else {
+                record.CnText = record.CnDay;
+                record.CnColor = FColorCnDate;
+            }
+            if (!FChnCal.Holiday.empty()) {
+                record.CnText = QString::fromStdString(FChnCal.Holiday);
+                record.CnColor = FColorHoliday;
+            }
+            if (!FChnCal.SolarTerm.empty()) {
+                record.CnText = QString::fromStdString(FChnCal.SolarTerm);
+                record.CnColor = FColorLunarHolDay;
+            }
+            if (!FChnCal.CnHoliday.empty()) {
+                record.CnText = QString::fromStdString(FChnCal.CnHoliday);
+                record.CnColor = FColorCnHolDay;
+            }
+
+            if (d == shown.day) {
+                FDays[40].DayText = QString::fromStdString(FChnCal.Constellation);
+                // The grid asks GridSelectCell about these moves; the flag lets them through.
+                const TFlagScope selecting(FSelectingCell);
+                FGrid->SetRow((i - 1) / 7 + 1);
+                FGrid->SetCol((i - 1) % 7 + 1);
+            }
+            record.Valid = true;
+        }
+
+        ++FRenderCount;
+        RenderBackground();
+        RefreshGrid();
+        if (OnChange) OnChange(this);
+    } catch (...) {
+        // What was done so far stays; the rebuild just ends here.
+        qWarning("TChnCalendar: month rebuild ended early: %s", What(std::current_exception()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid events
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::GridSelectCell(int ACol, int ARow, bool& CanSelect) {
+    if (FSelectingCell) return;  // the control moves the selection itself
+
+    CanSelect = false;
+    if (ACol == 0 || ACol == 8 || ARow == 0) return;
+    const int i = (ARow - 1) * 7 + ACol;
+    if (i >= 0 && i <= 37) CanSelect = FDays[i].Valid;
+    if (!CanSelect) return;
+
+    // Called by the grid from its event handling: nothing may escape into the event loop.
+    try {
+        const platform::DateParts shown = platform::DecodeDate(FDateTime);
+        SetDateTime(platform::EncodeDate(shown.year, shown.month, FDays[i].DayOfMonth));
+        if (OnDateClick && FGridMouseDown) OnDateClick(this);
+    } catch (...) {
+        qWarning("TChnCalendar: picking a day failed, going to today: %s",
+                 What(std::current_exception()));
+        try {
+            SetDateTime(CurrentDateTime());
+        } catch (...) {
+            qWarning("TChnCalendar: going to today failed: %s", What(std::current_exception()));
+        }
+    }
+    CanSelect = true;
+}
+
+void TChnCalendar::GridMouseDown() { FGridMouseDown = true; }
+
+void TChnCalendar::GridClick() {
+    // Where the pointer was when the button came up, in grid coordinates.
+    const QPoint at =
+        FHaveGridReleasePos ? FGridReleasePos : FGrid->mapFromGlobal(QCursor::pos());
+    int col = -1;
+    int row = -1;
+    FGrid->MouseToCell(at.x(), at.y(), col, row);
+    if (col != FGrid->Col() || row != FGrid->Row() || !OnDateSelect) return;
+    try {
+        OnDateSelect(this);
+    } catch (...) {
+        qWarning("TChnCalendar: OnDateSelect failed: %s", What(std::current_exception()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window life cycle and messages
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::CreateWnd() {
+    if (FWindowCreated) return;
+    FWindowCreated = true;
+    try {
+        BuildMenus();
+        SetDateTime(CurrentDateTime());
+        SetShowTitle(true);
+    } catch (...) {
+        qWarning("TChnCalendar: window set-up failed: %s", What(std::current_exception()));
+    }
+}
+
+void TChnCalendar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    CreateWnd();
+}
+
+bool TChnCalendar::event(QEvent* event) {
+    // A native window made before the first show (winId()) counts as the window's creation.
+    if (event->type() == QEvent::WinIdChange && internalWinId() != 0) CreateWnd();
+    return QWidget::event(event);
+}
+
+void TChnCalendar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (FLoading || FDesigning) return;
+    try {
+        TitleLayout(FShowTitle);
+    } catch (...) {
+        qWarning("TChnCalendar: layout after a size change failed: %s",
+                 What(std::current_exception()));
+    }
+    update();
+}
+
+void TChnCalendar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) update();
+}
+
+void TChnCalendar::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    FGridMouseDown = false;
+}
+
+bool TChnCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FGrid && event->type() == QEvent::MouseButtonRelease) {
+        FGridReleasePos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        FHaveGridReleasePos = true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace chncal

@@ -1,0 +1,460 @@
+// ChnCalendarPicker: TChnCalendar, a month-calendar control for Chinese-speaking users.
+//
+// One Gregorian month as a 9 x 7 grid of days, each with its lunar date, solar term or
+// festival; a title with the year and month (each with an up-down button and a pop-up menu),
+// a "今天" link, three title-information cells and a status line. The control draws itself
+// from off-screen bitmaps. Its state of record is one date-time, DateTime; every change of it
+// goes through SetDateTime and rebuilds the month.
+//
+// The members are split over several sources by concern: this unit's .cpp holds construction,
+// properties, the date state and the grid's selection events; ChnCalendarDraw.cpp the cell
+// drawing, background and painting; ChnCalendarNav.cpp navigation, menus and layout.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+#include "calendar/dayinfo/ChnCalendarUse.h"
+#include "platform/DateTime.h"
+#include "platform/qt/Bitmap.h"
+#include "platform/qt/Colors.h"
+#include "platform/qt/DrawGrid.h"
+#include "platform/qt/Label.h"
+#include "platform/qt/PopupMenu.h"
+#include "platform/qt/UpDown.h"
+
+class QEvent;
+class QPainter;
+class QPaintEvent;
+class QResizeEvent;
+class QShowEvent;
+
+namespace chncal {
+
+using platform::TColor;
+using platform::TDateTime;
+
+// A fixed array indexed from 1 to N, like the grid's data rows; any other index throws
+// std::out_of_range instead of reaching memory it does not own.
+template <typename T, int N>
+class TIndexedFrom1 {
+public:
+    static constexpr int Low = 1;
+    static constexpr int High = N;
+
+    T& operator[](int index) { return FItems.at(Slot(index)); }
+    const T& operator[](int index) const { return FItems.at(Slot(index)); }
+
+private:
+    static std::size_t Slot(int index) {
+        if (index < Low || index > High) throw std::out_of_range("index outside 1..N");
+        return static_cast<std::size_t>(index - Low);
+    }
+    std::array<T, N> FItems{};
+};
+
+// One grid cell's record: a day of the shown month (records 1..37) or a title-information
+// cell (records 40..42).
+struct TcnDateInf {
+    std::int32_t DayOfMonth = 0;  // [1, 31] for a day; unused by the title records
+    bool Valid = false;           // the cell has something to show; only valid days can be picked
+    QString DayText;              // the day number in decimal; title records: the text to show
+    QString SpareText1;           // kept empty
+    QString CnMonth;              // lunar month of the day
+    QString CnDay;                // lunar day of the day
+    QString SpareText2;           // kept empty
+    QString CnText;               // the lunar line under the day number
+    TColor DateColor = 0;         // colour of DayText
+    TColor CnColor = 0;           // colour of CnText
+};
+
+class TChnCalendar;
+
+// Notification with the control as Sender.
+using TNotifyEvent = std::function<void(TChnCalendar* Sender)>;
+
+// Owner-draw hook of one line of a day cell: Day is the cell's day of month, aCanvas the cell
+// bitmap's painter (font already the line's font in the line's colour), R the whole cell
+// (0, 0, w, h), Selected the grid's selection state; Text (in/out) is the text about to be
+// drawn; defaultDraw (in/out) arrives true, and false stops the control drawing the line.
+using TDrawDateCellEvent =
+    std::function<void(TChnCalendar* Sender, int Day, QPainter& aCanvas, const QRect& R,
+                       bool Selected, QString& Text, bool& defaultDraw)>;
+
+// The day fonts' font object: face, pixel height, style, character set and colour, and a
+// handler told of every attribute change.
+class TDayFont {
+public:
+    // Face name as asked for (substituted by the platform's font table when drawn).
+    const QString& Name() const { return FName; }
+    void SetName(const QString& value);
+    // Character set: 0 ANSI, 1 default, 134 GB2312. Kept for the form data; Qt picks glyphs.
+    int Charset() const { return FCharset; }
+    void SetCharset(int value);
+    // Glyph height in pixels (positive); 12 pixels is 9 points at 96 dpi.
+    int PixelHeight() const { return FPixelHeight; }
+    void SetPixelHeight(int value);
+    // Size in points at 96 dpi, rounded; setting it sets the pixel height.
+    int Size() const;
+    void SetSize(int points);
+    bool Bold() const { return FBold; }
+    void SetBold(bool value);
+    bool Italic() const { return FItalic; }
+    void SetItalic(bool value);
+    bool Underline() const { return FUnderline; }
+    void SetUnderline(bool value);
+    bool StrikeOut() const { return FStrikeOut; }
+    void SetStrikeOut(bool value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor value);
+
+    // Copies every attribute of `source` (not its handler); the handler hears of it once.
+    void Assign(const TDayFont& source);
+    // The Qt font to draw with (face, pixel height and style).
+    QFont ToQFont() const;
+
+    // Called after every attribute change; may be empty.
+    std::function<void()> OnChange;
+
+private:
+    void Changed();
+
+    QString FName = QStringLiteral("MS Sans Serif");
+    int FCharset = 1;
+    int FPixelHeight = 11;
+    bool FBold = false;
+    bool FItalic = false;
+    bool FUnderline = false;
+    bool FStrikeOut = false;
+    TColor FColor = platform::clWindowText;
+};
+
+class TChnCalendar : public QWidget {
+public:
+    // Builds the control with its children, bitmaps, fonts and defaults; DateTime stays 0 and
+    // the menus empty until the control's window is first made (first show).
+    explicit TChnCalendar(QWidget* parent = nullptr);
+    // Releases the bitmaps, picture, fonts and day information; Qt deletes the children.
+    ~TChnCalendar() override;
+
+    TChnCalendar(const TChnCalendar&) = delete;
+    TChnCalendar& operator=(const TChnCalendar&) = delete;
+
+    // ---- Published properties, in their stored order ----
+
+    // Title row with the up-downs shown; setting it runs the title layout.
+    bool ShowTitle() const { return FShowTitle; }
+    void SetShowTitle(bool value);
+    // Week-number column: 18 pixels wide when on, 6 when off; acts only on a change.
+    bool ShowWeekNum() const { return FShowWeekNum; }
+    void SetShowWeekNum(bool value);
+    // Frame around the control; re-renders.
+    bool ShowFrame() const { return FShowFrame; }
+    void SetShowFrame(bool value);
+    // Large year and month behind the grid; re-renders.
+    bool ShowBackYearMonth() const { return FShowBackYearMonth; }
+    void SetShowBackYearMonth(bool value);
+    // Separator line beside the week numbers; refreshes the grid.
+    bool ShowWeekNumLine() const { return FShowWeekNumLine; }
+    void SetShowWeekNumLine(bool value);
+    // Selection shown only while the grid has the focus; read when cells are drawn.
+    bool HideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool value);
+    // Day-number font; its attributes are copied in, and any change refreshes the grid.
+    TDayFont& FontDate() { return FFontDate; }
+    const TDayFont& FontDate() const { return FFontDate; }
+    void SetFontDate(const TDayFont& value);
+    // Lunar-line font, as FontDate.
+    TDayFont& FontCnDate() { return FFontCnDate; }
+    const TDayFont& FontCnDate() const { return FFontCnDate; }
+    void SetFontCnDate(const TDayFont& value);
+    // Header rule and week separator colour; refreshes the grid.
+    TColor ColorTitleWeekLine() const { return FColorTitleWeekLine; }
+    void SetColorTitleWeekLine(TColor value);
+    // Sunday and Saturday header colour; refreshes the grid.
+    TColor ColorTitleWeekEnd() const { return FColorTitleWeekEnd; }
+    void SetColorTitleWeekEnd(TColor value);
+    // Weekday header colour; refreshes the grid.
+    TColor ColorTitleWeek() const { return FColorTitleWeek; }
+    void SetColorTitleWeek(TColor value);
+    // Lunar-day colour; outside design mode rebuilds the month.
+    TColor ColorCnDate() const { return FColorCnDate; }
+    void SetColorCnDate(TColor value);
+    // Weekday day-number colour; outside design mode rebuilds the month.
+    TColor ColorDate() const { return FColorDate; }
+    void SetColorDate(TColor value);
+    // Gregorian festival colour; outside design mode rebuilds the month.
+    TColor ColorHoliday() const { return FColorHoliday; }
+    void SetColorHoliday(TColor value);
+    // Solar-term colour; outside design mode rebuilds the month.
+    TColor ColorLunarHolDay() const { return FColorLunarHolDay; }
+    void SetColorLunarHolDay(TColor value);
+    // Lunar festival colour; outside design mode rebuilds the month.
+    TColor ColorCnHolDay() const { return FColorCnHolDay; }
+    void SetColorCnHolDay(TColor value);
+    // Selection gradient top colour; refreshes the grid.
+    TColor ColorSelectedStart() const { return FColorSelectedStart; }
+    void SetColorSelectedStart(TColor value);
+    // Selection gradient bottom colour; refreshes the grid.
+    TColor ColorSelectedEnd() const { return FColorSelectedEnd; }
+    void SetColorSelectedEnd(TColor value);
+    // Selection frame colour; refreshes the grid.
+    TColor ColorSelectedFrame() const { return FColorSelectedFrame; }
+    void SetColorSelectedFrame(TColor value);
+    // Week-number colour; refreshes the grid only while ShowWeekNum is on.
+    TColor ColorWeekNum() const { return FColorWeekNum; }
+    void SetColorWeekNum(TColor value);
+    // Frame colour; re-renders only while ShowFrame is on.
+    TColor ColorShowFrame() const { return FColorShowFrame; }
+    void SetColorShowFrame(TColor value);
+    // Colour of the large year; re-renders.
+    TColor ColorBackYear() const { return FColorBackYear; }
+    void SetColorBackYear(TColor value);
+    // Colour of the large month; re-renders.
+    TColor ColorBackMonth() const { return FColorBackMonth; }
+    void SetColorBackMonth(TColor value);
+    // Font colour of the "今天" label (the label's font is the storage).
+    TColor ColorTitleToday() const;
+    void SetColorTitleToday(TColor value);
+    // Font colour of the month-number label.
+    TColor ColorTitleMonth() const;
+    void SetColorTitleMonth(TColor value);
+    // Font colour of the year-number label.
+    TColor ColorTitleYear() const;
+    void SetColorTitleYear(TColor value);
+    // Font colour of the status label.
+    TColor ColorTitleSelected() const;
+    void SetColorTitleSelected(TColor value);
+    // Colour of the constellation title cell; stored only.
+    TColor ColorTitleConstellation() const { return FColorTitleConstellation; }
+    void SetColorTitleConstellation(TColor value) { FColorTitleConstellation = value; }
+    // Colour of the year-name and animal title cells; stored only.
+    TColor ColorTitleAnimalsYear() const { return FColorTitleAnimalsYear; }
+    void SetColorTitleAnimalsYear(TColor value) { FColorTitleAnimalsYear = value; }
+    // The shown date and time (days since 1899-12-30); 0 until first set.
+    TDateTime DateTime() const { return FDateTime; }
+    // Accepts a finite value of the years 1..2100 that differs from the stored one and rebuilds
+    // the month; anything else changes nothing.
+    void SetDateTime(TDateTime value);
+    // Lunar month + day of DateTime; stored only, replaced by the next month rebuild.
+    const QString& CnDate() const { return FCnDate; }
+    void SetCnDate(const QString& value) { FCnDate = value; }
+    // Lunar month of DateTime, such as "七月"; stored only until the next rebuild.
+    const QString& CnMonth() const { return FCnMonth; }
+    void SetCnMonth(const QString& value) { FCnMonth = value; }
+    // Lunar day of DateTime, such as "十六"; stored only until the next rebuild.
+    const QString& CnDay() const { return FCnDay; }
+    void SetCnDay(const QString& value) { FCnDay = value; }
+    // Background picture blended behind the grid; the image is copied in; re-renders.
+    const QImage& BackGround() const { return FBackGround; }
+    void SetBackGround(const QImage& value);
+    // Picture centred; re-renders.
+    bool Center() const { return FCenter; }
+    void SetCenter(bool value);
+    // Picture scaled to fit; re-renders.
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool value);
+    // Stored and re-renders; has no other effect.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool value);
+    // Picture opacity in percent, taken modulo 100; re-renders.
+    std::uint8_t AlphaBlend() const { return FAlphaBlend; }
+    void SetAlphaBlend(std::uint8_t value);
+
+    // ---- Events (called only when assigned) ----
+
+    TNotifyEvent OnChange;              // end of every month rebuild
+    TNotifyEvent OnDateSelect;          // a grid click ended on the selected cell
+    TNotifyEvent OnDateClick;           // a day was picked while the mouse-press flag is set
+    TDrawDateCellEvent OnDrawDateCell;  // a day cell's number line is drawn
+    TDrawDateCellEvent OnDrawCnDateCell;  // a day cell's lunar line is drawn
+
+    // ---- Hosting: design mode, form-data loading, clock ----
+
+    // Design mode: the five day colours only store, and size changes are not acted on.
+    bool Designing() const { return FDesigning; }
+    void SetDesigning(bool value) { FDesigning = value; }
+    // Form-data loading brackets: between them size changes are not acted on. EndLoading is the
+    // after-loading hook and does nothing else.
+    void BeginLoading() { FLoading = true; }
+    void EndLoading() { FLoading = false; }
+    bool Loading() const { return FLoading; }
+    // The source of "now" for today's date (the local clock unless replaced); never empty.
+    void SetClock(std::function<TDateTime()> clock);
+    TDateTime CurrentDateTime() const { return FClock(); }
+
+    // Number of days of the Gregorian month of `date`: 28..31. Throws platform::EConvertError
+    // for a value outside the years 1..9999.
+    static int DaysInMonthOf(TDateTime date);
+
+protected:
+    // Paint (ChnCalendarDraw.cpp): copies FBackBitmap to (0, 0) and nothing else.
+    void paintEvent(QPaintEvent* event) override;
+    // Size change: outside loading and design mode re-runs the title layout and invalidates.
+    void resizeEvent(QResizeEvent* event) override;
+    // Font change of the control's own Font: invalidates.
+    void changeEvent(QEvent* event) override;
+    // First show or native window: runs the window-creation hook once.
+    void showEvent(QShowEvent* event) override;
+    // A native window made before the first show (winId()) also runs the creation hook.
+    bool event(QEvent* event) override;
+    // The pointer leaving the control clears the mouse-press flag (children report theirs
+    // through their leave handlers).
+    void leaveEvent(QEvent* event) override;
+    // Records where the grid's mouse button came up, for GridClick.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend struct TChnCalendarTestAccess;
+
+    // ---- Date state and grid events ----
+
+    // Recomputes every date-dependent state for DateTime: up-downs, labels, lunar texts, title
+    // records, status line, week numbers, day records, selection; renders, refreshes the grid
+    // and raises OnChange. A failure after the day records were cleared ends it silently.
+    void RebuildMonth();
+    // The grid's may-select query: refuses all but valid day cells; a valid pick sets the date
+    // to that day (at 00:00) and raises OnDateClick while the mouse-press flag is set.
+    void GridSelectCell(int ACol, int ARow, bool& CanSelect);
+    // The grid's mouse-press event (after the press moved the selection): sets the flag.
+    void GridMouseDown();
+    // The grid's click: raises OnDateSelect when the pointer is over the selected cell.
+    void GridClick();
+    // The window-creation hook: BuildMenus, DateTime := now, ShowTitle := true.
+    void CreateWnd();
+    // Change handler of both day fonts: refreshes the grid.
+    void DayFontChanged();
+    // Redraws the day grid at once.
+    void RefreshGrid();
+    // RenderBackground, then invalidates the whole control.
+    void Rerender();
+
+    // ---- Drawing (ChnCalendarDraw.cpp) ----
+
+    // Composes one grid cell (ACol 0..8, ARow 0..6, Rect in grid coordinates) in FCellBitmap
+    // on its piece of FBackBitmap and draws it onto the grid's painter at Rect's corner.
+    void DrawGridCell(int ACol, int ARow, const QRect& Rect, platform::TGridDrawState State,
+                      QPainter& gridCanvas);
+    // Fills `rect` with `steps` horizontal bands from `startColor` (top) to `endColor`.
+    static void GradientFill(QPainter& canvas, const QRect& rect, int steps, TColor startColor,
+                             TColor endColor);
+    // Header caption of `column` 1..8: the locale's long weekday name or "日".."六"; other
+    // columns leave `text` unchanged.
+    static void WeekDayText(int column, bool longForm, QString& text);
+    // Rebuilds FBackBitmap (and FPictureBitmap): white ground, frame, large year and month,
+    // blended picture. Asks for no repaint.
+    void RenderBackground();
+    // Largest rectangle with the picture's aspect ratio inside bw x bh, at (0, 0) or centred;
+    // leaves `r` untouched when ph is 0.
+    static void FitRect(int pw, int ph, int bw, int bh, bool centre, QRect& r);
+    // Mixes Src into Dst at origin + position with weight percent mod 100, skipping pixels of
+    // colour `key` (-1: Src's top-left pixel colour).
+    static void BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,
+                            int percent, TColor key);
+
+    // ---- Navigation, menus and layout (ChnCalendarNav.cpp) ----
+
+    // SetDateTime with CurrentDateTime().
+    void GoToday();
+    // Month up-down step: wraps 0/13 into the neighbouring year, clamps the day, sets the date.
+    void MonthUpDownClick();
+    // Year up-down step: clamps the day into the new year's month, sets the date.
+    void YearUpDownClick();
+    // Month menu entry chosen: month up-down position := tag, then MonthUpDownClick.
+    void MonthItemClick(platform::TMenuItem& Sender);
+    // Year menu entry chosen: year up-down position := tag, then YearUpDownClick.
+    void YearItemClick(platform::TMenuItem& Sender);
+    // Pops up the month menu at the mouse pointer.
+    void ShowMonthMenu();
+    // Pops up the year menu at the mouse pointer.
+    void ShowYearMenu();
+    // Fills both menus, sets row 0 to 18 and column 0 to 6 pixels, runs LayoutGrid.
+    void BuildMenus();
+    // Stores ShowTitle, shows/hides the up-downs, places the grid, LayoutGrid, resizes both
+    // control-sized bitmaps, RenderBackground, refreshes the grid (through RefreshGrid).
+    void TitleLayout(bool showTitle);
+    // Divides the grid's client area into rows 1..6 and columns 1..8 around row 0 / column 0.
+    void LayoutGrid();
+
+    // ---- Hidden state ----
+
+    platform::TUpDown* FYearUpDown = nullptr;
+    platform::TUpDown* FMonthUpDown = nullptr;
+    platform::TLabel* FTodayLabel = nullptr;
+    platform::TLabel* FMonthLabel = nullptr;
+    platform::TLabel* FMonthUnitLabel = nullptr;
+    platform::TLabel* FYearLabel = nullptr;
+    platform::TLabel* FYearUnitLabel = nullptr;
+    platform::TLabel* FStatusLabel = nullptr;
+    platform::TDrawGrid* FGrid = nullptr;
+    std::unique_ptr<platform::TPopupMenu> FMonthMenu;
+    std::unique_ptr<platform::TPopupMenu> FYearMenu;
+    platform::TBitmap FCellBitmap;
+    platform::TBitmap FBackBitmap;
+    platform::TBitmap FPictureBitmap;
+    bool FGridMouseDown = false;
+    ChnCalendarUse::TChnCal FChnCal;
+    bool FSelectingCell = false;
+    TIndexedFrom1<TcnDateInf, 50> FDays;
+    TIndexedFrom1<QString, 6> FWeekNums;
+
+    // Stored property values.
+    TDateTime FDateTime = 0;
+    std::uint8_t FAlphaBlend = 50;
+    TColor FColorTitleWeekLine = 0xC5C5C5;
+    TColor FColorTitleWeekEnd = platform::clRed;
+    TColor FColorTitleWeek = 0x4F4F4F;
+    TColor FColorCnDate = platform::clGreen;
+    TColor FColorDate = 0x4F4F4F;
+    TColor FColorHoliday = 0x0080FF;
+    TColor FColorLunarHolDay = 0xFF5353;
+    TColor FColorCnHolDay = 0x0080FF;
+    TColor FColorSelectedStart = 0x53AE00;
+    TColor FColorSelectedEnd = 0x65D500;
+    TColor FColorSelectedFrame = 0x469300;
+    TColor FColorWeekNum = platform::clGray;
+    TColor FColorShowFrame = platform::clGray;
+    TColor FColorBackYear = 0xDDE8FF;
+    TColor FColorBackMonth = 0xEBEBEB;
+    TColor FColorTitleConstellation = platform::clBlack;
+    TColor FColorTitleAnimalsYear = platform::clBlack;
+    bool FShowTitle = false;
+    bool FShowWeekNum = false;
+    bool FShowFrame = true;
+    bool FShowBackYearMonth = true;
+    bool FShowWeekNumLine = true;
+    bool FHideSelection = false;
+    bool FCenter = true;
+    bool FStretch = false;
+    bool FTransparent = false;
+    QString FCnDate;
+    QString FCnMonth;
+    QString FCnDay;
+    QImage FBackGround;
+    TDayFont FFontDate;
+    TDayFont FFontCnDate;
+
+    // Hosting state.
+    bool FDesigning = false;
+    bool FLoading = false;
+    bool FWindowCreated = false;
+    std::function<TDateTime()> FClock;
+    QPoint FGridReleasePos;       // global position of the last button release on the grid
+    bool FHaveGridReleasePos = false;
+
+    // Counters the tests read to tell which refresh level a setter asked for.
+    int FRebuildCount = 0;
+    int FRenderCount = 0;
+    int FGridRefreshCount = 0;
+};
+
+}  // namespace chncal
