@@ -1,0 +1,181 @@
+// Day information: solar term of a day, festival rules and TChnCal::Calculate.
+#include "calendar/dayinfo/ChnCalendarUse.h"
+
+#include <cstddef>
+
+namespace ChnCalendarUse {
+
+namespace {
+
+using platform::TDateTime;
+
+// A day's week of its month: days 1..7 are week 0, 8..14 week 1 and so on.
+constexpr int WeekOfMonth(int day) noexcept { return (day - 1) / 7; }
+
+// Weekday (1 = Sunday) of day `day` in the year and month of `parts`; 0 when that day does
+// not exist.
+int WeekdayOf(const platform::DateParts& parts, int day) {
+    const std::optional<TDateTime> date = platform::TryEncodeDate(parts.year, parts.month, day);
+    return date ? platform::DayOfWeek(*date) : 0;
+}
+
+// True when the weekday rule "weekday `weekday` in week `week`" names day `day`.
+bool IsNthWeekday(const platform::DateParts& parts, int day, int weekday, int week) {
+    return WeekOfMonth(day) == week && WeekdayOf(parts, day) == weekday;
+}
+
+constexpr int kSunday = 1;
+constexpr int kThursday = 5;
+
+}  // namespace
+
+std::string SolarTermOf(TDateTime dateTime) {
+    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
+    if (!parts) return {};
+    // The two terms of Gregorian month M have the term indexes 2(M-1) and 2(M-1)+1, counted
+    // from 小寒; the name table counts from 立春, two terms later.
+    const int first = 2 * (parts->month - 1);  // [0, 22]
+    for (int term = first; term <= first + 1; ++term) {
+        const std::optional<CnCalendar::SolarTermMoment> moment =
+            CnCalendar::SolarTermDate(parts->year, term);
+        if (moment && moment->Month == parts->month && moment->Day == parts->day)
+            return CnCalendar::SolarTermName((term + 22) % 24);
+    }
+    return {};
+}
+
+std::string HolidayOf(int day, TDateTime dateTime) {
+    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
+    if (!parts) return {};
+    switch (parts->month) {
+    case 1:
+        if (day == 1) return "元旦节";
+        break;
+    case 2:
+        if (day == 14) return "情人节";
+        break;
+    case 3:
+        if (day == 8) return "妇女节";
+        break;
+    case 4:
+        if (day == 1) return "愚人节";
+        break;
+    case 5:
+        if (day == 1) return "劳动节";
+        if (day == 4) return "青年节";
+        if (IsNthWeekday(*parts, day, kSunday, 1)) return "母亲节";
+        break;
+    case 6:
+        if (day == 1) return "儿童节";
+        if (IsNthWeekday(*parts, day, kSunday, 2)) return "父亲节";
+        break;
+    case 7:
+        if (day == 1) return "建党节";
+        break;
+    case 8:
+        if (day == 1) return "建军节";
+        break;
+    case 9:
+        if (day == 10) return "教师节";
+        break;
+    case 10:
+        if (day == 1) return "国庆节";
+        if (day == 6) return "老人节";
+        if (day == 31) return "万圣节";
+        break;
+    case 11:
+        if (day == 8) return "记者日";
+        if (IsNthWeekday(*parts, day, kThursday, 3)) return "感恩节";
+        break;
+    case 12:
+        if (day == 25) return "圣诞节";
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+std::string CnHolidayOf(int lunarMonth, int lunarDay, TDateTime dateTime) {
+    // The day is tested first: days 1, 5, 7, 8, 9 and 15 name a festival only in their own
+    // months and never reach the New Year's Eve test.
+    switch (lunarDay) {
+    case 1:
+        return lunarMonth == 1 ? "春节" : "";
+    case 5:
+        return lunarMonth == 5 ? "端午节" : "";
+    case 7:
+        return lunarMonth == 7 ? "七夕节" : "";
+    case 8:
+        return lunarMonth == 12 ? "腊八节" : "";
+    case 9:
+        return lunarMonth == 9 ? "重阳节" : "";
+    case 15:
+        if (lunarMonth == 8) return "中秋节";
+        if (lunarMonth == 1) return "元宵节";
+        return {};
+    default:
+        break;
+    }
+    if (lunarMonth != 12) return {};
+    // The last month may have 29 or 30 days: it is New Year's Eve when tomorrow is 1/1.
+    const std::optional<CnCalendar::LunarDate> next = DateToCnDate(platform::IncDay(dateTime));
+    if (next && next->LunarMonth == 1 && next->LunarDay == 1) return "除夕";
+    return {};
+}
+
+std::optional<CnCalendar::LunarDate> DateToCnDate(TDateTime dateTime) noexcept {
+    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
+    if (!parts) return std::nullopt;
+    return CnCalendar::SolarToLunar(parts->year, parts->month, parts->day);
+}
+
+void TChnCal::Calculate(TDateTime dateTime) {
+    DateTime = dateTime;
+    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
+    if (!parts) return;
+    const int y = parts->year;
+    const int m = parts->month;
+    const int d = parts->day;
+    const std::optional<CnCalendar::LunarDate> lunar = CnCalendar::SolarToLunar(y, m, d);
+    if (!lunar) return;
+
+    // The kept texts are rebuilt whenever anything they are made of differs from the last
+    // build, not only the lunar year and month number: the sexagenary year turns at 立春,
+    // the era follows the Gregorian year, and a leap month shares its number.
+    const int yearCycle = CnCalendar::YearCycleIndexOfDate(y, m, d);
+    const bool yearChanged =
+        lunar->LunarYear != KeptCnYear || yearCycle != keptYearCycle_ || y != keptGregorianYear_;
+    if (yearChanged) {
+        KeptCnYear = lunar->LunarYear;
+        keptYearCycle_ = yearCycle;
+        keptGregorianYear_ = y;
+        CnYear = platform::IntToStr(lunar->LunarYear);
+        GzYear = CnCalendar::SexagenaryName(yearCycle);
+        Animal = CnCalendar::AnimalName(CnCalendar::AnimalIndex(lunar->LunarYear));
+        EraText = EraTextOf(y);
+    }
+
+    const int monthCycle = CnCalendar::MonthCycleIndex(y, m, d);
+    if (yearChanged || lunar->LunarMonth != KeptCnMonth || lunar->IsLeap != keptLeap_ ||
+        monthCycle != keptMonthCycle_) {
+        KeptCnMonth = lunar->LunarMonth;
+        keptLeap_ = lunar->IsLeap;
+        keptMonthCycle_ = monthCycle;
+        const std::string_view name =
+            lunar->LunarMonth >= 1 && lunar->LunarMonth <= 12
+                ? LunarMonthNames[static_cast<std::size_t>(lunar->LunarMonth)]
+                : std::string_view{};
+        CnMonth = lunar->IsLeap ? "闰" + std::string(name) : std::string(name) + "月";
+        GzMonth = CnCalendar::SexagenaryName(monthCycle);
+    }
+
+    CnDay = CnCalendar::LunarDayName(lunar->LunarDay);
+    GzDay = CnCalendar::SexagenaryName(CnCalendar::DayCycleIndex(y, m, d));
+    Constellation = CnCalendar::ConstellationName(CnCalendar::ConstellationIndex(m, d));
+    Holiday = HolidayOf(d, dateTime);
+    CnHoliday = CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, dateTime);
+    SolarTerm = SolarTermOf(dateTime);
+}
+
+}  // namespace ChnCalendarUse

@@ -1,0 +1,120 @@
+// ChnCalendarUse: the day information of the calendar.
+//
+// TChnCal turns one date into every text the calendar shows about that day (lunar month and
+// day, sexagenary names, animal, constellation, solar term, festivals, reign-era text). Beside
+// it stand the festival rules and the reign-era chronology with its era-year text. Pure C++,
+// no GUI; every text is UTF-8. The calendar engine (CnCalendar) does the astronomy.
+//
+// Dates come in as platform::TDateTime values and are split into proleptic Gregorian year,
+// month and day by the platform's date functions; a value that is not finite or lies outside
+// the years 1..9999 is treated like a date the engine cannot convert.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calendar/engine/CnCalendar.h"
+#include "platform/DateTime.h"
+
+namespace ChnCalendarUse {
+
+// ---------------------------------------------------------------------------------------------
+// Names
+// ---------------------------------------------------------------------------------------------
+
+// Lunar month names indexed by lunar month number 1..12 ("正" ... "腊"); entry 0 is empty so
+// that the month number indexes the array directly.
+inline constexpr std::array<std::string_view, 13> LunarMonthNames{
+    "", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
+
+// Lunar day names indexed by lunar day 1..30 ("初一" ... "三十"); entry 0 is empty. Kept as
+// published vocabulary: TChnCal builds day names with CnCalendar::LunarDayName.
+inline constexpr std::array<std::string_view, 31> LunarDayNames{
+    "",     "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
+    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
+    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+
+// ---------------------------------------------------------------------------------------------
+// Solar terms and festivals
+// ---------------------------------------------------------------------------------------------
+
+// Date-time -> name of the solar term falling on its day ("立春" ...), empty on other days and
+// for a value outside the years 1..9999. Only the term's month and day count, not its time.
+std::string SolarTermOf(platform::TDateTime dateTime);
+
+// (Day of month, date-time giving year and month) -> Gregorian festival of that day, such as
+// "元旦节" or "母亲节"; empty if none, for a day that does not exist in that month, or for a
+// value outside the years 1..9999.
+std::string HolidayOf(int day, platform::TDateTime dateTime);
+
+// (Lunar month 1..12, lunar day 1..30 of dateTime, dateTime) -> lunar festival such as "春节"
+// or "除夕"; empty if none. The leap flag plays no part; dateTime is read only to see whether
+// the next day is lunar 1/1 (New Year's Eve).
+std::string CnHolidayOf(int lunarMonth, int lunarDay, platform::TDateTime dateTime);
+
+// Date-time -> the engine's lunar date of its Gregorian year, month and day, unchanged;
+// nullopt when the value lies outside the years 1..9999 or the engine cannot convert it.
+std::optional<CnCalendar::LunarDate> DateToCnDate(platform::TDateTime dateTime) noexcept;
+
+// ---------------------------------------------------------------------------------------------
+// Reign eras
+// ---------------------------------------------------------------------------------------------
+
+inline constexpr std::size_t kEraRowCount = 529;
+
+// The chronology from -2069 to 1949: one row per reign era, seven comma-separated fields:
+// start year, years of use, years the era had already run before the row, dynasty or period,
+// ruler's title, ruler's personal name, era name (or the ruler's name where there is no era).
+// A row covers the years from its start year up to the year before the next row's start.
+// Negative years are counted astronomically here: 0 is 1 BC, -1 is 2 BC.
+extern const std::array<std::string_view, kEraRowCount> EraTable;
+
+// (Row, n from 1) -> the n-th comma-separated field of the row with leading and trailing
+// blanks and control characters removed; empty when the row has fewer than n fields.
+std::string RowField(std::string_view row, int n);
+
+// Gregorian year -> era-year text such as "[清]德宗 爱新觉罗载湉 光绪26年" ("元年" for the first
+// year of a row); empty for years before -2069 and from 1949 on.
+std::string EraTextOf(int year);
+
+// ---------------------------------------------------------------------------------------------
+// Day information
+// ---------------------------------------------------------------------------------------------
+
+// Every display text of one date. Construct it once and call Calculate for each date; read the
+// fields right after the call. The year and month texts are kept between calls and rebuilt
+// only when an input they depend on changes.
+class TChnCal {
+public:
+    int KeptCnYear = 0;                 // lunar year of the last year-text build; 0 before
+    int KeptCnMonth = 0;                // lunar month 1..12 of the last month-text build; 0 before
+    platform::TDateTime DateTime = 0;   // the date passed to the last Calculate
+    std::string SolarTerm;              // solar term on the day, such as "立春"; else empty
+    std::string Holiday;                // Gregorian festival, such as "元旦节"; else empty
+    std::string CnMonth;                // "七月", "冬月", "腊月"; a leap month "闰五" (no "月")
+    std::string GzDay;                  // sexagenary name of the day
+    std::string GzYear;                 // sexagenary name of the year, which turns at 立春
+    std::string GzMonth;                // sexagenary name of the solar-term month
+    std::string CnHoliday;              // lunar festival, such as "春节" or "除夕"; else empty
+    std::string CnYear;                 // lunar year in decimal digits, such as "2009"
+    std::string CnDay;                  // lunar day name "初一" ... "三十"
+    std::string Animal;                 // zodiac animal of the lunar year, such as "牛"
+    std::string Constellation;          // Western zodiac sign, such as "处女"
+    std::string EraText;                // era-year text of the Gregorian year; empty from 1949
+
+    // Date-time -> fills the fields for its date. When the value lies outside the years
+    // 1..9999 or the engine cannot convert the date, only DateTime changes: every text and
+    // both kept values stay those of the previous date.
+    void Calculate(platform::TDateTime dateTime);
+
+private:
+    // The rest of what the kept texts depend on, so that they always belong to the last date.
+    int keptGregorianYear_ = 0;
+    int keptYearCycle_ = -1;
+    bool keptLeap_ = false;
+    int keptMonthCycle_ = -1;
+};
+
+}  // namespace ChnCalendarUse
