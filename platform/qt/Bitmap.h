@@ -1,0 +1,82 @@
+// An off-screen 24-bit image with direct row access and a persistent drawing canvas.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+class TBitmap {
+public:
+    static constexpr int kBytesPerPixel = 3;
+
+    // An empty (0 x 0) bitmap.
+    TBitmap();
+    // A width x height bitmap filled white; negative sizes count as 0.
+    TBitmap(int width, int height);
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+    ~TBitmap();
+
+    int Width() const noexcept { return width_; }
+    int Height() const noexcept { return height_; }
+    bool Empty() const noexcept { return width_ == 0 || height_ == 0; }
+    // Resizes to width x height (negative counts as 0). What fits of the old content stays at the
+    // top left; new area is white. The canvas keeps its font, pen and brush.
+    void SetSize(int width, int height);
+    void SetWidth(int width) { SetSize(width, height_); }
+    void SetHeight(int height) { SetSize(width_, height); }
+
+    // Row `y` (0 = top): Width() pixels of 3 bytes each in blue, green, red order. nullptr for
+    // a row outside 0..Height()-1 (so always for an empty bitmap). The pointer stays valid until
+    // the next resize; drawing on the canvas is seen in the rows and vice versa.
+    std::uint8_t* ScanLine(int y);
+    const std::uint8_t* ScanLine(int y) const;
+    // Bytes from the start of one row to the next (at least 3 x Width()).
+    int BytesPerLine() const noexcept;
+
+    // The drawing canvas, kept between calls with its font, pen and brush (as a canvas would be).
+    // On an empty bitmap it draws into nothing.
+    QPainter& Canvas();
+
+    // Copies the `srcRect` area of `src` onto `dstRect` of this bitmap, scaling when the sizes
+    // differ; parts outside either bitmap are left out. `src` may be this bitmap.
+    void CopyRect(const QRect& dstRect, const TBitmap& src, const QRect& srcRect);
+    // Draws a picture at its natural size with its top-left corner at (x, y).
+    void Draw(int x, int y, const QImage& picture);
+    void Draw(int x, int y, const QPixmap& picture);
+    // Draws a picture scaled to `rect`.
+    void StretchDraw(const QRect& rect, const QImage& picture);
+    void StretchDraw(const QRect& rect, const QPixmap& picture);
+    // Fills `rect` (clipped to the bitmap) with one colour.
+    void Fill(const QRect& rect, const QColor& color);
+
+    // Colour of pixel (x, y); black outside the bitmap.
+    QColor Pixel(int x, int y) const;
+    // The image itself (24-bit, blue-green-red bytes), with everything drawn so far; a null image
+    // while empty.
+    const QImage& Image() const;
+    // Draws the whole bitmap onto `painter` with its top-left corner at `topLeft`.
+    void DrawOn(QPainter& painter, const QPoint& topLeft) const;
+
+private:
+    // Ends the canvas's painting (keeping its settings) so the image can be read or replaced.
+    void EndCanvas() const;
+
+    int width_ = 0;
+    int height_ = 0;
+    mutable QImage image_;
+    QImage scratch_;  // 1 x 1 target of the canvas while the bitmap is empty
+    mutable std::unique_ptr<QPainter> painter_;
+    // Canvas settings carried across the times the canvas is ended and begun again.
+    mutable QFont font_;
+    mutable QPen pen_;
+    mutable QBrush brush_;
+    mutable bool settingsSaved_ = false;
+};
+
+}  // namespace platform
