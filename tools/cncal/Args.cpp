@@ -1,0 +1,191 @@
+#include "tools/cncal/Args.h"
+
+namespace cncal {
+namespace {
+
+bool LooksLikeOption(std::string_view arg) {
+    // "-0849-01-01" is a BC date, not an option.
+    return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string YearRangeText() {
+    return std::to_string(kFirstShownYear) + ".." + std::to_string(kLastShownYear);
+}
+
+// A year of the shown range, or the reason it is not one.
+std::optional<int> ReadShownYear(std::string_view text, std::string& error) {
+    const std::optional<int> year = ParseInt(text);
+    if (!year) {
+        error = "invalid year " + Quoted(text) + ": expected a whole number";
+        return std::nullopt;
+    }
+    if (*year < kFirstShownYear || *year > kLastShownYear) {
+        error = "year " + Quoted(text) + " outside the supported range " + YearRangeText();
+        return std::nullopt;
+    }
+    return year;
+}
+
+ParsedCommand Fail(std::string error) {
+    ParsedCommand out;
+    out.error = std::move(error);
+    return out;
+}
+
+}  // namespace
+
+ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
+    Command command;
+    std::vector<std::string_view> positional;
+    std::optional<std::string_view> dateArg;
+    bool help = false;
+    bool endOfOptions = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (endOfOptions || !LooksLikeOption(arg)) {
+            positional.push_back(arg);
+        } else if (arg == "--") {
+            endOfOptions = true;
+        } else if (arg == "-h" || arg == "--help") {
+            help = true;
+        } else if (arg == "--date" || arg.starts_with("--date=")) {
+            if (dateArg) return Fail("--date given more than once");
+            if (arg == "--date") {
+                if (i + 1 >= args.size()) return Fail("--date needs a date YYYY-MM-DD");
+                dateArg = args[++i];
+            } else {
+                dateArg = arg.substr(7);
+            }
+        } else if (arg == "--color" || arg.starts_with("--color=")) {
+            const std::string_view when = arg == "--color" ? "always" : arg.substr(8);
+            if (when == "auto") command.color = ColorMode::Auto;
+            else if (when == "always") command.color = ColorMode::Always;
+            else if (when == "never") command.color = ColorMode::Never;
+            else return Fail("invalid --color value " + Quoted(when) + ": expected auto, always or never");
+        } else {
+            return Fail("unknown option " + Quoted(arg));
+        }
+    }
+    if (help) {
+        command.kind = CommandKind::Help;
+        return {command, {}};
+    }
+
+    std::string error;
+    if (dateArg) {
+        if (!positional.empty()) return Fail("unexpected argument " + Quoted(positional[0]) + " with --date");
+        const ParsedDate parsed = ParseCivilDate(*dateArg);
+        if (!parsed.date) return Fail(parsed.error);
+        if (parsed.date->year < kFirstShownYear || parsed.date->year > kLastShownYear)
+            return Fail("date " + Quoted(*dateArg) + " outside the supported years " + YearRangeText());
+        command.kind = CommandKind::Date;
+        command.date = *parsed.date;
+        return {command, {}};
+    }
+    if (positional.empty()) {
+        command.kind = CommandKind::CurrentMonth;
+        return {command, {}};
+    }
+
+    const std::string_view first = positional[0];
+    if (first == "dump") {
+        if (positional.size() != 3) return Fail("dump needs two dates: cncal dump FROM TO");
+        const ParsedDate from = ParseCivilDate(positional[1]);
+        if (!from.date) return Fail(from.error);
+        const ParsedDate to = ParseCivilDate(positional[2]);
+        if (!to.date) return Fail(to.error);
+        if (*to.date < *from.date)
+            return Fail("reversed range: " + Quoted(positional[1]) + " comes after " + Quoted(positional[2]));
+        command.kind = CommandKind::Dump;
+        command.from = *from.date;
+        command.to = *to.date;
+        return {command, {}};
+    }
+    if (first == "ics") {
+        if (positional.size() != 3) return Fail("ics needs two years: cncal ics FROM_YEAR TO_YEAR");
+        const std::optional<int> from = ReadShownYear(positional[1], error);
+        if (!from) return Fail(error);
+        const std::optional<int> to = ReadShownYear(positional[2], error);
+        if (!to) return Fail(error);
+        if (*to < *from)
+            return Fail("reversed range: year " + Quoted(positional[1]) + " comes after " + Quoted(positional[2]));
+        command.kind = CommandKind::Ics;
+        command.fromYear = *from;
+        command.toYear = *to;
+        return {command, {}};
+    }
+    if (first.empty() || !((first[0] >= '0' && first[0] <= '9') || first[0] == '-'))
+        return Fail("unknown command " + Quoted(first) + " (try 'cncal --help')");
+    if (positional.size() > 2) return Fail("unexpected argument " + Quoted(positional[2]));
+    const std::optional<int> year = ReadShownYear(first, error);
+    if (!year) return Fail(error);
+    command.year = *year;
+    if (positional.size() == 1) {
+        command.kind = CommandKind::Year;
+        return {command, {}};
+    }
+    const std::optional<int> month = ParseInt(positional[1]);
+    if (!month || *month < 1 || *month > 12)
+        return Fail("invalid month " + Quoted(positional[1]) + ": expected 1..12");
+    command.kind = CommandKind::Month;
+    command.month = *month;
+    return {command, {}};
+}
+
+std::string HelpText() {
+    return R"(Usage: cncal [--color=WHEN]                   this month
+       cncal [--color=WHEN] YEAR MONTH        one month
+       cncal [--color=WHEN] YEAR              the twelve months of a year
+       cncal --date YYYY-MM-DD                every calendar text of one day
+       cncal dump FROM TO                     one tab-separated line per day
+       cncal ics FROM_YEAR TO_YEAR            festivals and solar terms as iCalendar
+       cncal --help                           this text
+
+Chinese (lunar) calendar on the command line.
+
+Month grids run Sunday to Saturday. Under each day number stands its lunar line: the
+lunar day, or the lunar month on the first day of a lunar month, replaced by a Gregorian
+festival, that by a solar term, and that by a lunar festival. The title holds the year,
+the month, the sexagenary year and zodiac animal of the month's first day and, before
+1949, the reign-era year. Month grids, --date and ics cover the years 1..2100.
+
+Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15 (the days
+between do not exist), BC years negative with no year 0 (-0001 is 1 BC).
+
+--date YYYY-MM-DD
+    Prints the Gregorian date and weekday, the lunar date, and every text of the day:
+    CnYear, CnMonth, CnDay, GzYear, GzMonth, GzDay, Animal, Constellation, SolarTerm,
+    Holiday, CnHoliday and EraText.
+
+dump FROM TO
+    Every date from FROM to TO inclusive (years -9999..9999), after this header:
+      date ok lunar_year lunar_month is_leap lunar_day year_cycle month_cycle
+      day_cycle animal_index constellation_index solar_term holiday cn_holiday
+      cn_month_text cn_day_text era_text
+    Columns are separated by tabs. ok is 1 when the lunar date is known (years
+    -849..2100); otherwise the lunar columns are empty. Booleans are 0/1; cycles are
+    indexes 0..59 (0 = 甲子), animal_index 0..11 (0 = 鼠), constellation_index 0..11
+    (0 = 白羊).
+
+ics FROM_YEAR TO_YEAR
+    Writes an iCalendar (RFC 5545) file to standard output: one all-day event for each
+    lunar festival, Gregorian festival and solar term of those years. Event dates are
+    written in the Gregorian calendar, as calendar applications expect; UIDs and
+    time stamps are stable, so the same years always give the same file.
+
+Options:
+  --color=WHEN   colour of month grids: auto (on a terminal, unless NO_COLOR is set),
+                 always or never; default auto
+  -h, --help     show this text
+
+Environment:
+  NO_COLOR       when set, --color=auto prints no colour
+  CNCAL_TODAY    YYYY-MM-DD to use instead of today's date (for tests and scripts)
+
+Exit status: 0 on success, 1 when the output cannot be written, 2 for bad input.
+)";
+}
+
+}  // namespace cncal

@@ -1,0 +1,51 @@
+// The command line of cncal: what to do, read from the arguments, or one line saying why not.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/cncal/CivilDate.h"
+
+namespace cncal {
+
+// Years whose months, days and festivals the calendar can show (its lunar data end in 2100).
+inline constexpr int kFirstShownYear = 1;
+inline constexpr int kLastShownYear = 2100;
+
+enum class CommandKind {
+    Help,         // --help
+    CurrentMonth, // no arguments
+    Month,        // YEAR MONTH
+    Year,         // YEAR
+    Date,         // --date YYYY-MM-DD
+    Dump,         // dump FROM TO
+    Ics,          // ics FROM_YEAR TO_YEAR
+};
+
+enum class ColorMode { Auto, Always, Never };
+
+struct Command {
+    CommandKind kind = CommandKind::CurrentMonth;
+    ColorMode color = ColorMode::Auto;
+    int year = 0;         // Month, Year
+    int month = 0;        // Month
+    CivilDate date;       // Date
+    CivilDate from, to;   // Dump
+    int fromYear = 0;     // Ics
+    int toYear = 0;       // Ics
+};
+
+struct ParsedCommand {
+    std::optional<Command> command;
+    std::string error;  // one line, empty when command holds a value
+};
+
+// Arguments without the program name -> the command, or the reason it is refused.
+ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args);
+
+// The text printed by --help.
+std::string HelpText();
+
+}  // namespace cncal

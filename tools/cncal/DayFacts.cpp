@@ -1,0 +1,123 @@
+#include "tools/cncal/DayFacts.h"
+
+#include "calendar/dayinfo/ChnCalendarUse.h"
+#include "platform/DateTime.h"
+
+namespace cncal {
+namespace {
+
+namespace cc = CnCalendar;
+namespace cu = ChnCalendarUse;
+
+// Astronomical year (1 BC = 0), as the era chronology and the proleptic Gregorian calendar
+// count years before AD 1.
+constexpr int Astronomical(int year) noexcept { return year < 0 ? year + 1 : year; }
+
+// A date-time carrying the year and month of a civil date for the Gregorian festival rules,
+// which read only the year (for weekdays) and the month. Years before AD 1 have no date-time;
+// the proleptic Gregorian calendar repeats every 400 years, so a year 400k later stands in.
+platform::TDateTime MonthDateTime(int year, int month) {
+    int y = Astronomical(year);
+    if (y < 1) y = ((y - 1) % 400 + 400) % 400 + 1;  // [1, 400], same weekdays as y
+    return platform::EncodeDate(y, month, 1);
+}
+
+// Stand-ins for the New Year's Eve test, for dates whose date-time next day is not their civil
+// next day: 2023-01-21 is followed by lunar new year's day 2023-01-22, 2023-01-20 is not.
+constexpr int kEveStandIn[3] = {2023, 1, 21};
+constexpr int kNotEveStandIn[3] = {2023, 1, 20};
+
+}  // namespace
+
+std::string SolarTermOnDate(CivilDate date) {
+    // Month m holds the terms 2(m-1) and 2(m-1)+1 of the engine's count from 小寒.
+    for (int k = 2 * (date.month - 1); k <= 2 * (date.month - 1) + 1; ++k) {
+        const std::optional<cc::SolarTermMoment> moment = cc::SolarTermDate(date.year, k);
+        if (moment && moment->Month == date.month && moment->Day == date.day)
+            return cc::SolarTermName((k + 22) % 24);
+    }
+    return {};
+}
+
+std::string LunarMonthText(int lunarMonth, bool isLeap) {
+    if (lunarMonth < 1 || lunarMonth > 12) return {};
+    const std::string name(cu::LunarMonthNames[static_cast<std::size_t>(lunarMonth)]);
+    return isLeap ? "闰" + name : name + "月";
+}
+
+std::string DayCalculator::EraTextFor(int year) {
+    const auto it = eraTexts_.find(year);
+    if (it != eraTexts_.end()) return it->second;
+    // The chronology counts years before AD 1 astronomically; civil -1 (1 BC) is its year 0.
+    std::string text = cu::EraTextOf(Astronomical(year));
+    eraTexts_.emplace(year, text);
+    return text;
+}
+
+DayFacts DayCalculator::Compute(CivilDate date) {
+    const int y = date.year, m = date.month, d = date.day;
+    DayFacts f;
+    f.date = date;
+    f.weekday = CivilWeekday(date);
+    f.lunar = cc::SolarToLunar(y, m, d);
+    f.yearCycle = cc::YearCycleIndexOfDate(y, m, d);
+    f.monthCycle = cc::MonthCycleIndex(y, m, d);
+    f.dayCycle = cc::DayCycleIndex(y, m, d);
+    f.constellationIndex = cc::ConstellationIndex(m, d);
+
+    // The date-time of this year, month and day, where one exists (AD 1..9999, and not the
+    // Julian leap days that the Gregorian calendar lacks).
+    const std::optional<platform::TDateTime> dateTime = platform::TryEncodeDate(y, m, d);
+    f.solarTerm = dateTime ? cu::SolarTermOf(*dateTime) : SolarTermOnDate(date);
+    f.holiday = cu::HolidayOf(d, dateTime ? *dateTime : MonthDateTime(y, m));
+
+    if (f.lunar) {
+        const cc::LunarDate& lunar = *f.lunar;
+        f.animalIndex = cc::AnimalIndex(lunar.LunarYear);
+        f.cnMonthText = LunarMonthText(lunar.LunarMonth, lunar.IsLeap);
+        f.cnDayText = cc::LunarDayName(lunar.LunarDay);
+
+        // CnHolidayOf looks at the date-time's next day for New Year's Eve. That is the civil
+        // next day except before AD 1, on Julian leap days and at the 1582 reform; there the
+        // civil next day decides and a stand-in date-time carries the answer.
+        platform::TDateTime festivalDateTime = 0;
+        const CivilDate next = NextDay(date);
+        std::optional<platform::DateParts> dateTimeNext;
+        if (dateTime) dateTimeNext = platform::TryDecodeDate(*dateTime + 1);
+        if (dateTimeNext && *dateTimeNext == platform::DateParts{next.year, next.month, next.day}) {
+            festivalDateTime = *dateTime;
+        } else {
+            const std::optional<cc::LunarMonthDay> after =
+                lunar.LunarMonth == 12 ? cc::SolarToLunarMonthDay(next.year, next.month, next.day)
+                                       : std::nullopt;
+            const bool eve = after && after->LunarMonth == 1 && after->LunarDay == 1;
+            const int* standIn = eve ? kEveStandIn : kNotEveStandIn;
+            festivalDateTime = platform::EncodeDate(standIn[0], standIn[1], standIn[2]);
+        }
+        f.cnHoliday = cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, festivalDateTime);
+    }
+    f.eraText = EraTextFor(y);
+    return f;
+}
+
+DayFacts::LineKind DayFacts::LunarLineKind() const {
+    if (!cnHoliday.empty()) return LineKind::CnHoliday;
+    if (!solarTerm.empty()) return LineKind::SolarTerm;
+    if (!holiday.empty()) return LineKind::Holiday;
+    if (!lunar) return LineKind::None;
+    return cnDayText == "初一" ? LineKind::LunarMonth : LineKind::LunarDay;
+}
+
+std::string DayFacts::LunarLine() const {
+    switch (LunarLineKind()) {
+        case LineKind::CnHoliday: return cnHoliday;
+        case LineKind::SolarTerm: return solarTerm;
+        case LineKind::Holiday: return holiday;
+        case LineKind::LunarMonth: return cnMonthText;
+        case LineKind::LunarDay: return cnDayText;
+        case LineKind::None: break;
+    }
+    return {};
+}
+
+}  // namespace cncal

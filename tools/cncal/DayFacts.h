@@ -1,0 +1,54 @@
+// Everything the calendar says about one civil date, computed afresh from the engine and the
+// festival and era operations (never from texts kept between dates).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "calendar/engine/CnCalendar.h"
+#include "tools/cncal/CivilDate.h"
+
+namespace cncal {
+
+struct DayFacts {
+    CivilDate date;
+    int weekday = 0;                                // 0 = Sunday ... 6 = Saturday
+    std::optional<CnCalendar::LunarDate> lunar;     // nullopt outside the years -849..2100
+    int yearCycle = 0;                              // [0, 59], the year turning at 立春
+    int monthCycle = 0;                             // [0, 59], the solar-term month
+    int dayCycle = 0;                               // [0, 59]
+    int animalIndex = -1;                           // [0, 11] of the lunar year; -1 without lunar
+    int constellationIndex = 0;                     // [0, 11], 0 = 白羊
+    std::string solarTerm;                          // term falling on the day, else empty
+    std::string holiday;                            // Gregorian festival, else empty
+    std::string cnHoliday;                          // lunar festival, else empty
+    std::string cnMonthText;                        // "七月", "闰五"; empty without lunar
+    std::string cnDayText;                          // "初一" ... "三十"; empty without lunar
+    std::string eraText;                            // reign-era year, empty from 1949
+
+    // The line under the day number in a month grid, and what kind of text it is.
+    enum class LineKind { LunarDay, LunarMonth, Holiday, SolarTerm, CnHoliday, None };
+    std::string LunarLine() const;
+    LineKind LunarLineKind() const;
+};
+
+// Computes DayFacts. Keeps only memos of pure per-year results (the era text), so that a walk
+// over many dates stays fast and gives exactly what a fresh computation gives.
+class DayCalculator {
+public:
+    DayFacts Compute(CivilDate date);
+
+private:
+    std::string EraTextFor(int year);
+    std::unordered_map<int, std::string> eraTexts_;
+};
+
+// Name of the solar term that falls on a civil date, by the rule the day information uses:
+// the two terms of the date's month, matched on month and day.
+std::string SolarTermOnDate(CivilDate date);
+
+// Lunar month text: "闰" + name for a leap month, name + "月" otherwise.
+std::string LunarMonthText(int lunarMonth, bool isLeap);
+
+}  // namespace cncal

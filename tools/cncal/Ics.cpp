@@ -1,0 +1,88 @@
+#include "tools/cncal/Ics.h"
+
+#include <cstdio>
+
+#include "tools/cncal/TextWidth.h"
+
+namespace cncal {
+
+std::string IcsEscapeText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case ';': out += "\\;"; break;
+            case ',': out += "\\,"; break;
+            case '\r':
+                // A CRLF pair is one line break.
+                if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+                out += "\\n";
+                break;
+            case '\n': out += "\\n"; break;
+            default: out += c; break;
+        }
+    }
+    return out;
+}
+
+std::string IcsFoldLine(std::string_view line) {
+    constexpr std::size_t kMaxOctets = 75;
+    std::string out;
+    std::size_t room = kMaxOctets;  // octets the current physical line may still take
+    bool first = true;
+    while (!line.empty() || first) {
+        std::size_t take = 0;
+        while (take < line.size()) {
+            const std::size_t length = DecodeUtf8(line.substr(take)).length;
+            if (take + length > room) break;
+            take += length;
+        }
+        if (!first) out += ' ';
+        out.append(line.substr(0, take));
+        out += "\r\n";
+        line.remove_prefix(take);
+        room = kMaxOctets - 1;  // the leading blank of a continuation counts
+        first = false;
+    }
+    return out;
+}
+
+std::string IcsDate(GregorianDate date) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d", date.year, date.month, date.day);
+    return buf;
+}
+
+std::string IcsBeginCalendar(std::string_view name) {
+    std::string out;
+    out += IcsFoldLine("BEGIN:VCALENDAR");
+    out += IcsFoldLine("VERSION:2.0");
+    out += IcsFoldLine("PRODID:-//cncal//Chinese calendar//ZH");
+    out += IcsFoldLine("CALSCALE:GREGORIAN");
+    out += IcsFoldLine("METHOD:PUBLISH");
+    out += IcsFoldLine("X-WR-CALNAME:" + IcsEscapeText(name));
+    return out;
+}
+
+std::string IcsEventText(const IcsEvent& event) {
+    const GregorianDate end = GregorianFromJulianDay(JulianDayFromGregorian(event.date) + 1);
+    std::string out;
+    out += IcsFoldLine("BEGIN:VEVENT");
+    out += IcsFoldLine("UID:" + event.uid);
+    out += IcsFoldLine("DTSTAMP:" + std::string(kIcsStamp));
+    out += IcsFoldLine("DTSTART;VALUE=DATE:" + IcsDate(event.date));
+    out += IcsFoldLine("DTEND;VALUE=DATE:" + IcsDate(end));
+    out += IcsFoldLine("SUMMARY:" + IcsEscapeText(event.summary));
+    if (!event.description.empty())
+        out += IcsFoldLine("DESCRIPTION:" + IcsEscapeText(event.description));
+    if (!event.category.empty()) out += IcsFoldLine("CATEGORIES:" + IcsEscapeText(event.category));
+    out += IcsFoldLine("TRANSP:TRANSPARENT");
+    out += IcsFoldLine("END:VEVENT");
+    return out;
+}
+
+std::string IcsEndCalendar() { return IcsFoldLine("END:VCALENDAR"); }
+
+}  // namespace cncal

@@ -1,0 +1,39 @@
+// Writing iCalendar (RFC 5545) text: escaped values, content lines folded at 75 octets with
+// CRLF endings, all-day events.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tools/cncal/CivilDate.h"
+
+namespace cncal {
+
+// Text value -> the value with backslash, semicolon, comma and line breaks escaped.
+std::string IcsEscapeText(std::string_view text);
+
+// "NAME:value" -> the content line folded into pieces of at most 75 octets (continuations start
+// with one blank), each piece ended by CRLF; a UTF-8 character is never split.
+std::string IcsFoldLine(std::string_view line);
+
+// Gregorian date -> "YYYYMMDD" as DATE values are written.
+std::string IcsDate(GregorianDate date);
+
+struct IcsEvent {
+    GregorianDate date;        // the day of the all-day event
+    std::string uid;           // stable: the same event gets the same UID on every run
+    std::string summary;       // plain text, escaped when written
+    std::string description;   // plain text, may hold line breaks
+    std::string category;      // plain text
+};
+
+// Opening lines of a calendar named `name`.
+std::string IcsBeginCalendar(std::string_view name);
+// One all-day VEVENT: DTSTART;VALUE=DATE is the day and DTEND the day after.
+std::string IcsEventText(const IcsEvent& event);
+std::string IcsEndCalendar();
+
+// DTSTAMP of every event: a fixed moment, so the same input gives byte-identical files.
+inline constexpr std::string_view kIcsStamp = "20000101T000000Z";
+
+}  // namespace cncal

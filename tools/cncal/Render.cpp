@@ -1,0 +1,262 @@
+#include "tools/cncal/Render.h"
+
+#include <array>
+#include <vector>
+
+#include "calendar/engine/CnCalendar.h"
+#include "tools/cncal/Ics.h"
+#include "tools/cncal/TextWidth.h"
+
+namespace cncal {
+namespace {
+
+namespace cc = CnCalendar;
+
+// SGR sequences for the grid's colours (the calendar control's palette, approximately).
+constexpr std::string_view kReset = "\x1b[0m";
+constexpr std::string_view kBold = "\x1b[1m";
+constexpr std::string_view kRed = "\x1b[31m";             // weekends, first days of lunar months
+constexpr std::string_view kGreen = "\x1b[32m";           // lunar days
+constexpr std::string_view kOrange = "\x1b[38;5;208m";    // Gregorian and lunar festivals
+constexpr std::string_view kBlue = "\x1b[38;5;63m";       // solar terms
+constexpr std::string_view kReverse = "\x1b[7m";          // today
+
+constexpr std::array<std::string_view, 7> kWeekdays{"日", "一", "二", "三", "四", "五", "六"};
+
+std::string Paint(std::string_view text, std::string_view sgr, const GridStyle& style) {
+    if (!style.color || sgr.empty() || text.empty()) return std::string(text);
+    std::string out(sgr);
+    out += text;
+    out += kReset;
+    return out;
+}
+
+// Text centred in a cell, with the colour applied to the text only, not to the blanks.
+std::string Cell(std::string_view text, std::string_view sgr, const GridStyle& style) {
+    const int spare = std::max(0, kCellWidth - DisplayWidth(text));
+    std::string out(static_cast<std::size_t>(spare - spare / 2), ' ');
+    out += Paint(text, sgr, style);
+    out.append(static_cast<std::size_t>(spare / 2), ' ');
+    return out;
+}
+
+// Joins cells with one blank and drops the blanks at the end of the line.
+std::string Line(const std::array<std::string, 7>& cells) {
+    std::string out;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i) out += ' ';
+        out += cells[i].empty() ? std::string(kCellWidth, ' ') : cells[i];
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += '\n';
+    return out;
+}
+
+std::string_view LineColor(DayFacts::LineKind kind) {
+    switch (kind) {
+        case DayFacts::LineKind::LunarDay: return kGreen;
+        case DayFacts::LineKind::LunarMonth: return kRed;
+        case DayFacts::LineKind::Holiday: return kOrange;
+        case DayFacts::LineKind::SolarTerm: return kBlue;
+        case DayFacts::LineKind::CnHoliday: return kOrange;
+        case DayFacts::LineKind::None: break;
+    }
+    return {};
+}
+
+std::string Number(long long value) { return std::to_string(value); }
+
+}  // namespace
+
+std::string MonthTitle(const DayFacts& firstDay) {
+    std::string title = Number(firstDay.date.year) + "年" + Number(firstDay.date.month) + "月 " +
+                        cc::SexagenaryName(firstDay.yearCycle) + "年";
+    if (firstDay.animalIndex >= 0) title += " " + cc::AnimalName(firstDay.animalIndex) + "年";
+    if (!firstDay.eraText.empty()) title += " " + firstDay.eraText;
+    return title;
+}
+
+std::string RenderMonth(int year, int month, DayCalculator& calculator, const GridStyle& style,
+                        std::optional<CivilDate> today) {
+    std::vector<DayFacts> days;
+    for (int d = 1; d <= CivilMonthDays(year, month); ++d)
+        if (IsValidCivilDate(year, month, d)) days.push_back(calculator.Compute({year, month, d}));
+
+    std::string out;
+    const std::string title = MonthTitle(days.front());
+    std::string centred = Center(title, kGridWidth);
+    while (!centred.empty() && centred.back() == ' ') centred.pop_back();
+    if (style.color) {
+        const std::size_t lead = centred.find_first_not_of(' ');
+        centred = centred.substr(0, lead) + Paint(centred.substr(lead), kBold, style);
+    }
+    out += centred + "\n";
+
+    std::array<std::string, 7> header;
+    for (std::size_t i = 0; i < 7; ++i)
+        header[i] = Cell(kWeekdays[i], i == 0 || i == 6 ? kRed : std::string_view{}, style);
+    out += Line(header);
+
+    std::array<std::string, 7> numbers, lunar;
+    const auto flush = [&] {
+        out += Line(numbers);
+        out += Line(lunar);
+        numbers = {};
+        lunar = {};
+    };
+    for (const DayFacts& day : days) {
+        const auto column = static_cast<std::size_t>(day.weekday);
+        std::string_view numberColor = column == 0 || column == 6 ? kRed : std::string_view{};
+        std::string number = Cell(Number(day.date.day), numberColor, style);
+        if (style.color && today && *today == day.date) {
+            // Today in reverse video across the whole cell, keeping its colour.
+            number = std::string(kReverse) + std::string(numberColor) + PadLeft(Number(day.date.day), 4) + "  " +
+                     std::string(kReset);
+        }
+        numbers[column] = number;
+        lunar[column] = Cell(day.LunarLine(), LineColor(day.LunarLineKind()), style);
+        if (column == 6) flush();
+    }
+    if (days.back().weekday != 6) flush();
+    return out;
+}
+
+std::string RenderDateReport(const DayFacts& f) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    rows.emplace_back("Date", FormatCivilDate(f.date) + " 星期" + std::string(kWeekdays[static_cast<std::size_t>(f.weekday)]));
+    if (f.lunar) {
+        const cc::LunarDate& l = *f.lunar;
+        char numeric[48];
+        std::snprintf(numeric, sizeof numeric, "%d-%02d-%02d%s", l.LunarYear, l.LunarMonth, l.LunarDay,
+                      l.IsLeap ? " leap" : "");
+        std::string month = f.cnMonthText;
+        if (l.IsLeap) month += "月";
+        rows.emplace_back("LunarDate", std::string(numeric) + " (" + cc::SexagenaryName(cc::YearCycleIndex(l.LunarYear)) +
+                                           "年" + month + f.cnDayText + ")");
+        rows.emplace_back("CnYear", Number(l.LunarYear));
+    } else {
+        rows.emplace_back("LunarDate", "");
+        rows.emplace_back("CnYear", "");
+    }
+    rows.emplace_back("CnMonth", f.cnMonthText);
+    rows.emplace_back("CnDay", f.cnDayText);
+    rows.emplace_back("GzYear", cc::SexagenaryName(f.yearCycle));
+    rows.emplace_back("GzMonth", cc::SexagenaryName(f.monthCycle));
+    rows.emplace_back("GzDay", cc::SexagenaryName(f.dayCycle));
+    rows.emplace_back("Animal", cc::AnimalName(f.animalIndex));
+    rows.emplace_back("Constellation", cc::ConstellationName(f.constellationIndex));
+    rows.emplace_back("SolarTerm", f.solarTerm);
+    rows.emplace_back("Holiday", f.holiday);
+    rows.emplace_back("CnHoliday", f.cnHoliday);
+    rows.emplace_back("EraText", f.eraText);
+    std::string out;
+    for (const auto& [name, value] : rows) {
+        std::string line = PadRight(name, 15) + value;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out += line + "\n";
+    }
+    return out;
+}
+
+std::string DumpHeader() {
+    return "date\tok\tlunar_year\tlunar_month\tis_leap\tlunar_day\tyear_cycle\tmonth_cycle\t"
+           "day_cycle\tanimal_index\tconstellation_index\tsolar_term\tholiday\tcn_holiday\t"
+           "cn_month_text\tcn_day_text\tera_text\n";
+}
+
+namespace {
+void AppendInt(std::string& out, long long value) {
+    char buf[24];
+    char* end = buf + sizeof buf;
+    char* p = end;
+    const bool negative = value < 0;
+    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                    : static_cast<unsigned long long>(value);
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (negative) *--p = '-';
+    out.append(p, end);
+}
+}  // namespace
+
+void AppendDumpRow(std::string& out, const DayFacts& f) {
+    out += FormatCivilDate(f.date);
+    out += '\t';
+    if (f.lunar) {
+        out += "1\t";
+        AppendInt(out, f.lunar->LunarYear);
+        out += '\t';
+        AppendInt(out, f.lunar->LunarMonth);
+        out += '\t';
+        out += f.lunar->IsLeap ? '1' : '0';
+        out += '\t';
+        AppendInt(out, f.lunar->LunarDay);
+        out += '\t';
+    } else {
+        out += "0\t\t\t\t\t";
+    }
+    AppendInt(out, f.yearCycle);
+    out += '\t';
+    AppendInt(out, f.monthCycle);
+    out += '\t';
+    AppendInt(out, f.dayCycle);
+    out += '\t';
+    if (f.lunar) AppendInt(out, f.animalIndex);
+    out += '\t';
+    AppendInt(out, f.constellationIndex);
+    for (const std::string* text : {&f.solarTerm, &f.holiday, &f.cnHoliday, &f.cnMonthText,
+                                    &f.cnDayText, &f.eraText}) {
+        out += '\t';
+        out += *text;
+    }
+    out += '\n';
+}
+
+void AppendIcsEvents(std::string& out, const DayFacts& f) {
+    const GregorianDate day = ToGregorian(f.date);
+    const std::string uidDate = IcsDate({f.date.year, f.date.month, f.date.day});
+
+    // Shared description: the civil date, the lunar date and the sexagenary names.
+    std::string about = "公历 " + FormatCivilDate(f.date) + " 星期" +
+                        std::string(kWeekdays[static_cast<std::size_t>(f.weekday)]);
+    if (f.lunar) {
+        std::string month = f.cnMonthText;
+        if (f.lunar->IsLeap) month += "月";
+        about += "\n农历 " + cc::SexagenaryName(cc::YearCycleIndex(f.lunar->LunarYear)) + "年" +
+                 month + f.cnDayText + " (" + cc::AnimalName(f.animalIndex) + "年)";
+    }
+    about += "\n干支 " + cc::SexagenaryName(f.yearCycle) + "年 " + cc::SexagenaryName(f.monthCycle) +
+             "月 " + cc::SexagenaryName(f.dayCycle) + "日";
+    if (!f.eraText.empty()) about += "\n纪年 " + f.eraText;
+
+    const auto add = [&](const std::string& name, std::string_view kind, std::string_view category,
+                         const std::string& extra) {
+        if (name.empty()) return;
+        IcsEvent event;
+        event.date = day;
+        event.uid = uidDate + "-" + std::string(kind) + "@cncal";
+        event.summary = name;
+        event.description = extra.empty() ? about : extra + "\n" + about;
+        event.category = std::string(category);
+        out += IcsEventText(event);
+    };
+    add(f.cnHoliday, "lunar-festival", "农历节日", {});
+    add(f.holiday, "festival", "公历节日", {});
+    std::string termTime;
+    if (!f.solarTerm.empty()) {
+        for (int k = 2 * (f.date.month - 1); k <= 2 * (f.date.month - 1) + 1; ++k) {
+            const std::optional<cc::SolarTermMoment> m = cc::SolarTermDate(f.date.year, k);
+            if (!m || m->Month != f.date.month || m->Day != f.date.day) continue;
+            // The minute is rounded without carrying; show 16:60 as 17:00.
+            const int minutes = m->Hour * 60 + m->Minute;
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "交节 %02d:%02d (北京时间)", minutes / 60, minutes % 60);
+            termTime = buf;
+        }
+    }
+    add(f.solarTerm, "solar-term", "节气", termTime);
+}
+
+}  // namespace cncal
