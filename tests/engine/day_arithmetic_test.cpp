@@ -1,0 +1,121 @@
+// Julian and Gregorian day arithmetic across the 1582 reform.
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+
+namespace {
+
+using namespace CnCalendar;
+
+struct DateCase {
+    int y, m, d;
+    std::int64_t expected;
+};
+
+TEST(SolarCalendarKind, AroundTheReform) {
+    const DateCase cases[] = {{1582, 10, 4, 1},  {1582, 10, 5, 0},  {1582, 10, 14, 0},
+                              {1582, 10, 15, 2}, {1582, 11, 1, 2},  {1582, 9, 30, 1},
+                              {1581, 12, 31, 1}, {1583, 1, 1, 2},   {-849, 1, 1, 1},
+                              {1582, 12, 31, 2}, {1582, 10, 31, 2}, {2100, 1, 1, 2}};
+    for (const DateCase& c : cases)
+        EXPECT_EQ(SolarCalendarKind(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
+}
+
+TEST(IsSolarLeapYear, JulianGregorianAndBcRules) {
+    const struct {
+        int year;
+        bool leap;
+    } cases[] = {{1500, true},  {1582, false}, {1600, true},  {1700, false}, {1900, false},
+                 {2000, true},  {2024, true},  {2023, false}, {0, true},     {-1, true},
+                 {-4, false},   {-5, true},    {-849, true},  {1300, true},  {4, true},
+                 {100, true},   {1583, false}, {1584, true}};
+    for (const auto& c : cases) EXPECT_EQ(IsSolarLeapYear(c.year), c.leap) << c.year;
+}
+
+TEST(SolarMonthDays, LengthsAndInvalidMonths) {
+    const struct {
+        int y, m, days;
+    } cases[] = {{1582, 10, 31}, {2023, 0, 0},  {2023, 13, 0}, {2023, -1, 0}, {2023, 2, 28},
+                 {2024, 2, 29},  {1900, 2, 28}, {1500, 2, 29}, {-1, 2, 29},   {-2, 2, 28},
+                 {2023, 4, 30},  {2023, 6, 30}, {2023, 9, 30}, {2023, 11, 30}, {2023, 12, 31}};
+    for (const auto& c : cases) EXPECT_EQ(SolarMonthDays(c.y, c.m), c.days) << c.y << '/' << c.m;
+}
+
+TEST(CompareSolarDates, FirstDifferenceDecides) {
+    EXPECT_EQ(CompareSolarDates(2023, 1, 1, 2022, 12, 31), 1);
+    EXPECT_EQ(CompareSolarDates(2023, 1, 31, 2023, 2, 1), -1);
+    EXPECT_EQ(CompareSolarDates(2023, 2, 1, 2023, 2, 1), 0);
+    EXPECT_EQ(CompareSolarDates(2023, 2, 2, 2023, 2, 1), 1);
+    EXPECT_EQ(CompareSolarDates(-5, 12, 31, 1, 1, 1), -1);
+}
+
+TEST(SolarDayOfYear, CountsTheGapAndUncheckedDays) {
+    const DateCase cases[] = {{2023, 1, 1, 1},    {2023, 12, 31, 365}, {2024, 12, 31, 366},
+                              {1582, 10, 15, 288}, {1582, 10, 4, 277}, {2023, 1, 40, 40},
+                              {2023, 13, 1, 366}, {2023, 0, 5, 5},     {1500, 3, 1, 61}};
+    for (const DateCase& c : cases)
+        EXPECT_EQ(SolarDayOfYear(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
+}
+
+TEST(CycleDayNumber, KnownDays) {
+    const DateCase cases[] = {{1, 1, 1, 1},           {-1, 12, 31, 0},       {-1, 1, 1, -365},
+                              {0, 1, 1, 1},           {1582, 10, 4, 577737}, {1582, 10, 5, 577738},
+                              {1582, 10, 15, 577738}, {2000, 1, 1, 730122},  {1582, 10, 14, 577747},
+                              {1582, 10, 24, 577747}};
+    for (const DateCase& c : cases)
+        EXPECT_EQ(CycleDayNumber(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
+    EXPECT_EQ(PlainDayCount(2000, 1, 1) + LeapDayCount(2000, 1, 1), 730122);
+}
+
+TEST(FixedDayNumber, KnownDays) {
+    const DateCase cases[] = {{1, 1, 1, -1},         {1582, 10, 4, 577735}, {1582, 10, 15, 577736},
+                              {1582, 10, 5, 0},      {1582, 10, 10, 0},     {1582, 10, 14, 0},
+                              {2000, 1, 1, 730120},  {0, 12, 31, -1},       {0, 1, 1, -366},
+                              {-1, 12, 31, -366},    {-849, 1, 21, -310443}, {2021, 12, 31, 738155},
+                              {2022, 1, 1, 738156},  {100, 12, 8, 36500}};
+    for (const DateCase& c : cases)
+        EXPECT_EQ(FixedDayNumber(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
+}
+
+TEST(FixedDayToSolar, KnownDaysAndFailure) {
+    const struct {
+        std::int64_t n;
+        SolarDate date;
+    } cases[] = {{577736, {1582, 10, 15}}, {577735, {1582, 10, 4}}, {730120, {2000, 1, 1}},
+                 {738155, {2021, 12, 31}}, {738156, {2022, 1, 1}},  {1, {1, 1, 3}},
+                 {0, {1, 1, 2}},           {36500, {100, 12, 8}},   {36523, {100, 12, 31}},
+                 {36524, {101, 1, 1}},     {547873, {1500, 12, 31}}};
+    for (const auto& c : cases) EXPECT_EQ(FixedDayToSolar(c.n), c.date) << c.n;
+    EXPECT_EQ(FixedDayToSolar(-1), std::nullopt);
+}
+
+// One walk over every civil day from AD 1 to 2100 and on to the end of the int years: the day
+// numbers step by one across the reform and FixedDayToSolar inverts FixedDayNumber everywhere,
+// including the Julian century years where an approximate inverse slips a day.
+TEST(FixedDayToSolar, InvertsFixedDayNumberOnEveryDay) {
+    SolarDate d{1, 1, 2};
+    std::int64_t expected = FixedDayNumber(1, 1, 2);
+    ASSERT_EQ(expected, 0);
+    for (; d.Year <= 4000; d = enginetest::NextCivilDay(d), ++expected) {
+        const std::int64_t n = FixedDayNumber(d.Year, d.Month, d.Day);
+        ASSERT_EQ(n, expected) << d;
+        ASSERT_EQ(FixedDayToSolar(n), d) << n;
+    }
+    // The far end: the last day whose year is still an int.
+    const std::int64_t lastDay = FixedDayNumber(INT_MAX, 12, 31);
+    EXPECT_EQ(FixedDayToSolar(lastDay), (SolarDate{INT_MAX, 12, 31}));
+    EXPECT_EQ(FixedDayToSolar(lastDay + 1), std::nullopt);
+}
+
+// CycleDayNumber runs without a break from 849 BC through the reform.
+TEST(CycleDayNumber, StepsByOneOnEveryCivilDay) {
+    SolarDate d{-849, 1, 1};
+    std::int64_t previous = CycleDayNumber(d.Year, d.Month, d.Day);
+    for (d = enginetest::NextCivilDay(d); d.Year <= 2100; d = enginetest::NextCivilDay(d)) {
+        const std::int64_t n = CycleDayNumber(d.Year, d.Month, d.Day);
+        ASSERT_EQ(n, previous + 1) << d;
+        previous = n;
+    }
+}
+
+}  // namespace

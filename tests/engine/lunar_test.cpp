@@ -1,0 +1,160 @@
+// Solar-to-lunar conversion: the leap-month table, lunar days and months, the bisection.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "EngineTestSupport.h"
+
+namespace {
+
+using namespace CnCalendar;
+
+TEST(LeapMonthTable, DigitsAndDerivedCounts) {
+    ASSERT_EQ(LeapMonthDigits.size(), 2950u);
+    EXPECT_EQ(LeapMonthDigits.substr(0, 20), "0c0080050010a0070030");
+    EXPECT_EQ(std::count_if(LeapMonthDigits.begin(), LeapMonthDigits.end(),
+                            [](char c) { return c != '0'; }),
+              1084);
+    EXPECT_EQ(LeapMonthCode(-1), 11);
+    EXPECT_EQ(LeapMonthCode(0), 0);
+    EXPECT_EQ(LeapMonthCode(1), 0);
+    EXPECT_EQ(LeapMonthCode(2023), 2);
+    EXPECT_EQ(LeapMonthCode(1574), 12);
+    EXPECT_EQ(LeapMonthCode(-850), -1);
+    EXPECT_EQ(LeapMonthCode(2101), -1);
+    EXPECT_EQ(LeapMonthOf(2101), 0);
+    EXPECT_EQ(LeapMonthOf(2033), 11);
+
+    const struct {
+        int year, count;
+    } samples[] = {{-849, 0},    {-1, 311},   {0, 311},    {1, 311},    {1199, 752}, {1200, 754},
+                   {1499, 864},  {1500, 863}, {1900, 1011}, {2000, 1047}, {2023, 1056},
+                   {2100, 1084}};
+    for (const auto& s : samples) EXPECT_EQ(LeapMonthsThrough(s.year), s.count) << s.year;
+    EXPECT_EQ(LeapMonthCounts.front(), 0);
+    EXPECT_EQ(LeapMonthCounts.back(), 1084);
+    EXPECT_EQ(LeapMonthsThrough(-850), -1);
+    EXPECT_EQ(LeapMonthsThrough(2101), -1);
+}
+
+struct LunarCase {
+    SolarDate solar;
+    LunarDate lunar;
+};
+
+// Dates checked against published Chinese calendars, the engine's own decisions around the
+// reform, and the three ranges with hard-wired or mended new moons.
+const LunarCase kLunarCases[] = {
+    {{2023, 1, 21}, {2022, 12, 30, false}},
+    {{2023, 1, 22}, {2023, 1, 1, false}},
+    {{2023, 3, 21}, {2023, 2, 30, false}},
+    {{2023, 3, 22}, {2023, 2, 1, true}},
+    {{2023, 4, 19}, {2023, 2, 29, true}},
+    {{2023, 4, 20}, {2023, 3, 1, false}},
+    {{2020, 5, 23}, {2020, 4, 1, true}},
+    {{2033, 12, 22}, {2033, 11, 1, true}},
+    {{2034, 1, 20}, {2033, 12, 1, false}},
+    {{2034, 2, 19}, {2034, 1, 1, false}},
+    {{2025, 7, 25}, {2025, 6, 1, true}},
+    {{2025, 8, 23}, {2025, 7, 1, false}},
+    // Hard-wired corrections of 1924 and 2018.
+    {{1924, 3, 4}, {1924, 1, 29, false}},
+    {{1924, 3, 5}, {1924, 2, 1, false}},
+    {{1924, 4, 3}, {1924, 2, 30, false}},
+    {{1924, 4, 4}, {1924, 3, 1, false}},
+    {{2018, 11, 7}, {2018, 9, 30, false}},
+    {{2018, 11, 8}, {2018, 10, 1, false}},
+    {{2018, 12, 6}, {2018, 10, 29, false}},
+    {{2018, 12, 7}, {2018, 11, 1, false}},
+    // 2025: the fourth month begins on 28 April (new moon at 03:31 Beijing time).
+    {{2025, 4, 26}, {2025, 3, 29, false}},
+    {{2025, 4, 27}, {2025, 3, 30, false}},
+    {{2025, 4, 28}, {2025, 4, 1, false}},
+    {{2025, 5, 26}, {2025, 4, 29, false}},
+    {{2025, 5, 27}, {2025, 5, 1, false}},
+    {{1900, 1, 31}, {1900, 1, 1, false}},
+    {{2100, 2, 8}, {2099, 12, 30, false}},
+    {{2100, 2, 9}, {2100, 1, 1, false}},
+    {{2100, 12, 31}, {2100, 12, 1, false}},
+    // Julian dates on both sides of the reform.
+    {{1582, 10, 4}, {1582, 9, 18, false}},
+    {{1582, 10, 15}, {1582, 9, 19, false}},
+    {{1, 1, 1}, {0, 11, 19, false}},
+    // 1574 has its leap month after month 12; its lunar new year is never found.
+    {{1574, 1, 23}, {1574, 12, 1, true}},
+    {{1574, 2, 21}, {1574, 2, 1, false}},
+    {{1574, 1, 22}, {1574, 12, 30, false}},
+};
+
+TEST(SolarToLunar, KnownDates) {
+    for (const LunarCase& c : kLunarCases) {
+        EXPECT_EQ(SolarToLunar(c.solar.Year, c.solar.Month, c.solar.Day), c.lunar) << c.solar;
+        const std::optional<LunarMonthDay> md =
+            SolarToLunarMonthDay(c.solar.Year, c.solar.Month, c.solar.Day);
+        ASSERT_TRUE(md) << c.solar;
+        EXPECT_EQ(*md, (LunarMonthDay{c.lunar.LunarMonth, c.lunar.LunarDay, c.lunar.IsLeap}))
+            << c.solar;
+        EXPECT_EQ(LunarDayOf(c.solar.Year, c.solar.Month, c.solar.Day), c.lunar.LunarDay);
+        EXPECT_EQ(LunarMonthOf(c.solar.Year, c.solar.Month, c.solar.Day),
+                  c.lunar.IsLeap ? -c.lunar.LunarMonth : c.lunar.LunarMonth);
+    }
+}
+
+TEST(SolarToLunar, YearsOutsideTheTableFail) {
+    for (const SolarDate d : {SolarDate{2101, 1, 1}, SolarDate{-850, 6, 1}, SolarDate{-850, 12, 31},
+                              SolarDate{INT_MAX, 1, 1}, SolarDate{INT_MIN, 1, 1}}) {
+        EXPECT_EQ(SolarToLunar(d.Year, d.Month, d.Day), std::nullopt) << d;
+        EXPECT_EQ(SolarToLunarMonthDay(d.Year, d.Month, d.Day), std::nullopt) << d;
+    }
+}
+
+TEST(LunarToSolar, FindsFirstDaysOfMonths) {
+    for (const LunarCase& c : kLunarCases) {
+        if (c.lunar.LunarDay != 1 || c.solar.Year < 1583) continue;
+        EXPECT_EQ(LunarToSolar(c.lunar), c.solar) << c.lunar;
+    }
+    EXPECT_EQ(LunarToSolar(2023, 2, 15, true), (SolarDate{2023, 4, 5}));
+    EXPECT_EQ(LunarToSolar(2023, 2, 15, false), (SolarDate{2023, 3, 6}));
+    EXPECT_EQ(LunarToSolar(2024, 1, 1, false), (SolarDate{2024, 2, 10}));
+}
+
+TEST(LunarToSolar, ReportsWhatItCannotFind) {
+    // A leap flag for a month that is not the year's leap month.
+    EXPECT_EQ(LunarToSolar(2023, 3, 1, true), std::nullopt);
+    EXPECT_EQ(LunarToSolar(2024, 1, 1, true), std::nullopt);
+    // The first month of 13, 16 and 19 begins in December of the year before, and lunar 1574
+    // has its leap month after month 12: the search misses their first days.
+    for (const int year : {13, 16, 19, 1574}) EXPECT_EQ(LunarToSolar(year, 1, 1, false), std::nullopt) << year;
+    // Probes before AD 1 have no day number, probes after 2100 no lunar date.
+    EXPECT_EQ(LunarToSolar(0, 1, 1, false), std::nullopt);
+    EXPECT_EQ(LunarToSolar(-500, 6, 1, false), std::nullopt);
+    EXPECT_EQ(LunarToSolar(2100, 12, 29, false), std::nullopt);
+    EXPECT_EQ(LunarToSolar(2101, 1, 1, false), std::nullopt);
+    EXPECT_EQ(LunarToSolar(2023, 13, 1, false), std::nullopt);
+    EXPECT_EQ(LunarToSolar(2023, 1, 31, false), std::nullopt);
+}
+
+// Among AD 1 to 1582 the lunar new year is missed in 59 years: 13, 16, 19 and the 56 years
+// from 37 to 1574 whose digit is "c"; from 1583 on it is always found.
+TEST(LunarToSolar, LunarNewYearsThatAreMissed) {
+    std::vector<int> missed;
+    for (int year = 1; year <= 2100; ++year)
+        if (!LunarToSolar(year, 1, 1, false)) missed.push_back(year);
+    std::vector<int> expected{13, 16, 19};
+    for (int year = 37; year <= 1574; ++year)
+        if (LeapMonthCode(year) == 12) expected.push_back(year);
+    EXPECT_EQ(expected.size(), 59u);
+    EXPECT_EQ(missed, expected);
+}
+
+TEST(CompareLunarDates, LeapMonthFollowsItsPlainMonth) {
+    EXPECT_EQ(CompareLunarDates(2023, 2, 1, true, 2023, 2, 29, false), 1);
+    EXPECT_EQ(CompareLunarDates(2023, 2, 29, false, 2023, 2, 1, true), -1);
+    EXPECT_EQ(CompareLunarDates(2023, 2, 1, true, 2023, 2, 1, true), 0);
+    EXPECT_EQ(CompareLunarDates(2023, 2, 1, true, 2023, 2, 2, true), -1);
+    EXPECT_EQ(CompareLunarDates(2023, 3, 1, false, 2023, 2, 29, true), 1);
+    EXPECT_EQ(CompareLunarDates(2022, 12, 30, false, 2023, 1, 1, false), -1);
+    EXPECT_EQ(CompareLunarDates(LunarDate{2023, 1, 1, false}, LunarDate{2023, 1, 1, false}), 0);
+}
+
+}  // namespace
