@@ -6,6 +6,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "calendar/engine/EngineMath.h"
 #include "calendar/engine/LunarDirect.h"
 
 namespace CnCalendar {
@@ -120,11 +121,13 @@ int CompareSolarDates(int y1, int m1, int d1, int y2, int m2, int d2) noexcept {
 }
 
 i64 SolarDayOfYear(int year, int month, int day) noexcept {
-    i64 total = day;
-    // Months above 12 add nothing, so the walk stops at December.
-    const int last = month > 13 ? 12 : month - 1;
-    for (int m = 1; m <= last; ++m) total += SolarMonthDays(year, m);
-    return total;
+    // Days before each month of a common year; months above 12 add nothing further.
+    static constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
+                                                     212, 243, 273, 304, 334, 365};
+    if (month <= 1) return day;
+    const int full = month > 13 ? 12 : month - 1;  // [1, 12] months before this one
+    const int leapDay = full >= 2 && IsSolarLeapYear(year) ? 1 : 0;  // 29 February
+    return static_cast<i64>(day) + kDaysBefore[static_cast<std::size_t>(full)] + leapDay;
 }
 
 i64 PlainDayCount(int year, int month, int day) noexcept {
@@ -244,7 +247,7 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
     moment.Hour = static_cast<int>(hour);
     t = t * 24 - hour;
     // Halves round to even (the default rounding mode), and 60 is not carried into the hour.
-    moment.Minute = static_cast<int>(std::nearbyint(t * 60));
+    moment.Minute = static_cast<int>(detail::RoundHalfEven(t * 60));
     return moment;
 }
 

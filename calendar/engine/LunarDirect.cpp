@@ -2,6 +2,8 @@
 // table, and the bisection that finds a lunar date's solar date.
 #include "calendar/engine/LunarDirect.h"
 
+#include "calendar/engine/EngineMath.h"
+
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -36,7 +38,7 @@ int MonthOfDay(int year, int month, int day, int e) noexcept {
     const long double lunations =
         static_cast<long double>(FixedDayNumber(year, month, day) - kLunationEpoch - e) /
         kMeanLunation;
-    i64 n = static_cast<i64>(std::nearbyint(lunations)) - leapMonthsSoFar;  // halves to even
+    i64 n = static_cast<i64>(detail::RoundHalfEven(lunations)) - leapMonthsSoFar;
     // Periods in which the table and the lunation count were calibrated against each other.
     if (year <= 240) n += 1;
     if (year <= 237) n -= 1;

@@ -1,0 +1,95 @@
+// Speed of the engine's conversions.
+//
+// SolarToLunar is timed per call over every day of a year, after one call has filled that
+// year's memo; the direct evaluation (no memo) shows what the memo saves.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "calendar/engine/CnCalendar.h"
+#include "calendar/engine/LunarDirect.h"
+
+namespace {
+
+using namespace CnCalendar;
+
+std::vector<SolarDate> DaysOfYear(int year) {
+    std::vector<SolarDate> days;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= SolarMonthDays(year, month); ++day)
+            if (SolarCalendarKind(year, month, day) != kReformGap) days.push_back({year, month, day});
+    return days;
+}
+
+// One conversion per iteration, walking the days of the year in order (as a month view does).
+void BM_SolarToLunar_YearWalk(benchmark::State& state) {
+    const int year = static_cast<int>(state.range(0));
+    const std::vector<SolarDate> days = DaysOfYear(year);
+    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // the first call of the year
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SolarDate& d = days[i];
+        benchmark::DoNotOptimize(SolarToLunar(d.Year, d.Month, d.Day));
+        if (++i == days.size()) i = 0;
+    }
+}
+BENCHMARK(BM_SolarToLunar_YearWalk)->Arg(2024)->Arg(1900)->Arg(1574)->Arg(-500)->Arg(2100);
+
+// The first call of a year: the new moons and the lunar new year are computed afresh.
+void BM_SolarToLunar_FirstCallOfYear(benchmark::State& state) {
+    int year = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolarToLunar(year, 6, 1));
+        year = year == 2100 ? 1 : year + 1;
+    }
+}
+BENCHMARK(BM_SolarToLunar_FirstCallOfYear);
+
+void BM_SolarToLunar_Direct(benchmark::State& state) {
+    const std::vector<SolarDate> days = DaysOfYear(2024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SolarDate& d = days[i];
+        benchmark::DoNotOptimize(direct::SolarToLunar(d.Year, d.Month, d.Day, direct::kDirect));
+        if (++i == days.size()) i = 0;
+    }
+}
+BENCHMARK(BM_SolarToLunar_Direct);
+
+void BM_LunarToSolar(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(LunarToSolar(2024, 8, 15, false));
+}
+BENCHMARK(BM_LunarToSolar);
+
+void BM_FixedDayToSolar(benchmark::State& state) {
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FixedDayToSolar(n));
+        n = n == 800000 ? 0 : n + 1;
+    }
+}
+BENCHMARK(BM_FixedDayToSolar);
+
+void BM_SolarTermDate(benchmark::State& state) {
+    int term = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SolarTermDate(2024, term));
+        term = (term + 1) % 24;
+    }
+}
+BENCHMARK(BM_SolarTermDate);
+
+void BM_MonthCycleIndex(benchmark::State& state) {
+    const std::vector<SolarDate> days = DaysOfYear(2024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SolarDate& d = days[i];
+        benchmark::DoNotOptimize(MonthCycleIndex(d.Year, d.Month, d.Day));
+        if (++i == days.size()) i = 0;
+    }
+}
+BENCHMARK(BM_MonthCycleIndex);
+
+}  // namespace
+
+BENCHMARK_MAIN();
