@@ -1,0 +1,159 @@
+#include "calendar/control/ChnCalendarRender.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/qt/LocaleNames.h"
+
+namespace chncal::render {
+
+std::vector<GradientBand> GradientBands(int height, int steps, Rgb start, Rgb end) {
+    std::vector<GradientBand> bands;
+    if (steps <= 0 || height <= 0) return bands;
+    bands.reserve(static_cast<std::size_t>(steps));
+    const double dr = static_cast<double>(end.r - start.r) / steps;
+    const double dg = static_cast<double>(end.g - start.g) / steps;
+    const double db = static_cast<double>(end.b - start.b) / steps;
+    const double bandHeight = static_cast<double>(height) / steps;
+    for (int k = 0; k < steps; ++k) {
+        GradientBand band;
+        // Band k is (k + 1) / steps of the way, so the start colour itself never shows.
+        band.color = Rgb{start.r + RoundHalfEven((k + 1) * dr), start.g + RoundHalfEven((k + 1) * dg),
+                         start.b + RoundHalfEven((k + 1) * db)};
+        band.top = RoundHalfEven(k * bandHeight);
+        band.bottom = RoundHalfEven((k + 1) * bandHeight);
+        bands.push_back(band);
+    }
+    return bands;
+}
+
+void GradientFill(QPainter& painter, const QRect& rect, int steps, const QColor& start,
+                  const QColor& end) {
+    const Rgb from{start.red(), start.green(), start.blue()};
+    const Rgb to{end.red(), end.green(), end.blue()};
+    for (const GradientBand& band : GradientBands(rect.height(), steps, from, to)) {
+        if (band.bottom <= band.top) continue;
+        painter.fillRect(QRect(rect.left(), rect.top() + band.top, rect.width(), band.bottom - band.top),
+                         QColor(band.color.r, band.color.g, band.color.b));
+    }
+}
+
+std::optional<Box> FitRect(int pw, int ph, int bw, int bh, bool centre) noexcept {
+    // A picture without height has no aspect ratio; the caller keeps its rectangle.
+    if (ph <= 0 || pw < 0) return std::nullopt;
+    const double ratio = static_cast<double>(pw) / ph;
+    int width = 0;
+    int height = 0;
+    if (ph < pw) {  // landscape: fill the width first
+        width = bw;
+        height = static_cast<int>(bw / ratio);
+        if (height > bh) {
+            height = bh;
+            width = static_cast<int>(bh * ratio);
+        }
+    } else {  // portrait or square: fill the height first
+        height = bh;
+        width = static_cast<int>(bh * ratio);
+        if (width > bw) {
+            width = bw;
+            height = static_cast<int>(bw / ratio);
+        }
+    }
+    Box box{0, 0, width, height};
+    if (centre) {
+        const int dx = (bw - width) / 2;
+        const int dy = (bh - height) / 2;
+        box = Box{dx, dy, dx + width, dy + height};
+    }
+    return box;
+}
+
+std::optional<Box> PlacePicture(int pw, int ph, int w, int h, bool center, bool stretch) noexcept {
+    if (stretch) return FitRect(pw, ph, w, h, center);
+    if (center) {
+        const int left = (w - pw) / 2;
+        const int top = (h - ph) / 2;
+        return Box{left, top, left + pw, top + ph};
+    }
+    return Box{0, 0, pw, ph};
+}
+
+platform::TColor PixelColor(const QImage& rgb888, int x, int y) {
+    const uchar* p = rgb888.constScanLine(y) + 3 * x;
+    return static_cast<platform::TColor>(p[0] | (p[1] << 8) | (p[2] << 16));
+}
+
+void BlendBitmap(QImage& dst, const QImage& src, QPoint origin, int percent,
+                 platform::TColor key) {
+    if (dst.format() != QImage::Format_RGB888) dst.convertTo(QImage::Format_RGB888);
+    if (src.isNull() || src.width() <= 0 || src.height() <= 0 || dst.isNull()) return;
+    const QImage source =
+        src.format() == QImage::Format_RGB888 ? src : src.convertToFormat(QImage::Format_RGB888);
+    if (key == -1) key = PixelColor(source, 0, 0);
+    const int p = percent % 100;  // the picture's weight; the background keeps 100 - p
+    const long long dstWidth = dst.width();
+    const long long dstHeight = dst.height();
+    for (int y = 0; y < source.height(); ++y) {
+        const long long dy = static_cast<long long>(origin.y()) + y;
+        if (dy < 0 || dy >= dstHeight) continue;
+        const uchar* in = source.constScanLine(y);
+        uchar* out = dst.scanLine(static_cast<int>(dy));
+        for (int x = 0; x < source.width(); ++x) {
+            const long long dx = static_cast<long long>(origin.x()) + x;
+            if (dx < 0 || dx >= dstWidth) continue;
+            const uchar* s = in + 3 * x;
+            const platform::TColor color = s[0] | (s[1] << 8) | (s[2] << 16);
+            if (color == key) continue;
+            uchar* d = out + 3 * dx;
+            for (int channel = 0; channel < 3; ++channel) {
+                const int mixed = ((100 - p) * d[channel] + p * s[channel]) / 100;
+                d[channel] = static_cast<uchar>(std::clamp(mixed, 0, 255));
+            }
+        }
+    }
+}
+
+void WeekDayCaption(int column, bool longForm, QString& text) {
+    static const char16_t* const kShort[7] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
+    if (longForm) {
+        // Day 1 of the date-time count is 1899-12-31, a Sunday, so the column is the date.
+        if (column >= 1 && column <= 8) text = platform::LongDayName(static_cast<platform::TDateTime>(column));
+    } else if (column >= 1 && column <= 7) {
+        text = QString::fromUtf16(kShort[column - 1]);
+    }
+}
+
+void DrawCellText(QPainter& painter, const Box& box, const QString& text, int alignment) {
+    if (text.isEmpty() || box.width() <= 0 || box.height() <= 0) return;
+    const QRect rect = ToQRect(box);
+    const QString shown = painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
+    if (shown.isEmpty()) return;
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawText(rect, alignment | Qt::TextSingleLine, shown);
+    painter.restore();
+}
+
+void HorizontalLine(QPainter& painter, int x0, int x1, int y, const QColor& color) {
+    // The end point is left out, whichever way the line runs.
+    const int left = x0 <= x1 ? x0 : x1 + 1;
+    const int right = x0 <= x1 ? x1 : x0 + 1;
+    if (right > left) painter.fillRect(QRect(left, y, right - left, 1), color);
+}
+
+void VerticalLine(QPainter& painter, int x, int y0, int y1, const QColor& color) {
+    const int top = y0 <= y1 ? y0 : y1 + 1;
+    const int bottom = y0 <= y1 ? y1 : y0 + 1;
+    if (bottom > top) painter.fillRect(QRect(x, top, 1, bottom - top), color);
+}
+
+void FrameBox(QPainter& painter, const Box& box, const QColor& color) {
+    if (box.width() <= 0 || box.height() <= 0) return;
+    HorizontalLine(painter, box.left, box.right, box.top, color);
+    HorizontalLine(painter, box.left, box.right, box.bottom - 1, color);
+    VerticalLine(painter, box.left, box.top, box.bottom, color);
+    VerticalLine(painter, box.right - 1, box.top, box.bottom, color);
+}
+
+}  // namespace chncal::render

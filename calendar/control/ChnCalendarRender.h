@@ -1,0 +1,192 @@
+// Rendering pieces of the calendar control that need no widget: the selection gradient, the
+// picture blend, picture placement, the rectangles of the large year and month, the division of
+// the day grid into rows and columns, and the cell text rectangles. Everything here works on
+// plain values or on QImage/QPainter, so it can be checked pixel by pixel without a window.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/qt/Colors.h"
+
+class QPainter;
+
+namespace chncal::render {
+
+// A rectangle as left, top, right, bottom with right and bottom exclusive (the drawing
+// coordinates of the control), so (0, 0, w, h) is a whole w x h cell.
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    constexpr int width() const noexcept { return right - left; }
+    constexpr int height() const noexcept { return bottom - top; }
+    friend constexpr bool operator==(const Box&, const Box&) = default;
+};
+
+// Box -> the QRect covering the same pixels (empty when the box has no area).
+inline QRect ToQRect(const Box& box) {
+    return QRect(box.left, box.top, box.width(), box.height());
+}
+// QRect -> Box over the same pixels.
+inline constexpr Box FromQRect(const QRect& rect) noexcept {
+    return Box{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+// The integer nearest to x, halves going to the even neighbour; x must fit in an int.
+constexpr int RoundHalfEven(double x) noexcept {
+    long long whole = static_cast<long long>(x);  // truncated toward zero
+    if (static_cast<double>(whole) > x) --whole;   // now the floor
+    const double fraction = x - static_cast<double>(whole);  // [0, 1)
+    if (fraction > 0.5) return static_cast<int>(whole + 1);
+    if (fraction < 0.5) return static_cast<int>(whole);
+    return static_cast<int>(whole % 2 == 0 ? whole : whole + 1);
+}
+
+// ---- Selection gradient ----
+
+struct Rgb {
+    int r = 0;  // [0, 255]
+    int g = 0;  // [0, 255]
+    int b = 0;  // [0, 255]
+    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// One horizontal band of the gradient: rows [top, bottom) relative to the rectangle's top.
+struct GradientBand {
+    int top = 0;
+    int bottom = 0;  // top == bottom for a band that covers no row
+    Rgb color;
+};
+
+// The `steps` bands of a gradient over a rectangle `height` rows high, top to bottom: band k
+// lies (k + 1) / steps of the way from start to end, so only the last band has the end colour,
+// and runs from row nearest(k * height / steps) to nearest((k + 1) * height / steps). Empty for
+// steps <= 0 or height <= 0.
+std::vector<GradientBand> GradientBands(int height, int steps, Rgb start, Rgb end);
+
+// Fills `rect` on the painter with the bands of GradientBands (solid fills, full width).
+void GradientFill(QPainter& painter, const QRect& rect, int steps, const QColor& start,
+                  const QColor& end);
+
+// ---- Picture placement and blending ----
+
+// The largest rectangle with the picture's aspect ratio (pw x ph) that fits in a bw x bh box,
+// at the box's top-left corner or centred in it; small pictures are scaled up too. nullopt
+// (nothing to place) for a picture without height or with a negative width.
+std::optional<Box> FitRect(int pw, int ph, int bw, int bh, bool centre) noexcept;
+
+// Where a pw x ph picture goes on a w x h background: natural size at (0, 0) or centred
+// ((w - pw) div 2, (h - ph) div 2; negative when larger, so it is cut equally on both sides),
+// or scaled by FitRect when stretched. nullopt when a stretched picture has no height.
+std::optional<Box> PlacePicture(int pw, int ph, int w, int h, bool center, bool stretch) noexcept;
+
+// The colour value (0x00BBGGRR) of an RGB888 image's pixel; the image must hold (x, y).
+platform::TColor PixelColor(const QImage& rgb888, int x, int y);
+
+// Mixes every pixel of `src` whose colour differs from `key` into `dst` at origin + its own
+// position: byte := ((100 - P) * dst + P * src) div 100 per channel, P = percent mod 100.
+// key -1 stands for the colour of src's top-left pixel. Both images are taken as 24 bits per
+// pixel (dst is converted in place); pixels that fall outside dst are skipped, and an empty
+// src blends nothing.
+void BlendBitmap(QImage& dst, const QImage& src, QPoint origin, int percent,
+                 platform::TColor key);
+
+// ---- Background rectangles ----
+
+// The large year's rectangle for a grid with these bounds (control coordinates): the grid's
+// bounds with bottom := bottom div 2, moved 6 pixels down.
+constexpr Box YearRect(const Box& grid) noexcept {
+    return Box{grid.left, grid.top + 6, grid.right, grid.bottom / 2 + 6};
+}
+// The large month's rectangle: the grid's bounds with top := bottom div 2.
+constexpr Box MonthRect(const Box& grid) noexcept {
+    return Box{grid.left, grid.bottom / 2, grid.right, grid.bottom};
+}
+
+// ---- Layout ----
+
+// Title layout: the grid's bounds in a control of the given size, under the title (left 8,
+// top 40, width - 15, height - 67) or filling the control less 2 pixels on each side. Sizes
+// never go below 0.
+constexpr Box GridBounds(bool showTitle, int controlWidth, int controlHeight) noexcept {
+    const int left = showTitle ? 8 : 2;
+    const int top = showTitle ? 40 : 2;
+    const int width = controlWidth - (showTitle ? 15 : 4);
+    const int height = controlHeight - (showTitle ? 67 : 4);
+    return Box{left, top, left + (width > 0 ? width : 0), top + (height > 0 ? height : 0)};
+}
+
+inline constexpr int kGridRows = 7;
+inline constexpr int kGridColumns = 9;
+// Sizes of the header row and of the week-number column the menus' set-up gives the grid.
+inline constexpr int kHeaderRowHeight = 18;
+inline constexpr int kWeekColumnWidth = 6;
+inline constexpr int kWeekColumnWidthShown = 18;
+
+// Row heights for a grid `clientHeight` high whose row 0 is h0 high: rows 1..5 get
+// S - 1 with S = (clientHeight - h0) div 6, row 6 the rest (6 plus the remainder). No height
+// goes below 0 on a grid too small for its rows.
+constexpr std::array<int, kGridRows> RowHeights(int clientHeight, int h0) noexcept {
+    std::array<int, kGridRows> rows{};
+    rows[0] = h0;
+    int s = (clientHeight - h0) / 6 - 1;
+    if (s < 0) s = 0;
+    for (int r = 1; r <= 5; ++r) rows[r] = s;
+    const int last = clientHeight - (h0 + 5 * s);
+    rows[6] = last > 0 ? last : 0;
+    return rows;
+}
+
+// Column widths for a grid `clientWidth` wide whose column 0 is w0 wide: columns 1..7 get
+// T - 1 with T = (clientWidth - w0) div 7, column 8 the rest (7 plus the remainder). No width
+// goes below 0.
+constexpr std::array<int, kGridColumns> ColumnWidths(int clientWidth, int w0) noexcept {
+    std::array<int, kGridColumns> columns{};
+    columns[0] = w0;
+    int t = (clientWidth - w0) / 7 - 1;
+    if (t < 0) t = 0;
+    for (int c = 1; c <= 7; ++c) columns[c] = t;
+    const int last = clientWidth - (w0 + 7 * t);
+    columns[8] = last > 0 ? last : 0;
+    return columns;
+}
+
+// ---- Cell composition ----
+
+// True when a header cell w pixels wide shows full weekday names (w - 2 > 36).
+constexpr bool UsesLongWeekDayNames(int cellWidth) noexcept { return cellWidth - 2 > 36; }
+
+// The caption of header column 1..8 (1 and 8 Sunday ... 7 Saturday): the locale's full
+// weekday name, or "日" "一" .. "六" for the short form (empty for column 8). Any other column
+// leaves `text` as it is.
+void WeekDayCaption(int column, bool longForm, QString& text);
+
+// Text rectangles of a w x h cell, in cell coordinates.
+constexpr Box HeaderCaptionRect(int w, int h) noexcept { return Box{0, 0, w - 2, h}; }
+constexpr Box WeekNumberRect(int w, int h) noexcept { return Box{0, 0, w, h}; }
+constexpr Box DayNumberRect(int w, int h) noexcept { return Box{2, 0, w - 2, h / 2}; }
+constexpr Box LunarLineRect(int w, int h) noexcept { return Box{2, h / 2, w - 2, h}; }
+constexpr Box TitleInfoRect(int w, int h) noexcept { return Box{0, 8, w, h}; }
+
+// Draws `text` on one line in `box` with the painter's font and pen, aligned by `alignment`
+// (Qt::Alignment flags), with no background, cut with "…" at the end when it is too wide and
+// clipped to the box. An empty text or box draws nothing.
+void DrawCellText(QPainter& painter, const Box& box, const QString& text, int alignment);
+
+// A one-pixel horizontal line from (x0, y) up to, not including, (x1, y).
+void HorizontalLine(QPainter& painter, int x0, int x1, int y, const QColor& color);
+// A one-pixel vertical line from (x, y0) up to, not including, (x, y1).
+void VerticalLine(QPainter& painter, int x, int y0, int y1, const QColor& color);
+// A one-pixel outline on the outermost pixels of `box`; the inside is left as it is.
+void FrameBox(QPainter& painter, const Box& box, const QColor& color);
+
+}  // namespace chncal::render
