@@ -24,6 +24,12 @@ bool IsNthWeekday(const platform::DateParts& parts, int day, int weekday, int we
     return WeekOfMonth(day) == week && WeekdayOf(parts, day) == weekday;
 }
 
+// True for a lunar date whose month and day lie inside their ranges.
+constexpr bool IsLunarDate(const CnCalendar::LunarDate& date) noexcept {
+    return date.LunarMonth >= 1 && date.LunarMonth <= 12 && date.LunarDay >= 1 &&
+           date.LunarDay <= 30;
+}
+
 constexpr int kSunday = 1;
 constexpr int kThursday = 5;
 
@@ -138,7 +144,9 @@ void TChnCal::Calculate(TDateTime dateTime) {
     const int m = parts->month;
     const int d = parts->day;
     const std::optional<CnCalendar::LunarDate> lunar = CnCalendar::SolarToLunar(y, m, d);
-    if (!lunar) return;
+    // The engine counts dates before 1582-10-15 as Julian, so the ten dates 1582-10-05..14
+    // do not exist for it and come back without a lunar day: no date, no texts.
+    if (!lunar || !IsLunarDate(*lunar)) return;
 
     // The kept texts are rebuilt whenever anything they are made of differs from the last
     // build, not only the lunar year and month number: the sexagenary year turns at 立春,
@@ -162,10 +170,7 @@ void TChnCal::Calculate(TDateTime dateTime) {
         KeptCnMonth = lunar->LunarMonth;
         keptLeap_ = lunar->IsLeap;
         keptMonthCycle_ = monthCycle;
-        const std::string_view name =
-            lunar->LunarMonth >= 1 && lunar->LunarMonth <= 12
-                ? LunarMonthNames[static_cast<std::size_t>(lunar->LunarMonth)]
-                : std::string_view{};
+        const std::string_view name = LunarMonthNames[static_cast<std::size_t>(lunar->LunarMonth)];
         CnMonth = lunar->IsLeap ? "闰" + std::string(name) : std::string(name) + "月";
         GzMonth = CnCalendar::SexagenaryName(monthCycle);
     }

@@ -105,8 +105,9 @@ public:
     std::string EraText;                // era-year text of the Gregorian year; empty from 1949
 
     // Date-time -> fills the fields for its date. When the value lies outside the years
-    // 1..9999 or the engine cannot convert the date, only DateTime changes: every text and
-    // both kept values stay those of the previous date.
+    // 1..9999 or the engine cannot convert the date (years outside -849..2100, and the dates
+    // 1582-10-05..14, which its Julian-to-Gregorian switch skips), only DateTime changes:
+    // every text and both kept values stay those of the previous date.
     void Calculate(platform::TDateTime dateTime);
 
 private:
