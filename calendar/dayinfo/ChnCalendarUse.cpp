@@ -9,7 +9,7 @@ namespace {
 
 using platform::TDateTime;
 
-// A day's week of its month: days 1..7 are week 0, 8..14 week 1 and so on.
+// A day's week of its month: days 1..7 are week 0, 8..14 week 1 and so on; day in [1, 31].
 constexpr int WeekOfMonth(int day) noexcept { return (day - 1) / 7; }
 
 // Weekday (1 = Sunday) of day `day` in the year and month of `parts`; 0 when that day does
@@ -51,6 +51,7 @@ std::string SolarTermOf(TDateTime dateTime) {
 }
 
 std::string HolidayOf(int day, TDateTime dateTime) {
+    if (day < 1 || day > 31) return {};  // no month has such a day
     const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
     if (!parts) return {};
     switch (parts->month) {
