@@ -1,0 +1,27 @@
+// Runs a program as a child process and collects what it wrote and how it ended.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cncal_test {
+
+struct ProcessResult {
+    int exitCode = -1;  // -1 when the process did not exit normally
+    std::string out;
+    std::string err;
+};
+
+struct ProcessOptions {
+    // Variables to set, and variables to remove from the inherited environment.
+    std::map<std::string, std::string> set;
+    std::vector<std::string> unset;
+    // When not empty, standard output goes to this file instead of a pipe.
+    std::string stdoutPath;
+};
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const ProcessOptions& options = {});
+
+}  // namespace cncal_test
