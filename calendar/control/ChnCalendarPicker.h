@@ -360,6 +360,9 @@ private:
     // colour `key` (-1: Src's top-left pixel colour).
     static void BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,
                             int percent, TColor key);
+    // DrawGridCell's part for columns 1..7 of rows 1..6 (w x h cell): selection gradient, then
+    // a day's number and lunar line with their owner-draw events, or a title-information text.
+    void DrawDayCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State);
 
     // ---- Navigation, menus and layout (ChnCalendarNav.cpp) ----
 

@@ -79,39 +79,40 @@ std::optional<Box> PlacePicture(int pw, int ph, int w, int h, bool center, bool 
     return Box{0, 0, pw, ph};
 }
 
-platform::TColor PixelColor(const QImage& rgb888, int x, int y) {
-    const uchar* p = rgb888.constScanLine(y) + 3 * x;
-    return static_cast<platform::TColor>(p[0] | (p[1] << 8) | (p[2] << 16));
+void BlendRows(int dstWidth, int dstHeight, const RowOf& dstRow, int srcWidth, int srcHeight,
+               const ConstRowOf& srcRow, QPoint origin, int percent, platform::TColor key) {
+    if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0) return;
+    if (key == -1) key = ColorOfPixel(srcRow(0));  // read once, not per pixel
+    const int p = percent % 100;  // the picture's weight; the background keeps 100 - p
+    for (int y = 0; y < srcHeight; ++y) {
+        const long long dy = static_cast<long long>(origin.y()) + y;
+        if (dy < 0 || dy >= dstHeight) continue;
+        const std::uint8_t* in = srcRow(y);
+        std::uint8_t* out = dstRow(static_cast<int>(dy));
+        for (int x = 0; x < srcWidth; ++x) {
+            const long long dx = static_cast<long long>(origin.x()) + x;
+            if (dx < 0 || dx >= dstWidth) continue;
+            const std::uint8_t* s = in + 3 * x;
+            if (ColorOfPixel(s) == key) continue;
+            std::uint8_t* d = out + 3 * dx;
+            for (int channel = 0; channel < 3; ++channel) {
+                const int mixed = ((100 - p) * d[channel] + p * s[channel]) / 100;
+                d[channel] = static_cast<std::uint8_t>(std::clamp(mixed, 0, 255));
+            }
+        }
+    }
 }
 
 void BlendBitmap(QImage& dst, const QImage& src, QPoint origin, int percent,
                  platform::TColor key) {
-    if (dst.format() != QImage::Format_RGB888) dst.convertTo(QImage::Format_RGB888);
-    if (src.isNull() || src.width() <= 0 || src.height() <= 0 || dst.isNull()) return;
+    if (dst.format() != QImage::Format_BGR888) dst.convertTo(QImage::Format_BGR888);
+    if (src.isNull() || dst.isNull()) return;
     const QImage source =
-        src.format() == QImage::Format_RGB888 ? src : src.convertToFormat(QImage::Format_RGB888);
-    if (key == -1) key = PixelColor(source, 0, 0);
-    const int p = percent % 100;  // the picture's weight; the background keeps 100 - p
-    const long long dstWidth = dst.width();
-    const long long dstHeight = dst.height();
-    for (int y = 0; y < source.height(); ++y) {
-        const long long dy = static_cast<long long>(origin.y()) + y;
-        if (dy < 0 || dy >= dstHeight) continue;
-        const uchar* in = source.constScanLine(y);
-        uchar* out = dst.scanLine(static_cast<int>(dy));
-        for (int x = 0; x < source.width(); ++x) {
-            const long long dx = static_cast<long long>(origin.x()) + x;
-            if (dx < 0 || dx >= dstWidth) continue;
-            const uchar* s = in + 3 * x;
-            const platform::TColor color = s[0] | (s[1] << 8) | (s[2] << 16);
-            if (color == key) continue;
-            uchar* d = out + 3 * dx;
-            for (int channel = 0; channel < 3; ++channel) {
-                const int mixed = ((100 - p) * d[channel] + p * s[channel]) / 100;
-                d[channel] = static_cast<uchar>(std::clamp(mixed, 0, 255));
-            }
-        }
-    }
+        src.format() == QImage::Format_BGR888 ? src : src.convertToFormat(QImage::Format_BGR888);
+    BlendRows(
+        dst.width(), dst.height(), [&dst](int y) { return dst.scanLine(y); }, source.width(),
+        source.height(), [&source](int y) { return source.constScanLine(y); }, origin, percent,
+        key);
 }
 
 void WeekDayCaption(int column, bool longForm, QString& text) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -89,14 +91,25 @@ std::optional<Box> FitRect(int pw, int ph, int bw, int bh, bool centre) noexcept
 // or scaled by FitRect when stretched. nullopt when a stretched picture has no height.
 std::optional<Box> PlacePicture(int pw, int ph, int w, int h, bool center, bool stretch) noexcept;
 
-// The colour value (0x00BBGGRR) of an RGB888 image's pixel; the image must hold (x, y).
-platform::TColor PixelColor(const QImage& rgb888, int x, int y);
+// The colour value (0x00BBGGRR) of one pixel of a 24-bit row (blue, green, red bytes).
+constexpr platform::TColor ColorOfPixel(const std::uint8_t* bgr) noexcept {
+    return static_cast<platform::TColor>(bgr[2] | (bgr[1] << 8) | (bgr[0] << 16));
+}
 
-// Mixes every pixel of `src` whose colour differs from `key` into `dst` at origin + its own
-// position: byte := ((100 - P) * dst + P * src) div 100 per channel, P = percent mod 100.
-// key -1 stands for the colour of src's top-left pixel. Both images are taken as 24 bits per
-// pixel (dst is converted in place); pixels that fall outside dst are skipped, and an empty
-// src blends nothing.
+// Row access to a 24-bit image: row(y) for y in 0..height-1 gives width pixels of 3 bytes in
+// blue, green, red order.
+using RowOf = std::function<std::uint8_t*(int y)>;
+using ConstRowOf = std::function<const std::uint8_t*(int y)>;
+
+// Mixes every pixel of the source whose colour differs from `key` into the destination at
+// origin + its own position: byte := ((100 - P) * dst + P * src) div 100 per channel, with
+// P = percent mod 100. key -1 stands for the colour of the source's top-left pixel. Pixels
+// that fall outside the destination are skipped; an empty source blends nothing.
+void BlendRows(int dstWidth, int dstHeight, const RowOf& dstRow, int srcWidth, int srcHeight,
+               const ConstRowOf& srcRow, QPoint origin, int percent, platform::TColor key);
+
+// BlendRows over two images, taken as 24 bits per pixel (dst is converted in place to
+// QImage::Format_BGR888 when it has another format).
 void BlendBitmap(QImage& dst, const QImage& src, QPoint origin, int percent,
                  platform::TColor key);
 

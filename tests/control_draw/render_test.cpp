@@ -162,7 +162,7 @@ TEST(BlendBitmapTest, OriginShiftsAndClipsAndFormatsAreConverted) {
     QImage src = Filled(3, 3, QColor(100, 100, 100)).convertToFormat(QImage::Format_ARGB32);
     src.setPixelColor(0, 0, QColor(9, 9, 9));
     chncal::render::BlendBitmap(dst, src, QPoint(-1, 1), 50, -1);
-    EXPECT_EQ(dst.format(), QImage::Format_RGB888);
+    EXPECT_EQ(dst.format(), QImage::Format_BGR888);
     // Source (x, y) lands on (x - 1, y + 1); row 0 and column 2 of dst get nothing from
     // source columns 1..2 and rows 0..1 except where they land inside.
     for (int x = 0; x < 3; ++x) EXPECT_EQ(dst.pixelColor(x, 0), QColor(200, 200, 200));

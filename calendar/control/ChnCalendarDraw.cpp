@@ -1,0 +1,250 @@
+// TChnCalendar: composing the grid cells, rendering the background and painting.
+//
+// Everything the control shows is prepared off screen: RenderBackground builds FBackBitmap once
+// per change of its inputs, painting copies it, and every grid cell is composed in FCellBitmap
+// on a copy of its piece of that background, so the grid looks transparent.
+#include <QPaintEvent>
+#include <QPainter>
+#include <exception>
+
+#include "calendar/control/ChnCalendarPicker.h"
+#include "calendar/control/ChnCalendarRender.h"
+
+namespace chncal {
+
+namespace {
+
+// Pixel heights of the point sizes used here, at the 96 dpi the control was designed at.
+constexpr int kNinePointPixels = 12;
+constexpr int kYearPixels = 64;    // 48 points
+constexpr int kMonthPixels = 120;  // 90 points
+
+const QString kSongTi = QStringLiteral("宋体");
+const QString kArialBlack = QStringLiteral("Arial Black");
+
+// The control's font turned into the 9-point "宋体" without style that week numbers and the
+// title-information cells use.
+QFont PlainSongTi(QFont font) {
+    font.setFamily(kSongTi);
+    font.setPixelSize(kNinePointPixels);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+const char* What(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Grid cells
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
+                                platform::TGridDrawState State, QPainter& gridCanvas) {
+    using namespace render;
+    const int w = Rect.width();
+    const int h = Rect.height();
+    if (w <= 0 || h <= 0) return;
+
+    // Everything is caught here: this runs inside the grid's paint handling.
+    try {
+        FCellBitmap.SetSize(w, h);
+        QPainter& canvas = FCellBitmap.Canvas();
+        canvas.setFont(font());
+
+        // The cell's piece of the background; where the background does not reach (before the
+        // first layout) the ground is white, as the background's own ground.
+        FCellBitmap.Fill(QRect(0, 0, w, h), Qt::white);
+        const QRect source(FGrid->x() + Rect.left(), FGrid->y() + Rect.top(), w, h);
+        const QRect available =
+            source.intersected(QRect(0, 0, FBackBitmap.Width(), FBackBitmap.Height()));
+        if (!available.isEmpty())
+            FCellBitmap.CopyRect(available.translated(-source.topLeft()), FBackBitmap, available);
+
+        canvas.setBrush(Qt::NoBrush);
+        canvas.setBackgroundMode(Qt::TransparentMode);
+
+        try {
+            if (ARow == 0) {
+                // Header: weekday captions, the rule under them, the start of the separator.
+                QString caption;
+                if (ACol == 0) {
+                    if (FShowWeekNum) caption = QStringLiteral("W");
+                } else {
+                    WeekDayText(ACol, UsesLongWeekDayNames(w), caption);
+                }
+                const TColor color = ACol == 0                ? FColorWeekNum
+                                     : ACol == 1 || ACol == 7 ? FColorTitleWeekEnd
+                                                              : FColorTitleWeek;
+                canvas.setPen(platform::ToQColor(color));
+                DrawCellText(canvas, HeaderCaptionRect(w, h), caption,
+                             Qt::AlignHCenter | Qt::AlignTop);
+                const QColor line = platform::ToQColor(FColorTitleWeekLine);
+                HorizontalLine(canvas, 0, w, h - 4, line);
+                if (ACol == 0 && FShowWeekNum && FShowWeekNumLine)
+                    VerticalLine(canvas, w - 1, 0, h, line);
+            } else if (ACol == 0) {
+                const QString& week = FWeekNums[ARow];
+                if (FShowWeekNum && !week.isEmpty()) {
+                    canvas.setFont(PlainSongTi(font()));
+                    canvas.setPen(platform::ToQColor(FColorWeekNum));
+                    DrawCellText(canvas, WeekNumberRect(w, h), week, Qt::AlignCenter);
+                    if (FShowWeekNumLine)
+                        VerticalLine(canvas, w - 1, 0, h, platform::ToQColor(FColorTitleWeekLine));
+                }
+            } else if (ACol >= 1 && ACol <= 7) {
+                DrawDayCell(ACol, ARow, w, h, State);
+            }
+            // Column 8 is filler: the copied background only.
+        } catch (...) {
+            // The cell ends here; what was composed so far is still shown below.
+            qWarning("TChnCalendar: drawing cell (%d, %d) failed: %s", ACol, ARow,
+                     What(std::current_exception()));
+        }
+
+        FCellBitmap.DrawOn(gridCanvas, Rect.topLeft());
+    } catch (...) {
+        qWarning("TChnCalendar: cell (%d, %d) could not be shown: %s", ACol, ARow,
+                 What(std::current_exception()));
+    }
+}
+
+void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State) {
+    using namespace render;
+    QPainter& canvas = FCellBitmap.Canvas();
+    const bool showSelection = State.Selected && (!FHideSelection || State.Focused);
+    if (showSelection)
+        GradientFill(canvas, QRect(0, 0, w, h), 256, FColorSelectedStart, FColorSelectedEnd);
+
+    const int i = (ARow - 1) * 7 + ACol;  // [1, 42]
+    const TcnDateInf& record = FDays[i];
+    if (!record.Valid) return;
+
+    if (i >= 40) {
+        // Title information: constellation, then the year name and animal as one phrase.
+        if (record.DayText.isEmpty()) return;
+        canvas.setFont(PlainSongTi(font()));
+        canvas.setPen(platform::ToQColor(i == 40 ? FColorTitleConstellation : FColorTitleAnimalsYear));
+        const int alignment = i == 40 ? Qt::AlignHCenter : i == 41 ? Qt::AlignRight : Qt::AlignLeft;
+        DrawCellText(canvas, TitleInfoRect(w, h), record.DayText, alignment | Qt::AlignTop);
+        return;
+    }
+
+    const QRect whole(0, 0, w, h);
+    const int day = record.DayText.toInt();  // a decimal day number for cells 1..39
+
+    QString text = record.DayText;
+    canvas.setFont(FFontDate.ToQFont());
+    canvas.setPen(platform::ToQColor(record.DateColor));
+    bool defaultDraw = true;
+    if (OnDrawDateCell) OnDrawDateCell(this, day, canvas, whole, State.Selected, text, defaultDraw);
+    // The handler may have restyled the canvas; the default text uses what it left.
+    if (defaultDraw) DrawCellText(canvas, DayNumberRect(w, h), text, Qt::AlignHCenter | Qt::AlignBottom);
+
+    text = record.CnText;
+    canvas.setFont(FFontCnDate.ToQFont());
+    canvas.setPen(platform::ToQColor(record.CnColor));
+    defaultDraw = true;
+    if (OnDrawCnDateCell)
+        OnDrawCnDateCell(this, day, canvas, whole, State.Selected, text, defaultDraw);
+    if (!defaultDraw) return;
+    DrawCellText(canvas, LunarLineRect(w, h), text, Qt::AlignHCenter | Qt::AlignTop);
+    if (showSelection) FrameBox(canvas, Box{0, 0, w, h}, platform::ToQColor(FColorSelectedFrame));
+}
+
+void TChnCalendar::GradientFill(QPainter& canvas, const QRect& rect, int steps, TColor startColor,
+                                TColor endColor) {
+    render::GradientFill(canvas, rect, steps, platform::ToQColor(startColor),
+                         platform::ToQColor(endColor));
+}
+
+void TChnCalendar::WeekDayText(int column, bool longForm, QString& text) {
+    render::WeekDayCaption(column, longForm, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Background
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::RenderBackground() {
+    using namespace render;
+    QPainter& canvas = FBackBitmap.Canvas();
+    canvas.setFont(font());
+    const QRect client(0, 0, width(), height());
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.fillRect(client, Qt::white);
+
+    if (FShowFrame) {
+        // No theme service here: the plain one-pixel outline in the frame colour.
+        FrameBox(canvas, FromQRect(client), platform::ToQColor(FColorShowFrame));
+    }
+
+    if (FShowBackYearMonth) {
+        if (const auto shown = platform::TryDecodeDate(FDateTime)) {
+            const Box grid = FromQRect(FGrid->geometry());
+            // Each number covers its character cells with white, so where the month's cells
+            // reach into the year's rectangle they hide the year's pixels.
+            canvas.setBackgroundMode(Qt::OpaqueMode);
+            canvas.setBackground(Qt::white);
+            QFont large = font();
+            large.setFamily(kArialBlack);
+            large.setPixelSize(kYearPixels);
+            canvas.setFont(large);
+            canvas.setPen(platform::ToQColor(FColorBackYear));
+            DrawCellText(canvas, YearRect(grid), QString::number(shown->year), Qt::AlignCenter);
+            large.setPixelSize(kMonthPixels);
+            canvas.setFont(large);
+            canvas.setPen(platform::ToQColor(FColorBackMonth));
+            DrawCellText(canvas, MonthRect(grid), QString::number(shown->month), Qt::AlignCenter);
+            canvas.setBackgroundMode(Qt::TransparentMode);
+        }
+    }
+
+    if (FBackGround.isNull()) {
+        FPictureBitmap.SetSize(0, 0);
+        return;
+    }
+    FPictureBitmap.SetSize(width(), height());
+    FPictureBitmap.Fill(QRect(0, 0, FPictureBitmap.Width(), FPictureBitmap.Height()), Qt::white);
+    const int pw = FBackGround.width();
+    const int ph = FBackGround.height();
+    const std::optional<Box> place = PlacePicture(pw, ph, FPictureBitmap.Width(),
+                                                  FPictureBitmap.Height(), FCenter, FStretch);
+    if (place) {
+        if (FStretch)
+            FPictureBitmap.StretchDraw(ToQRect(*place), FBackGround);
+        else
+            FPictureBitmap.Draw(place->left, place->top, FBackGround);
+    }
+    BlendBitmap(FBackBitmap, FPictureBitmap, QPoint(0, 0), FAlphaBlend, -1);
+}
+
+void TChnCalendar::FitRect(int pw, int ph, int bw, int bh, bool centre, QRect& r) {
+    if (const auto box = render::FitRect(pw, ph, bw, bh, centre)) r = render::ToQRect(*box);
+}
+
+void TChnCalendar::BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,
+                               int percent, TColor key) {
+    render::BlendRows(
+        dst.Width(), dst.Height(), [&dst](int y) { return dst.ScanLine(y); }, src.Width(),
+        src.Height(), [&src](int y) { return static_cast<const std::uint8_t*>(src.ScanLine(y)); },
+        origin, percent, key);
+}
+
+void TChnCalendar::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    FBackBitmap.DrawOn(painter, QPoint(0, 0));
+}
+
+}  // namespace chncal

@@ -1,0 +1,183 @@
+// TChnCalendar: navigation by the up-downs, the today link and the pop-up menus; the menus'
+// entries; the title layout and the division of the grid into rows and columns.
+//
+// Every path ends in SetDateTime, which refuses what lies outside the years 1..2100. These
+// handlers run inside Qt's event handling, so no failure may leave them.
+#include <QCursor>
+#include <exception>
+
+#include "calendar/control/ChnCalendarPicker.h"
+#include "calendar/control/ChnCalendarRender.h"
+#include "platform/qt/LocaleNames.h"
+
+namespace chncal {
+
+namespace {
+
+constexpr int kMinYear = 1;
+constexpr int kMaxYear = 2100;  // the year up-down's range, which SetDateTime keeps to
+
+const char* What(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// Runs `step`, logging instead of passing on any failure.
+template <typename Step>
+void Guarded(const char* what, Step&& step) {
+    try {
+        step();
+    } catch (...) {
+        qWarning("TChnCalendar: %s failed: %s", what, What(std::current_exception()));
+    }
+}
+
+// The largest day not above `day` that exists in year-month; 0 when none does.
+int ClampDay(int year, int month, int day) {
+    for (int d = day; d >= 1; --d)
+        if (platform::IsValidDate(year, month, d)) return d;
+    return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Navigation
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::GoToday() {
+    Guarded("going to today", [this] { SetDateTime(CurrentDateTime()); });
+}
+
+void TChnCalendar::MonthUpDownClick() {
+    Guarded("the month step", [this] {
+        const platform::DateParts shown = platform::DecodeDate(FDateTime);
+        int year = shown.year;
+        // Positions 0 and 13 stand for the neighbouring years' December and January.
+        const int position = FMonthUpDown->Position();
+        if (position == 13) {
+            ++year;
+            FYearUpDown->SetPosition(year);
+            FMonthUpDown->SetPosition(1);
+        } else if (position == 0) {
+            --year;
+            FYearUpDown->SetPosition(year);
+            FMonthUpDown->SetPosition(12);
+        }
+        if (year < kMinYear || year > kMaxYear) {
+            FYearUpDown->SetPosition(shown.year);
+            FMonthUpDown->SetPosition(shown.month);
+            return;
+        }
+        const int month = FMonthUpDown->Position();
+        const int day = ClampDay(year, month, shown.day);  // 31 March -> 30 April
+        SetDateTime(platform::EncodeDate(year, month, day));
+    });
+}
+
+void TChnCalendar::YearUpDownClick() {
+    Guarded("the year step", [this] {
+        const platform::DateParts shown = platform::DecodeDate(FDateTime);
+        const int year = FYearUpDown->Position();
+        const int day = ClampDay(year, shown.month, shown.day);  // 29 February -> 28 February
+        SetDateTime(day > 0 ? platform::EncodeDate(year, shown.month, day) : CurrentDateTime());
+    });
+}
+
+void TChnCalendar::MonthItemClick(platform::TMenuItem& Sender) {
+    FMonthUpDown->SetPosition(Sender.Tag());
+    MonthUpDownClick();
+}
+
+void TChnCalendar::YearItemClick(platform::TMenuItem& Sender) {
+    FYearUpDown->SetPosition(Sender.Tag());
+    YearUpDownClick();
+}
+
+void TChnCalendar::ShowMonthMenu() { FMonthMenu->Popup(QCursor::pos()); }
+
+void TChnCalendar::ShowYearMenu() { FYearMenu->Popup(QCursor::pos()); }
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::BuildMenus() {
+    const QString today = QStringLiteral("今日");
+    const QString separator = QStringLiteral("-");
+    const auto goToday = [this](platform::TMenuItem&) { GoToday(); };
+    const auto month = [this](platform::TMenuItem& item) { MonthItemClick(item); };
+    const auto year = [this](platform::TMenuItem& item) { YearItemClick(item); };
+
+    FMonthMenu->Clear();
+    FMonthMenu->SetAutoHotkeys(false);
+    FMonthMenu->Add(today, QStringLiteral("MenuMonth_ToDay"), 0, goToday)->SetDefault(true);
+    FMonthMenu->Add(separator, QStringLiteral("MenuMonth_ToDay_"));
+    for (int m = 1; m <= 12; ++m) {
+        // Month names as the user's locale writes them (2004 is just a year with every month).
+        const QString caption = platform::LongMonthName(platform::EncodeDate(2004, m, 1));
+        FMonthMenu->Add(caption, QStringLiteral("MenuMonth_%1").arg(m - 1), m, month);
+    }
+
+    FYearMenu->Clear();
+    FYearMenu->SetAutoHotkeys(false);
+    FYearMenu->Add(today, QStringLiteral("MenuYear_ToDay"), 0, goToday)->SetDefault(true);
+    FYearMenu->Add(separator, QStringLiteral("MenuYear_ToDay_1"));
+    platform::TMenuItem* history =
+        FYearMenu->Add(QStringLiteral("历史日期"), QStringLiteral("MenuYear_History"));
+    for (int k = 0; k <= 18; ++k) {
+        // Group "100 k" offers the years 100 k + 10 .. 100 k + 100.
+        const int base = 100 * k;
+        platform::TMenuItem* group = history->Add(
+            QString::number(base), QStringLiteral("MenuYear_History_%1").arg(base + 10));
+        for (int y = base + 10; y <= base + 100; y += 10)
+            group->Add(QString::number(y), QStringLiteral("MenuYear_History_%1").arg(y), y, year);
+    }
+    FYearMenu->Add(separator, QStringLiteral("MenuYear_ToDay_2"));
+    for (int decade = 1900; decade <= 2090; decade += 10) {
+        platform::TMenuItem* group =
+            FYearMenu->Add(QString::number(decade), QStringLiteral("MenuYear_%1").arg(decade));
+        for (int y = decade; y <= decade + 9; ++y)
+            group->Add(QString::number(y), QStringLiteral("MenuYear_%1").arg(y), y, year);
+    }
+
+    // Row 0 is the header. Column 0 follows ShowWeekNum, so week numbers set before the window
+    // existed are not squeezed into the narrow column.
+    FGrid->SetColWidth(0, FShowWeekNum ? render::kWeekColumnWidthShown : render::kWeekColumnWidth);
+    FGrid->SetRowHeight(0, render::kHeaderRowHeight);
+    LayoutGrid();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+// ---------------------------------------------------------------------------------------------
+
+void TChnCalendar::TitleLayout(bool showTitle) {
+    FShowTitle = showTitle;
+    // The labels stay where they are; without the title the grid covers them.
+    FYearUpDown->setVisible(showTitle);
+    FMonthUpDown->setVisible(showTitle);
+    FGrid->setGeometry(render::ToQRect(render::GridBounds(showTitle, width(), height())));
+    // Without the title the year menu is reachable from the grid.
+    FGrid->SetPopupMenu(showTitle ? nullptr : FYearMenu.get());
+    LayoutGrid();
+    FBackBitmap.SetSize(width(), height());
+    FPictureBitmap.SetSize(width(), height());
+    ++FRenderCount;
+    RenderBackground();
+    RefreshGrid();
+}
+
+void TChnCalendar::LayoutGrid() {
+    const auto rows = render::RowHeights(FGrid->height(), FGrid->RowHeight(0));
+    const auto columns = render::ColumnWidths(FGrid->width(), FGrid->ColWidth(0));
+    for (int row = 1; row < render::kGridRows; ++row) FGrid->SetRowHeight(row, rows[row]);
+    for (int col = 1; col < render::kGridColumns; ++col) FGrid->SetColWidth(col, columns[col]);
+}
+
+}  // namespace chncal
