@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
 
@@ -26,6 +27,8 @@ void TForm::SetBounds(int left, int top, int outerWidth, int outerHeight) {
     }
     move(left, top);
     resize(qMax(clientWidth, 1), qMax(clientHeight, 1) + menuHeight);
+    // Place the client area now, so the layout holds before the window is first shown.
+    if (layout() != nullptr) layout()->activate();
 }
 
 void TForm::SetColor(TColor color) {

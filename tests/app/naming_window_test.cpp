@@ -1,0 +1,299 @@
+// The naming window: layout, the names it lists, the advert line, its button states and every
+// web address it opens.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+#include <array>
+#include <memory>
+
+#include "QtPrinters.h"
+#include "app/Unit1.h"
+
+namespace {
+
+const QString kSite = QString::fromUtf8(SiteBaseAddress.data(), SiteBaseAddress.size());
+const QString kAdvertLine = QStringLiteral("更多好名字，请登录起名网") + kSite;
+const QString kNamingAddress = kSite + QStringLiteral("/index.asp?gsqm");
+const QString kFortuneAddress = kSite + QStringLiteral("/chouqian/index.asp?gsqm");
+
+// The trade names as the window must list them, written out independently of the window's code.
+const QStringList kTwo = {"通软", "智通", "天网", "思达", "科讯", "三科", "众成", "金图", "拓宇", "龙天"};
+const QStringList kThree = {"科讯通", "飞腾达", "华天宝", "通达士", "拓新天",
+                            "中兴盛", "天地成", "易通网", "晨光微", "德恩普"};
+const QStringList kFour = {"恒通文达", "通达天地", "中讯通博", "汇拓新天", "三腾达飞 ",
+                           "海天高拓", "思特佳图", "国华泰安", "高科中新", "中佳天达"};
+
+class NamingWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        opened.clear();
+        form = std::make_unique<TForm1>([this](const QString& address) { opened << address; });
+    }
+
+    QStringList Lines() const {
+        QStringList lines;
+        for (int i = 0; i < form->ListBox1->Count(); ++i) lines << form->ListBox1->Line(i);
+        return lines;
+    }
+
+    // What one fill must give: ten joined names and the advert line.
+    static QStringList Expected(const QString& prefix, const QStringList& names, const QString& suffix) {
+        QStringList lines;
+        for (const QString& name : names) lines << prefix + name + suffix;
+        lines << kAdvertLine;
+        return lines;
+    }
+
+    void Fill(const QString& prefix, const QString& length, const QString& suffix) {
+        form->FlatEdit1->SetText(prefix);
+        form->FlatComboBox1->SetText(length);
+        form->FlatEdit2->SetText(suffix);
+        QTest::mouseClick(form->FlatButton1, Qt::LeftButton);
+    }
+
+    QStringList opened;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(NamingWindow, OpensWithTheDesignedCaptionsTextsAndItems) {
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("公司起名软件"));
+    EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("开始起名"));
+    EXPECT_EQ(form->FlatEdit1->Text(), QStringLiteral("上海市"));
+    EXPECT_EQ(form->FlatEdit2->Text(), QStringLiteral("电子科技有限公司"));
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("前        缀："));
+    EXPECT_EQ(form->Label2->text(), QStringLiteral("如：上海市海天科技有限公司的【上海市】"));
+    EXPECT_EQ(form->Label3->text(), QStringLiteral("商号字数："));
+    EXPECT_EQ(form->Label4->text(), QStringLiteral("行业："));
+    EXPECT_EQ(form->Label5->text(), QStringLiteral("后        缀："));
+    EXPECT_EQ(form->Label6->text(), QStringLiteral("如：上海市海天科技有限公司的【科技有限公司】"));
+
+    // Items are added by the creation handler, and adding them selects nothing.
+    const auto items = [](const platform::TFlatComboBox* box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+        return list;
+    };
+    EXPECT_EQ(items(form->FlatComboBox1), QStringList({"二字", "三字", "四字"}));
+    EXPECT_EQ(items(form->FlatComboBox2),
+              QStringList({"种植业", "木材", "电脑与软件", "家具", "花店", "园艺业", "文化教育", "百货", "中介咨询"}));
+    EXPECT_EQ(form->FlatComboBox1->Text(), QStringLiteral("二字"));
+    EXPECT_EQ(form->FlatComboBox2->Text(), QStringLiteral("电脑与软件"));
+    EXPECT_EQ(form->FlatComboBox1->ItemIndex(), -1);
+    EXPECT_EQ(form->FlatComboBox2->ItemIndex(), -1);
+    EXPECT_EQ(form->ListBox1->Count(), 0);
+
+    const QList<QAction*> menu = form->MainMenu1->actions();
+    ASSERT_EQ(menu.size(), 4);
+    const QStringList captions = {"排盘", "星座", "抽签占卜", "帮助"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(menu[i]->text(), captions[i]);
+        EXPECT_EQ(menu[i]->menu(), nullptr) << "no sub-items";
+    }
+}
+
+TEST_F(NamingWindow, ControlsSitWhereTheLayoutPutsThem) {
+    struct Place {
+        const char* name;
+        QRect bounds;
+    };
+    // Auto-sized labels keep their corner; their size follows the text.
+    const Place places[] = {
+        {"ListBox1", {0, 88, 545, 305}},     {"FlatButton1", {232, 400, 81, 25}},
+        {"InputPanel", {0, 0, 545, 81}},     {"Label2", {216, 8, 273, 13}},
+        {"Label6", {216, 64, 305, 13}},      {"FlatEdit1", {88, 8, 105, 19}},
+        {"FlatEdit2", {88, 56, 105, 19}},    {"FlatComboBox1", {88, 32, 105, 21}},
+        {"FlatComboBox2", {264, 32, 97, 21}},
+    };
+    for (const Place& place : places) {
+        const auto* widget = form->findChild<QWidget*>(place.name);
+        ASSERT_NE(widget, nullptr) << place.name;
+        EXPECT_EQ(widget->geometry(), place.bounds) << place.name;
+    }
+    const std::array<std::pair<QLabel*, QPoint>, 4> corners = {{{form->Label1, {8, 8}},
+                                                                 {form->Label3, {8, 32}},
+                                                                 {form->Label4, {216, 40}},
+                                                                 {form->Label5, {8, 56}}}};
+    for (const auto& [label, corner] : corners) EXPECT_EQ(label->pos(), corner) << label->objectName().toStdString();
+    EXPECT_EQ(form->ListBox1->ItemHeight(), 24);
+    EXPECT_EQ(form->FlatComboBox1->ItemHeight(), 13);
+    EXPECT_EQ(form->FlatComboBox2->ItemHeight(), 13);
+    EXPECT_EQ(form->pos(), QPoint(224, 159));
+    // The client area is the designed outer size less a classic frame, caption and menu bar.
+    EXPECT_EQ(form->Client()->size(), QSize(560 - 8, 489 - 8 - 19 - 20));
+
+    // The four labels of the left column and "行业" are bold in their colours.
+    EXPECT_TRUE(form->Label1->font().bold());
+    EXPECT_FALSE(form->Label2->font().bold());
+    EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(form->Label3->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    EXPECT_EQ(form->Label4->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    EXPECT_EQ(form->Label5->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+TEST_F(NamingWindow, FirstClickListsTenNamesForEachLengthAndTheAdvert) {
+    struct Case {
+        QString length;
+        const QStringList* names;
+    };
+    // Only the exact texts "二字" and "三字" choose their lists; anything else gets four characters.
+    const Case cases[] = {
+        {"二字", &kTwo},    {"三字", &kThree},  {"四字", &kFour},   {"", &kFour},
+        {"五字", &kFour},   {" 二字", &kFour},  {"二字 ", &kFour},  {"三", &kFour},
+        {"2", &kFour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length.toStdString());
+        SetUp();
+        Fill("上海市", c.length, "电子科技有限公司");
+        const QStringList lines = Lines();
+        ASSERT_EQ(lines.size(), 11);
+        EXPECT_EQ(lines, Expected("上海市", *c.names, "电子科技有限公司"));
+        EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("下一组"));
+        EXPECT_TRUE(opened.isEmpty());
+    }
+}
+
+TEST_F(NamingWindow, FourCharacterListKeepsTheBlankBeforeTheSuffix) {
+    Fill("上海市", "四字", "电子科技有限公司");
+    EXPECT_EQ(form->ListBox1->Line(4), QStringLiteral("上海市三腾达飞 电子科技有限公司"));
+    EXPECT_EQ(form->ListBox1->Line(0), QStringLiteral("上海市恒通文达电子科技有限公司"));
+    EXPECT_EQ(form->ListBox1->Line(10), kAdvertLine);
+}
+
+TEST_F(NamingWindow, IndustryChangesNothing) {
+    Fill("上海市", "三字", "电子科技有限公司");
+    const QStringList reference = Lines();
+    QStringList industries;
+    for (int i = 0; i < form->FlatComboBox2->count(); ++i) industries << form->FlatComboBox2->itemText(i);
+    industries << "" << "任意输入的行业";
+    for (const QString& industry : industries) {
+        SetUp();
+        form->FlatComboBox2->SetText(industry);
+        Fill("上海市", "三字", "电子科技有限公司");
+        EXPECT_EQ(Lines(), reference) << industry.toStdString();
+    }
+    // Choosing an item from the list, rather than typing, changes nothing either.
+    SetUp();
+    form->FlatComboBox2->setCurrentIndex(0);
+    Fill("上海市", "三字", "电子科技有限公司");
+    EXPECT_EQ(Lines(), reference);
+}
+
+TEST_F(NamingWindow, UnusualInputIsJoinedAsItStands) {
+    const QString longText(10000, QChar(u'长'));
+    const QString controls = QString::fromUtf8("\t\r\n\x01\x1b\x7f") + QChar(u'\0') + QStringLiteral("尾");
+    const QString emoji = QString::fromUtf8("🏢🚀👨‍👩‍👧");
+    struct Case {
+        QString prefix, suffix;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {longText, longText},
+        {emoji, emoji + "有限公司"},
+        {controls, controls},
+        {"  上海 ", " 有限公司  "},
+        {"&&A&", "<b>粗</b>"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Fill(c.prefix, "二字", c.suffix);
+        EXPECT_EQ(Lines(), Expected(c.prefix, kTwo, c.suffix));
+        // Drawing these rows must not fail either.
+        form->show();
+        const QImage image = form->ListBox1->grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        form->hide();
+    }
+}
+
+TEST_F(NamingWindow, EmptyPrefixAndSuffixGiveTheBareNames) {
+    Fill("", "二字", "");
+    EXPECT_EQ(Lines().mid(0, 10), kTwo);
+    EXPECT_EQ(form->ListBox1->Line(10), kAdvertLine);
+}
+
+TEST_F(NamingWindow, MenuItemsOpenTheirPagesOnceAndChangeNothing) {
+    Fill("北京市", "三字", "有限公司");
+    const QStringList before = Lines();
+    struct Case {
+        QAction* item;
+        QString address;
+    };
+    const Case cases[] = {{form->N1, kNamingAddress},
+                          {form->N2, kNamingAddress},
+                          {form->N3, kFortuneAddress},
+                          {form->N4, kNamingAddress}};
+    for (const Case& c : cases) {
+        opened.clear();
+        c.item->trigger();
+        EXPECT_EQ(opened, QStringList({c.address})) << c.item->objectName().toStdString();
+        EXPECT_EQ(Lines(), before);
+        EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("下一组"));
+    }
+    // Before the first click too: the list stays empty and the caption unchanged.
+    SetUp();
+    form->N3->trigger();
+    EXPECT_EQ(opened, QStringList({kFortuneAddress}));
+    EXPECT_EQ(form->ListBox1->Count(), 0);
+    EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("开始起名"));
+}
+
+TEST_F(NamingWindow, ClosingOpensTheNamingPageOnce) {
+    form->show();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(opened, QStringList({kNamingAddress}));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(NamingWindow, SecondClickOpensTheSiteClosesTheWindowAndStillRefills) {
+    form->show();
+    Fill("上海市", "二字", "电子科技有限公司");
+    EXPECT_TRUE(opened.isEmpty());
+    form->FlatEdit1->SetText("广州市");
+    form->FlatComboBox1->SetText("四字");
+    QTest::mouseClick(form->FlatButton1, Qt::LeftButton);
+    // Once from the button, once from closing.
+    EXPECT_EQ(opened, QStringList({kNamingAddress, kNamingAddress}));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(Lines(), Expected("广州市", kFour, "电子科技有限公司"));
+    EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("下一组"));
+}
+
+TEST(SiteLinkAddress, HandsOnOnlyWebAddresses) {
+    struct Case {
+        std::string_view base, path;
+        std::optional<QString> address;
+    };
+    const Case cases[] = {
+        {"http://www.example.com", "/index.asp?gsqm", QString("http://www.example.com/index.asp?gsqm")},
+        {"https://example.org", "/chouqian/index.asp?gsqm", QString("https://example.org/chouqian/index.asp?gsqm")},
+        {"HTTP://EXAMPLE.ORG", "/", QString("HTTP://EXAMPLE.ORG/")},
+        {"file:///etc/passwd", "", std::nullopt},
+        {"javascript:alert(1)", "", std::nullopt},
+        {"ftp://example.com", "/index.asp?gsqm", std::nullopt},
+        {"mailto:someone@example.com", "", std::nullopt},
+        {"/usr/bin/xterm", "", std::nullopt},
+        {"", "/index.asp?gsqm", std::nullopt},
+        {"http://", "/index.asp?gsqm", std::nullopt},
+        {"http:///index.asp", "", std::nullopt},
+        {"http://exa mple.com", "/x", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SiteLinkAddress(c.base, c.path), c.address) << c.base;
+}
+
+TEST(SiteLinkAddress, TheConfiguredSiteIsAWebHostWithoutTrailingSlash) {
+    EXPECT_TRUE(kSite.startsWith("http://") || kSite.startsWith("https://"));
+    EXPECT_FALSE(kSite.endsWith('/'));
+    EXPECT_TRUE(SiteLinkAddress(SiteBaseAddress, kNamingPage).has_value());
+}
+
+TEST(OpenSiteLink, DoesNothingWithoutAnOpener) {
+    OpenSiteLink({}, kNamingPage);
+    SUCCEED();
+}
+
+}  // namespace
