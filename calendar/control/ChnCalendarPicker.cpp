@@ -555,6 +555,10 @@ void TChnCalendar::GridSelectCell(int ACol, int ARow, bool& CanSelect) {
         } catch (...) {
             qWarning("TChnCalendar: going to today failed: %s", What(std::current_exception()));
         }
+        // The rebuild has put the selection on today's cell; moving it on to the failed pick
+        // would show a day that is not the date.
+        CanSelect = false;
+        return;
     }
     CanSelect = true;
 }

@@ -1,0 +1,834 @@
+// The calendar control's structure, properties, date state and grid events, driven through the
+// real widget (headless) with synthesized mouse and key events and an injected clock.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calendar/control/ChnCalendarPicker.h"
+#include "tests/control/ChnCalendarTestAccess.h"
+
+namespace chncal {
+namespace {
+
+using platform::EncodeDate;
+using platform::TDateTime;
+using A = TChnCalendarTestAccess;
+
+TDateTime Date(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+// Grid cell of day record `index` (1..42).
+QPoint CellOf(int index) { return QPoint((index - 1) % 7 + 1, (index - 1) / 7 + 1); }
+
+class ControlStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cal = std::make_unique<TChnCalendar>();
+        cal->SetClock([this] { return now; });
+    }
+
+    // Records the three notifications in the order they arrive.
+    void RecordEvents() {
+        cal->OnChange = [this](TChnCalendar* sender) {
+            EXPECT_EQ(sender, cal.get());
+            log.push_back("change");
+        };
+        cal->OnDateClick = [this](TChnCalendar*) { log.push_back("click"); };
+        cal->OnDateSelect = [this](TChnCalendar*) { log.push_back("select"); };
+    }
+
+    // Shows the control, which runs its window-creation hook with the injected clock.
+    void Show() {
+        cal->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(cal.get()));
+    }
+
+    platform::TDrawGrid& Grid() { return A::Grid(*cal); }
+    QPoint CellCenter(int col, int row) { return Grid().CellRect(col, row).center(); }
+    void Press(int col, int row) {
+        QTest::mousePress(&Grid(), Qt::LeftButton, {}, CellCenter(col, row));
+    }
+    void Release(int col, int row) {
+        QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, CellCenter(col, row));
+    }
+    void ClickCell(int col, int row) {
+        Press(col, row);
+        Release(col, row);
+    }
+    // The record index of day `day` of the shown month.
+    int IndexOfDay(int day) {
+        for (int i = 1; i <= 37; ++i) {
+            const TcnDateInf& r = A::Day(*cal, i);
+            if (r.Valid && r.DayOfMonth == day) return i;
+        }
+        ADD_FAILURE() << "day " << day << " not in the grid";
+        return 1;
+    }
+    // The grid cell that shows day `day` of the shown month.
+    QPoint CellOfDay(int day) { return CellOf(IndexOfDay(day)); }
+    static void SendLeave(QWidget* widget) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &leave);
+    }
+
+    TDateTime now = EncodeDate(2009, 9, 4) + 0.25;  // 06:00
+    std::unique_ptr<TChnCalendar> cal;
+    std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, ControlMadeInCodeStartsUndatedWithoutTitleOrMenus) {
+    EXPECT_TRUE(cal->Center());
+    EXPECT_FALSE(cal->Stretch());
+    EXPECT_FALSE(cal->Transparent());
+    EXPECT_FALSE(cal->ShowTitle());
+    EXPECT_EQ(cal->DateTime(), 0.0);
+    EXPECT_EQ(A::MonthMenu(*cal).Count(), 0);
+    EXPECT_EQ(A::YearMenu(*cal).Count(), 0);
+    EXPECT_TRUE(A::YearLabel(*cal).Text().isEmpty());
+    EXPECT_TRUE(A::MonthLabel(*cal).Text().isEmpty());
+    EXPECT_TRUE(A::StatusLabel(*cal).Text().isEmpty());
+    for (int i = 1; i <= 42; ++i) EXPECT_FALSE(A::Day(*cal, i).Valid) << i;
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(A::WeekNum(*cal, k).isEmpty()) << k;
+    EXPECT_FALSE(A::GridMouseDown(*cal));
+    EXPECT_FALSE(A::SelectingCell(*cal));
+    EXPECT_EQ(cal->size(), QSize(313, 253));
+    EXPECT_EQ(A::Rebuilds(*cal), 0);
+}
+
+TEST_F(ControlStateTest, PropertyDefaults) {
+    EXPECT_FALSE(cal->ShowWeekNum());
+    EXPECT_TRUE(cal->ShowFrame());
+    EXPECT_TRUE(cal->ShowBackYearMonth());
+    EXPECT_TRUE(cal->ShowWeekNumLine());
+    EXPECT_FALSE(cal->HideSelection());
+    EXPECT_EQ(cal->ColorTitleWeekLine(), 12961221);
+    EXPECT_EQ(cal->ColorTitleWeekEnd(), 255);
+    EXPECT_EQ(cal->ColorTitleWeek(), 5197647);
+    EXPECT_EQ(cal->ColorCnDate(), 32768);
+    EXPECT_EQ(cal->ColorDate(), 5197647);
+    EXPECT_EQ(cal->ColorHoliday(), 33023);
+    EXPECT_EQ(cal->ColorLunarHolDay(), 16733011);
+    EXPECT_EQ(cal->ColorCnHolDay(), 33023);
+    EXPECT_EQ(cal->ColorSelectedStart(), 5484032);
+    EXPECT_EQ(cal->ColorSelectedEnd(), 6673664);
+    EXPECT_EQ(cal->ColorSelectedFrame(), 4625152);
+    EXPECT_EQ(cal->ColorWeekNum(), 8421504);
+    EXPECT_EQ(cal->ColorShowFrame(), 8421504);
+    EXPECT_EQ(cal->ColorBackYear(), 14543103);
+    EXPECT_EQ(cal->ColorBackMonth(), 15461355);
+    EXPECT_EQ(cal->ColorTitleToday(), 16711680);
+    EXPECT_EQ(cal->ColorTitleMonth(), 12615808);
+    EXPECT_EQ(cal->ColorTitleYear(), 16711680);
+    EXPECT_EQ(cal->ColorTitleSelected(), 8421504);
+    EXPECT_EQ(cal->ColorTitleConstellation(), 0);
+    EXPECT_EQ(cal->ColorTitleAnimalsYear(), 0);
+    EXPECT_TRUE(cal->CnDate().isEmpty());
+    EXPECT_TRUE(cal->CnMonth().isEmpty());
+    EXPECT_TRUE(cal->CnDay().isEmpty());
+    EXPECT_TRUE(cal->BackGround().isNull());
+    EXPECT_EQ(cal->AlphaBlend(), 50);
+
+    const TDayFont& date = cal->FontDate();
+    EXPECT_EQ(date.Name(), QStringLiteral("黑体"));
+    EXPECT_EQ(date.Size(), 9);
+    EXPECT_TRUE(date.Bold());
+    EXPECT_FALSE(date.Italic() || date.Underline() || date.StrikeOut());
+    EXPECT_EQ(date.Charset(), 1);
+    EXPECT_EQ(date.Color(), -16777208);
+    const TDayFont& lunar = cal->FontCnDate();
+    EXPECT_EQ(lunar.Name(), QStringLiteral("宋体"));
+    EXPECT_EQ(lunar.Size(), 9);
+    EXPECT_FALSE(lunar.Bold() || lunar.Italic() || lunar.Underline() || lunar.StrikeOut());
+    EXPECT_EQ(lunar.Charset(), 134);
+    EXPECT_EQ(lunar.Color(), 15658734);
+}
+
+TEST_F(ControlStateTest, ChildControlsSitWhereDesignedWithTheirTextsFontsAndCursors) {
+    struct LabelRow {
+        platform::TLabel* label;
+        QPoint at;
+        const char* text;
+        const char* face;
+        int pixels;
+        bool bold, underline;
+        platform::TColor color;
+        bool hand;
+        platform::TPopupMenu* menu;
+    };
+    platform::TPopupMenu* month = &A::MonthMenu(*cal);
+    platform::TPopupMenu* year = &A::YearMenu(*cal);
+    const LabelRow rows[] = {
+        {&A::TodayLabel(*cal), {272, 18}, "今天", "宋体", 12, false, true, 16711680, true, nullptr},
+        {&A::MonthLabel(*cal), {34, 3}, "", "Arial", 32, true, false, 12615808, true, month},
+        {&A::MonthUnitLabel(*cal), {45, 20}, "月", "宋体", 12, false, false, 0, true, month},
+        {&A::YearLabel(*cal), {120, 0}, "", "Arial Black", 29, false, false, 16711680, true, year},
+        {&A::YearUnitLabel(*cal), {205, 18}, "年", "宋体", 12, false, false, 0, true, year},
+        {&A::StatusLabel(*cal), {10, 236}, "", "宋体", 12, false, false, 8421504, false, nullptr},
+    };
+    for (const LabelRow& row : rows) {
+        SCOPED_TRACE(row.label->objectName().toStdString());
+        EXPECT_EQ(row.label->parentWidget(), cal.get());
+        EXPECT_EQ(row.label->pos(), row.at);
+        EXPECT_EQ(row.label->Text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(row.label->Font().family(), QString::fromUtf8(row.face));
+        EXPECT_EQ(row.label->Font().pixelSize(), row.pixels);
+        EXPECT_EQ(row.label->Font().bold(), row.bold);
+        EXPECT_EQ(row.label->Font().underline(), row.underline);
+        EXPECT_EQ(row.label->FontColor(), row.color);
+        EXPECT_TRUE(row.label->Transparent());
+        EXPECT_TRUE(row.label->AutoSize());
+        EXPECT_EQ(row.label->cursor().shape(), row.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        EXPECT_EQ(row.label->PopupMenu(), row.menu);
+        EXPECT_EQ(row.label->Alignment(), row.label == &A::MonthLabel(*cal)
+                                              ? platform::TAlignment::RightJustify
+                                              : platform::TAlignment::LeftJustify);
+    }
+
+    platform::TDrawGrid& grid = Grid();
+    EXPECT_EQ(grid.geometry(), QRect(8, 40, 298, 186));
+    EXPECT_EQ(grid.ColCount(), 9);
+    EXPECT_EQ(grid.RowCount(), 7);
+    EXPECT_EQ(A::MonthUpDown(*cal).pos(), QPoint(60, 10));
+    EXPECT_EQ(A::MonthUpDown(*cal).Min(), 0);
+    EXPECT_EQ(A::MonthUpDown(*cal).Max(), 13);
+    EXPECT_EQ(A::YearUpDown(*cal).pos(), QPoint(220, 10));
+    EXPECT_EQ(A::YearUpDown(*cal).Min(), 1);
+    EXPECT_EQ(A::YearUpDown(*cal).Max(), 2100);
+}
+
+TEST_F(ControlStateTest, MonthLabelKeepsItsRightEdgeWhenTheMonthChanges) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    const int right = A::MonthLabel(*cal).geometry().right();
+    cal->SetDateTime(Date(2009, 12, 4));
+    EXPECT_EQ(A::MonthLabel(*cal).Text(), QStringLiteral("12"));
+    EXPECT_EQ(A::MonthLabel(*cal).geometry().right(), right);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Setters and their refresh levels
+// ---------------------------------------------------------------------------------------------
+
+struct SetterRow {
+    const char* name;
+    std::function<void(TChnCalendar&)> set;
+    std::function<bool(const TChnCalendar&)> stored;
+    int rebuilds;
+    int renders;
+    int gridRefreshes;
+};
+
+class ControlSetterTest : public ControlStateTest, public ::testing::WithParamInterface<SetterRow> {};
+
+TEST_P(ControlSetterTest, StoresAndRefreshesAtItsLevel) {
+    const SetterRow& row = GetParam();
+    cal->SetDateTime(Date(2009, 9, 4));
+    int changes = 0;
+    cal->OnChange = [&changes](TChnCalendar*) { ++changes; };
+    const int rebuilds = A::Rebuilds(*cal);
+    const int renders = A::Renders(*cal);
+    const int refreshes = A::GridRefreshes(*cal);
+
+    row.set(*cal);
+
+    EXPECT_TRUE(row.stored(*cal));
+    EXPECT_EQ(A::Rebuilds(*cal) - rebuilds, row.rebuilds);
+    EXPECT_EQ(changes, row.rebuilds);
+    EXPECT_EQ(A::Renders(*cal) - renders, row.renders);
+    EXPECT_EQ(A::GridRefreshes(*cal) - refreshes, row.gridRefreshes);
+}
+
+TDayFont BigItalic() {
+    TDayFont font;
+    font.SetName(QStringLiteral("Arial"));
+    font.SetSize(14);
+    font.SetItalic(true);
+    font.SetColor(0x123456);
+    return font;
+}
+
+// Rebuild rows render once and refresh the grid once as their last steps.
+const SetterRow kSetterRows[] = {
+    {"ShowWeekNum", [](TChnCalendar& c) { c.SetShowWeekNum(true); },
+     [](const TChnCalendar& c) { return c.ShowWeekNum(); }, 0, 0, 1},
+    {"ShowWeekNumUnchanged", [](TChnCalendar& c) { c.SetShowWeekNum(false); },
+     [](const TChnCalendar& c) { return !c.ShowWeekNum(); }, 0, 0, 0},
+    {"ShowFrame", [](TChnCalendar& c) { c.SetShowFrame(false); },
+     [](const TChnCalendar& c) { return !c.ShowFrame(); }, 0, 1, 0},
+    {"ShowBackYearMonth", [](TChnCalendar& c) { c.SetShowBackYearMonth(false); },
+     [](const TChnCalendar& c) { return !c.ShowBackYearMonth(); }, 0, 1, 0},
+    {"ShowWeekNumLine", [](TChnCalendar& c) { c.SetShowWeekNumLine(false); },
+     [](const TChnCalendar& c) { return !c.ShowWeekNumLine(); }, 0, 0, 1},
+    {"HideSelection", [](TChnCalendar& c) { c.SetHideSelection(true); },
+     [](const TChnCalendar& c) { return c.HideSelection(); }, 0, 0, 0},
+    {"FontDate", [](TChnCalendar& c) { c.SetFontDate(BigItalic()); },
+     [](const TChnCalendar& c) {
+         return c.FontDate().Name() == "Arial" && c.FontDate().Size() == 14 &&
+                c.FontDate().Italic() && c.FontDate().Color() == 0x123456;
+     },
+     0, 0, 1},
+    {"FontCnDate", [](TChnCalendar& c) { c.SetFontCnDate(BigItalic()); },
+     [](const TChnCalendar& c) { return c.FontCnDate().Name() == "Arial"; }, 0, 0, 1},
+    {"FontDateAttribute", [](TChnCalendar& c) { c.FontDate().SetUnderline(true); },
+     [](const TChnCalendar& c) { return c.FontDate().Underline(); }, 0, 0, 1},
+    {"FontCnDateAttribute", [](TChnCalendar& c) { c.FontCnDate().SetSize(12); },
+     [](const TChnCalendar& c) { return c.FontCnDate().Size() == 12; }, 0, 0, 1},
+    {"ColorTitleWeekLine", [](TChnCalendar& c) { c.SetColorTitleWeekLine(1); },
+     [](const TChnCalendar& c) { return c.ColorTitleWeekLine() == 1; }, 0, 0, 1},
+    {"ColorTitleWeekEnd", [](TChnCalendar& c) { c.SetColorTitleWeekEnd(2); },
+     [](const TChnCalendar& c) { return c.ColorTitleWeekEnd() == 2; }, 0, 0, 1},
+    {"ColorTitleWeek", [](TChnCalendar& c) { c.SetColorTitleWeek(3); },
+     [](const TChnCalendar& c) { return c.ColorTitleWeek() == 3; }, 0, 0, 1},
+    {"ColorCnDate", [](TChnCalendar& c) { c.SetColorCnDate(4); },
+     [](const TChnCalendar& c) { return c.ColorCnDate() == 4; }, 1, 1, 1},
+    {"ColorDate", [](TChnCalendar& c) { c.SetColorDate(5); },
+     [](const TChnCalendar& c) { return c.ColorDate() == 5; }, 1, 1, 1},
+    {"ColorHoliday", [](TChnCalendar& c) { c.SetColorHoliday(6); },
+     [](const TChnCalendar& c) { return c.ColorHoliday() == 6; }, 1, 1, 1},
+    {"ColorLunarHolDay", [](TChnCalendar& c) { c.SetColorLunarHolDay(7); },
+     [](const TChnCalendar& c) { return c.ColorLunarHolDay() == 7; }, 1, 1, 1},
+    {"ColorCnHolDay", [](TChnCalendar& c) { c.SetColorCnHolDay(8); },
+     [](const TChnCalendar& c) { return c.ColorCnHolDay() == 8; }, 1, 1, 1},
+    {"ColorCnDateInDesignMode",
+     [](TChnCalendar& c) {
+         c.SetDesigning(true);
+         c.SetColorCnDate(4);
+         c.SetColorDate(5);
+         c.SetColorHoliday(6);
+         c.SetColorLunarHolDay(7);
+         c.SetColorCnHolDay(8);
+     },
+     [](const TChnCalendar& c) {
+         return c.ColorCnDate() == 4 && c.ColorDate() == 5 && c.ColorHoliday() == 6 &&
+                c.ColorLunarHolDay() == 7 && c.ColorCnHolDay() == 8;
+     },
+     0, 0, 0},
+    {"ColorSelectedStart", [](TChnCalendar& c) { c.SetColorSelectedStart(9); },
+     [](const TChnCalendar& c) { return c.ColorSelectedStart() == 9; }, 0, 0, 1},
+    {"ColorSelectedEnd", [](TChnCalendar& c) { c.SetColorSelectedEnd(10); },
+     [](const TChnCalendar& c) { return c.ColorSelectedEnd() == 10; }, 0, 0, 1},
+    {"ColorSelectedFrame", [](TChnCalendar& c) { c.SetColorSelectedFrame(11); },
+     [](const TChnCalendar& c) { return c.ColorSelectedFrame() == 11; }, 0, 0, 1},
+    {"ColorWeekNumHidden", [](TChnCalendar& c) { c.SetColorWeekNum(12); },
+     [](const TChnCalendar& c) { return c.ColorWeekNum() == 12; }, 0, 0, 0},
+    {"ColorWeekNumShown",
+     [](TChnCalendar& c) {
+         c.SetShowWeekNum(true);  // one refresh of its own
+         c.SetColorWeekNum(12);
+     },
+     [](const TChnCalendar& c) { return c.ColorWeekNum() == 12; }, 0, 0, 2},
+    {"ColorShowFrame", [](TChnCalendar& c) { c.SetColorShowFrame(13); },
+     [](const TChnCalendar& c) { return c.ColorShowFrame() == 13; }, 0, 1, 0},
+    {"ColorShowFrameWithoutFrame",
+     [](TChnCalendar& c) {
+         c.SetShowFrame(false);  // one render of its own
+         c.SetColorShowFrame(13);
+     },
+     [](const TChnCalendar& c) { return c.ColorShowFrame() == 13; }, 0, 1, 0},
+    {"ColorBackYear", [](TChnCalendar& c) { c.SetColorBackYear(14); },
+     [](const TChnCalendar& c) { return c.ColorBackYear() == 14; }, 0, 1, 0},
+    {"ColorBackMonth", [](TChnCalendar& c) { c.SetColorBackMonth(15); },
+     [](const TChnCalendar& c) { return c.ColorBackMonth() == 15; }, 0, 1, 0},
+    {"ColorTitleToday", [](TChnCalendar& c) { c.SetColorTitleToday(16); },
+     [](const TChnCalendar& c) { return c.ColorTitleToday() == 16; }, 0, 0, 0},
+    {"ColorTitleMonth", [](TChnCalendar& c) { c.SetColorTitleMonth(17); },
+     [](const TChnCalendar& c) { return c.ColorTitleMonth() == 17; }, 0, 0, 0},
+    {"ColorTitleYear", [](TChnCalendar& c) { c.SetColorTitleYear(18); },
+     [](const TChnCalendar& c) { return c.ColorTitleYear() == 18; }, 0, 0, 0},
+    {"ColorTitleSelected", [](TChnCalendar& c) { c.SetColorTitleSelected(19); },
+     [](const TChnCalendar& c) { return c.ColorTitleSelected() == 19; }, 0, 0, 0},
+    {"ColorTitleConstellation", [](TChnCalendar& c) { c.SetColorTitleConstellation(20); },
+     [](const TChnCalendar& c) { return c.ColorTitleConstellation() == 20; }, 0, 0, 0},
+    {"ColorTitleAnimalsYear", [](TChnCalendar& c) { c.SetColorTitleAnimalsYear(21); },
+     [](const TChnCalendar& c) { return c.ColorTitleAnimalsYear() == 21; }, 0, 0, 0},
+    {"CnDate", [](TChnCalendar& c) { c.SetCnDate(QStringLiteral("x")); },
+     [](const TChnCalendar& c) { return c.CnDate() == "x"; }, 0, 0, 0},
+    {"CnMonth", [](TChnCalendar& c) { c.SetCnMonth(QStringLiteral("y")); },
+     [](const TChnCalendar& c) { return c.CnMonth() == "y"; }, 0, 0, 0},
+    {"CnDay", [](TChnCalendar& c) { c.SetCnDay(QStringLiteral("z")); },
+     [](const TChnCalendar& c) { return c.CnDay() == "z"; }, 0, 0, 0},
+    {"BackGround",
+     [](TChnCalendar& c) {
+         QImage picture(4, 3, QImage::Format_RGB888);
+         picture.fill(Qt::red);
+         c.SetBackGround(picture);
+     },
+     [](const TChnCalendar& c) { return c.BackGround().size() == QSize(4, 3); }, 0, 1, 0},
+    {"Center", [](TChnCalendar& c) { c.SetCenter(false); },
+     [](const TChnCalendar& c) { return !c.Center(); }, 0, 1, 0},
+    {"Stretch", [](TChnCalendar& c) { c.SetStretch(true); },
+     [](const TChnCalendar& c) { return c.Stretch(); }, 0, 1, 0},
+    {"Transparent", [](TChnCalendar& c) { c.SetTransparent(true); },
+     [](const TChnCalendar& c) { return c.Transparent(); }, 0, 1, 0},
+    {"AlphaBlend", [](TChnCalendar& c) { c.SetAlphaBlend(99); },
+     [](const TChnCalendar& c) { return c.AlphaBlend() == 99; }, 0, 1, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Properties, ControlSetterTest, ::testing::ValuesIn(kSetterRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlStateTest, ShowWeekNumWidensOnlyTheWeekColumn) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    std::vector<int> widths;
+    for (int col = 1; col <= 8; ++col) widths.push_back(Grid().ColWidth(col));
+    cal->SetShowWeekNum(true);
+    EXPECT_EQ(Grid().ColWidth(0), 18);
+    cal->SetShowWeekNum(false);
+    EXPECT_EQ(Grid().ColWidth(0), 6);
+    for (int col = 1; col <= 8; ++col) EXPECT_EQ(Grid().ColWidth(col), widths[col - 1]) << col;
+}
+
+TEST_F(ControlStateTest, LabelColoursLiveInTheLabelFonts) {
+    A::TodayLabel(*cal).SetFontColor(0x010203);
+    A::MonthLabel(*cal).SetFontColor(0x040506);
+    A::YearLabel(*cal).SetFontColor(0x070809);
+    A::StatusLabel(*cal).SetFontColor(0x0A0B0C);
+    EXPECT_EQ(cal->ColorTitleToday(), 0x010203);
+    EXPECT_EQ(cal->ColorTitleMonth(), 0x040506);
+    EXPECT_EQ(cal->ColorTitleYear(), 0x070809);
+    EXPECT_EQ(cal->ColorTitleSelected(), 0x0A0B0C);
+    cal->SetColorTitleYear(platform::clRed);
+    EXPECT_EQ(A::YearLabel(*cal).FontColor(), platform::clRed);
+}
+
+TEST_F(ControlStateTest, LunarTextsWrittenFromOutsideLastUntilTheNextRebuild) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    cal->SetCnDate(QStringLiteral("别的"));
+    cal->SetCnMonth(QStringLiteral("别月"));
+    EXPECT_EQ(cal->CnDate(), QStringLiteral("别的"));
+    cal->SetColorDate(0x111111);  // rebuilds
+    EXPECT_EQ(cal->CnDate(), QStringLiteral("七月十六"));
+    EXPECT_EQ(cal->CnMonth(), QStringLiteral("七月"));
+    EXPECT_EQ(cal->CnDay(), QStringLiteral("十六"));
+}
+
+TEST_F(ControlStateTest, DayColourSettersRebuildTheShownMonthWithTheNewColour) {
+    cal->SetDateTime(Date(2009, 9, 4));  // 1 September 2009 is a Tuesday: index 3
+    cal->SetColorDate(0x123456);
+    EXPECT_EQ(A::Day(*cal, 3).DateColor, 0x123456);
+    EXPECT_EQ(A::Day(*cal, 8).DateColor, platform::clRed);  // Sunday column
+    EXPECT_EQ(A::Day(*cal, 7).DateColor, platform::clRed);  // Saturday column
+}
+
+// ---------------------------------------------------------------------------------------------
+// SetDateTime and the month rebuild
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
+    RecordEvents();
+    const TDateTime shown = Date(2009, 9, 4) + 0.5;
+    cal->SetDateTime(shown);
+    log.clear();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const TDateTime refused[] = {Date(1, 1, 1) - 1,  // 31 December of year 0
+                                 Date(2101, 1, 1), Date(9999, 12, 31), nan, inf, -inf,
+                                 1e300, -1e300};
+    for (TDateTime value : refused) {
+        cal->SetDateTime(value);
+        EXPECT_EQ(cal->DateTime(), shown) << value;
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2009"));
+
+    for (TDateTime accepted : {Date(1, 1, 1), Date(2100, 12, 31) + 0.99}) {
+        cal->SetDateTime(accepted);
+        EXPECT_EQ(cal->DateTime(), accepted);
+    }
+    EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2100"));
+}
+
+TEST_F(ControlStateTest, SameValueIsANoOpButAnotherTimeOfDayRebuilds) {
+    RecordEvents();
+    cal->SetDateTime(Date(2009, 9, 4) + 0.25);
+    const int rebuilds = A::Rebuilds(*cal);
+    log.clear();
+    cal->SetDateTime(Date(2009, 9, 4) + 0.25);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(A::Rebuilds(*cal), rebuilds);
+    cal->SetDateTime(Date(2009, 9, 4) + 0.5);
+    EXPECT_EQ(log, Log{"change"});
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4) + 0.5);
+}
+
+TEST_F(ControlStateTest, RebuildFillsTitleStatusAndLunarTexts) {
+    cal->SetDateTime(40060.27149178241);  // 2009-09-04 06:30:56
+    EXPECT_EQ(cal->CnMonth(), QStringLiteral("七月"));
+    EXPECT_EQ(cal->CnDay(), QStringLiteral("十六"));
+    EXPECT_EQ(cal->CnDate(), QStringLiteral("七月十六"));
+    EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2009"));
+    EXPECT_EQ(A::MonthLabel(*cal).Text(), QStringLiteral("9"));
+    EXPECT_EQ(A::StatusLabel(*cal).Text(), QStringLiteral("2009-09-04 农历七月十六"));
+    EXPECT_EQ(A::YearUpDown(*cal).Position(), 2009);
+    EXPECT_EQ(A::MonthUpDown(*cal).Position(), 9);
+    EXPECT_TRUE(A::Day(*cal, 40).Valid && A::Day(*cal, 41).Valid && A::Day(*cal, 42).Valid);
+    EXPECT_EQ(A::Day(*cal, 40).DayText, QStringLiteral("处女"));
+    EXPECT_EQ(A::Day(*cal, 41).DayText, QStringLiteral("己丑"));
+    EXPECT_EQ(A::Day(*cal, 42).DayText, QStringLiteral("牛年"));
+    EXPECT_FALSE(A::Day(*cal, 38).Valid);
+    EXPECT_FALSE(A::Day(*cal, 39).Valid);
+    // The day of DateTime is the grid's selection: 1 September is a Tuesday (index 3).
+    EXPECT_EQ(Grid().Selection(), (platform::TGridCoord{6, 1}));
+    EXPECT_FALSE(A::SelectingCell(*cal));
+}
+
+TEST_F(ControlStateTest, StatusLineStartsWithTheEraTextBefore1949) {
+    cal->SetDateTime(Date(1948, 12, 31));
+    const QString before = A::StatusLabel(*cal).Text();
+    EXPECT_TRUE(before.startsWith(QStringLiteral("["))) << before.toStdString();
+    EXPECT_TRUE(before.endsWith(QStringLiteral(" 农历") + cal->CnDate())) << before.toStdString();
+    cal->SetDateTime(Date(1949, 1, 1));
+    EXPECT_EQ(A::StatusLabel(*cal).Text(),
+              QStringLiteral("1949-01-01 农历") + cal->CnDate());
+}
+
+struct MonthRow {
+    int year, month;
+    int firstIndex;  // weekday of the 1st, 1 = Sunday
+    int days;
+    std::vector<int> weeks;  // the distinct ISO weeks met walking the month
+};
+
+class ControlMonthLayoutTest : public ControlStateTest, public ::testing::WithParamInterface<MonthRow> {};
+
+TEST_P(ControlMonthLayoutTest, DaysSitAtTheirWeekdayAndWeekNumbersFollowTheWalk) {
+    const MonthRow& m = GetParam();
+    cal->SetDateTime(Date(m.year, m.month, 1));
+    for (int i = 1; i <= 37; ++i) {
+        const TcnDateInf& r = A::Day(*cal, i);
+        const int day = i - m.firstIndex + 1;
+        const bool inMonth = day >= 1 && day <= m.days;
+        EXPECT_EQ(r.Valid, inMonth) << i;
+        if (inMonth) {
+            EXPECT_EQ(r.DayOfMonth, day) << i;
+            EXPECT_EQ(r.DayText, QString::number(day)) << i;
+            EXPECT_FALSE(r.CnText.isEmpty()) << i;
+        }
+        EXPECT_EQ(r.DateColor, (i % 7 == 0 || i % 7 == 1) ? platform::clRed : cal->ColorDate());
+    }
+    for (int k = 1; k <= 6; ++k) {
+        const QString expected =
+            k <= static_cast<int>(m.weeks.size()) ? QString::number(m.weeks[k - 1]) : QString();
+        EXPECT_EQ(A::WeekNum(*cal, k), expected) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, ControlMonthLayoutTest,
+    ::testing::Values(
+        // Starts on a Saturday with 31 days: the 31st reaches index 37 (row 6, column 2).
+        MonthRow{2009, 8, 7, 31, {31, 32, 33, 34, 35, 36}},
+        // Starts on a Sunday with 28 days: rows 1..4 exactly.
+        MonthRow{2015, 2, 1, 28, {5, 6, 7, 8, 9}},
+        // A January whose first days belong to week 53 of the year before.
+        MonthRow{2021, 1, 6, 31, {53, 1, 2, 3, 4}},
+        // 31 days from a Sunday: six distinct weeks over five rows.
+        MonthRow{2015, 3, 1, 31, {9, 10, 11, 12, 13, 14}},
+        // February of a leap century year, and of a common one.
+        MonthRow{2000, 2, 3, 29, {5, 6, 7, 8, 9}},
+        MonthRow{1900, 2, 5, 28, {5, 6, 7, 8, 9}}),
+    [](const auto& info) {
+        return "Y" + std::to_string(info.param.year) + "M" + std::to_string(info.param.month);
+    });
+
+TEST_F(ControlStateTest, SaturdayStartReachesIndex37) {
+    cal->SetDateTime(Date(2009, 8, 31));
+    EXPECT_EQ(A::Day(*cal, 37).DayOfMonth, 31);
+    EXPECT_EQ(Grid().Selection(), (platform::TGridCoord{2, 6}));
+}
+
+// The lunar line of one day, worked out from the day information the way the control must.
+struct LunarLine {
+    QString text;
+    platform::TColor color;
+};
+
+TEST_F(ControlStateTest, LunarLineTakesLunarFestivalOverTermOverGregorianFestival) {
+    // 2009-06-21: Father's Day and the summer solstice; the term wins.
+    cal->SetDateTime(Date(2009, 6, 21));
+    {
+        const TcnDateInf& r = A::Day(*cal, IndexOfDay(21));
+        EXPECT_EQ(r.CnText, QStringLiteral("夏至"));
+        EXPECT_EQ(r.CnColor, cal->ColorLunarHolDay());
+    }
+    // 2001-10-01: National Day and the Mid-Autumn Festival; the lunar festival wins.
+    cal->SetDateTime(Date(2001, 10, 1));
+    {
+        const TcnDateInf& r = A::Day(*cal, IndexOfDay(1));
+        EXPECT_EQ(r.CnText, QStringLiteral("中秋节"));
+        EXPECT_EQ(r.CnColor, cal->ColorCnHolDay());
+    }
+    // 2009-09-10: Teachers' Day on an ordinary lunar day.
+    cal->SetDateTime(Date(2009, 9, 10));
+    {
+        const TcnDateInf& r = A::Day(*cal, IndexOfDay(10));
+        EXPECT_EQ(r.CnText, QStringLiteral("教师节"));
+        EXPECT_EQ(r.CnColor, cal->ColorHoliday());
+    }
+}
+
+TEST_F(ControlStateTest, EveryDayOfSeveralYearsFollowsTheLunarLineRules) {
+    ChnCalendarUse::TChnCal info;
+    int firstDays = 0;
+    for (int year : {1900, 2009, 2023}) {
+        for (int month = 1; month <= 12; ++month) {
+            cal->SetDateTime(Date(year, month, 1));
+            const int first = platform::DayOfWeek(Date(year, month, 1));
+            for (int d = 1; d <= platform::DaysInMonth(year, month); ++d) {
+                info.Calculate(Date(year, month, d));
+                LunarLine want{QString::fromStdString(info.CnDay), cal->ColorCnDate()};
+                if (info.CnDay == "初一") {
+                    want = {QString::fromStdString(info.CnMonth), platform::clRed};
+                    ++firstDays;
+                }
+                if (!info.Holiday.empty()) want = {QString::fromStdString(info.Holiday), cal->ColorHoliday()};
+                if (!info.SolarTerm.empty())
+                    want = {QString::fromStdString(info.SolarTerm), cal->ColorLunarHolDay()};
+                if (!info.CnHoliday.empty())
+                    want = {QString::fromStdString(info.CnHoliday), cal->ColorCnHolDay()};
+                const TcnDateInf& r = A::Day(*cal, first + d - 1);
+                ASSERT_EQ(r.CnText, want.text) << year << "-" << month << "-" << d;
+                ASSERT_EQ(r.CnColor, want.color) << year << "-" << month << "-" << d;
+                ASSERT_EQ(r.CnMonth, QString::fromStdString(info.CnMonth));
+                ASSERT_EQ(r.CnDay, QString::fromStdString(info.CnDay));
+            }
+        }
+    }
+    EXPECT_GT(firstDays, 30);
+}
+
+TEST_F(ControlStateTest, DaysInMonthOfUsesTheGregorianLeapRule) {
+    struct Row {
+        int y, m, days;
+    };
+    const Row rows[] = {{1900, 2, 28}, {2000, 2, 29}, {2004, 2, 29}, {2009, 2, 28}, {1, 1, 31},
+                        {2009, 4, 30}, {2009, 6, 30}, {2009, 9, 30}, {2009, 11, 30},
+                        {2009, 12, 31}, {2100, 2, 28}, {1600, 2, 29}};
+    for (const Row& r : rows)
+        EXPECT_EQ(TChnCalendar::DaysInMonthOf(Date(r.y, r.m, 15) + 0.7), r.days)
+            << r.y << "-" << r.m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failures inside the rebuild and the grid events
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, AFailingOnChangeEndsTheRebuildQuietly) {
+    cal->OnChange = [](TChnCalendar*) { throw std::runtime_error("handler failed"); };
+    EXPECT_NO_THROW(cal->SetDateTime(Date(2009, 9, 4)));
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4));
+    EXPECT_TRUE(A::Day(*cal, 32).Valid);  // 30 September
+    EXPECT_FALSE(A::SelectingCell(*cal));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picking cells with the mouse and the keyboard
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, RefusedPicksChangeNothing) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 4) + 0.25);  // days at indices 3..32
+    RecordEvents();
+    const platform::TGridCoord selected = Grid().Selection();
+    const QPoint refused[] = {
+        {3, 0},                    // weekday header
+        {0, 2},                    // week-number column
+        {8, 2},                    // remainder column
+        CellOf(1), CellOf(33),     // empty cells before and after the month
+        CellOf(37),                // the last cell a month can reach, empty here
+        CellOf(40), CellOf(41), CellOf(42),  // title-information cells
+    };
+    for (const QPoint& cell : refused) {
+        ClickCell(cell.x(), cell.y());
+        EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4) + 0.25) << cell.x() << "," << cell.y();
+        EXPECT_EQ(Grid().Selection(), selected) << cell.x() << "," << cell.y();
+    }
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(ControlStateTest, FirstAndSecondClickAndArrowKeysRaiseEventsInOrder) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 4));
+    RecordEvents();
+    ASSERT_FALSE(A::GridMouseDown(*cal));
+
+    const QPoint tenth = CellOfDay(10);
+    Press(tenth.x(), tenth.y());
+    EXPECT_EQ(log, Log{"change"});
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 10));
+    EXPECT_TRUE(A::GridMouseDown(*cal));
+    Release(tenth.x(), tenth.y());
+    EXPECT_EQ(log, (Log{"change", "select"}));
+
+    log.clear();
+    const QPoint fifteenth = CellOfDay(15);
+    Press(fifteenth.x(), fifteenth.y());
+    EXPECT_EQ(log, (Log{"change", "click"}));
+    Release(fifteenth.x(), fifteenth.y());
+    EXPECT_EQ(log, (Log{"change", "click", "select"}));
+    EXPECT_EQ(Grid().Selection(), (platform::TGridCoord{fifteenth.x(), fifteenth.y()}));
+
+    log.clear();
+    QTest::keyClick(&Grid(), Qt::Key_Right);
+    EXPECT_EQ(log, (Log{"change", "click"}));
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 16));
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 23));
+
+    // Once the pointer has left the grid, keyboard picks raise no click.
+    SendLeave(&Grid());
+    EXPECT_FALSE(A::GridMouseDown(*cal));
+    log.clear();
+    QTest::keyClick(&Grid(), Qt::Key_Left);
+    EXPECT_EQ(log, Log{"change"});
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 22));
+}
+
+TEST_F(ControlStateTest, ClickingTheSelectedDayReappliesItAtMidnight) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 4) + 0.75);
+    RecordEvents();
+    const QPoint fourth = CellOfDay(4);
+    ClickCell(fourth.x(), fourth.y());
+    EXPECT_EQ(log, (Log{"change", "select"}));
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4));
+    log.clear();
+    SendLeave(cal.get());
+    ClickCell(fourth.x(), fourth.y());
+    EXPECT_EQ(log, Log{"select"});
+}
+
+TEST_F(ControlStateTest, PointerLeavingTheControlOrAnyChildClearsThePressFlag) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 4));
+    const std::vector<QWidget*> leaving = {
+        &Grid(), &A::TodayLabel(*cal), &A::MonthLabel(*cal), &A::MonthUnitLabel(*cal),
+        &A::YearLabel(*cal), &A::YearUnitLabel(*cal), &A::StatusLabel(*cal),
+        &A::MonthUpDown(*cal), &A::YearUpDown(*cal), cal.get()};
+    for (QWidget* widget : leaving) {
+        const QPoint day = CellOfDay(widget == cal.get() ? 5 : 6);
+        ClickCell(day.x(), day.y());
+        ASSERT_TRUE(A::GridMouseDown(*cal));
+        SendLeave(widget);
+        EXPECT_FALSE(A::GridMouseDown(*cal)) << widget->objectName().toStdString();
+    }
+}
+
+TEST_F(ControlStateTest, AFailingOnDateClickFallsBackToToday) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 10));
+    now = Date(2009, 9, 4) + 0.25;
+    const QPoint first = CellOfDay(12);
+    ClickCell(first.x(), first.y());  // sets the press flag
+    cal->OnDateClick = [](TChnCalendar*) { throw std::runtime_error("handler failed"); };
+    const QPoint second = CellOfDay(20);
+    EXPECT_NO_THROW(ClickCell(second.x(), second.y()));
+    EXPECT_EQ(cal->DateTime(), now);
+    // The selection stays on today's cell rather than the refused pick.
+    EXPECT_EQ(Grid().Selection(), (platform::TGridCoord{CellOfDay(4).x(), CellOfDay(4).y()}));
+    EXPECT_FALSE(A::SelectingCell(*cal));
+}
+
+TEST_F(ControlStateTest, AFailingOnDateSelectStaysInsideTheControl) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 10));
+    cal->OnDateSelect = [](TChnCalendar*) { throw std::runtime_error("handler failed"); };
+    const QPoint day = CellOfDay(12);
+    EXPECT_NO_THROW(ClickCell(day.x(), day.y()));
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 12));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window creation, loading and size changes
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, WindowCreationBuildsMenusSetsTodayAndShowsTheTitle) {
+    now = Date(2023, 1, 22) + 0.5;
+    Show();
+    EXPECT_EQ(cal->DateTime(), now);
+    EXPECT_TRUE(cal->ShowTitle());
+    EXPECT_TRUE(A::YearUpDown(*cal).isVisible());
+    EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2023"));
+    EXPECT_EQ(Grid().geometry(), QRect(8, 40, 298, 186));
+    EXPECT_EQ(A::MonthMenu(*cal).Count(), 14);
+    EXPECT_EQ(A::YearMenu(*cal).Count(), 24);
+
+    // It runs once: showing the control again leaves the date alone.
+    cal->hide();
+    now = Date(2024, 2, 2);
+    cal->show();
+    EXPECT_EQ(cal->DateTime(), Date(2023, 1, 22) + 0.5);
+}
+
+TEST_F(ControlStateTest, NativeWindowBeforeShowingAlsoCountsAsCreation) {
+    now = Date(2010, 5, 6);
+    cal->setAttribute(Qt::WA_NativeWindow);
+    (void)cal->winId();
+    EXPECT_EQ(cal->DateTime(), now);
+    EXPECT_TRUE(cal->ShowTitle());
+}
+
+TEST_F(ControlStateTest, FormDataOverridesAreReplacedWhenTheWindowIsCreated) {
+    // Loading writes the stored properties in their order; size changes are not acted on.
+    cal->BeginLoading();
+    cal->SetShowTitle(false);
+    cal->SetColorCnDate(platform::clGreen);
+    cal->SetDateTime(40060.27149178241);
+    cal->SetCnDate(QStringLiteral("七月十六"));
+    cal->SetCnMonth(QStringLiteral("七月"));
+    cal->SetCnDay(QStringLiteral("十六"));
+    cal->SetCenter(false);
+    cal->SetAlphaBlend(50);
+    cal->EndLoading();
+    EXPECT_EQ(A::StatusLabel(*cal).Text(), QStringLiteral("2009-09-04 农历七月十六"));
+    EXPECT_FALSE(cal->ShowTitle());
+    EXPECT_FALSE(cal->Center());
+
+    now = Date(2012, 3, 4) + 0.1;
+    Show();
+    EXPECT_TRUE(cal->ShowTitle());
+    EXPECT_EQ(cal->DateTime(), now);
+}
+
+TEST_F(ControlStateTest, SizeChangesRelayOutExceptWhileLoadingOrDesigning) {
+    Show();
+    cal->SetShowTitle(false);
+    cal->BeginLoading();
+    cal->resize(400, 300);
+    EXPECT_EQ(Grid().geometry(), QRect(2, 2, 309, 249));
+    cal->EndLoading();
+    cal->SetDesigning(true);
+    cal->resize(410, 310);
+    EXPECT_EQ(Grid().geometry(), QRect(2, 2, 309, 249));
+    cal->SetDesigning(false);
+    cal->resize(420, 320);
+    EXPECT_EQ(Grid().geometry(), QRect(2, 2, 416, 316));
+    EXPECT_EQ(A::BackBitmap(*cal).Width(), 420);
+    EXPECT_EQ(A::BackBitmap(*cal).Height(), 320);
+}
+
+TEST_F(ControlStateTest, ControlThatIsNeverShownNeverRunsTheCreationHook) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    cal->resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4));
+    EXPECT_FALSE(cal->ShowTitle());
+    EXPECT_EQ(A::MonthMenu(*cal).Count(), 0);
+}
+
+}  // namespace
+}  // namespace chncal
