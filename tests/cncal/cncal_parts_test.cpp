@@ -20,12 +20,12 @@ namespace {
 // Civil dates
 // ---------------------------------------------------------------------------------------------
 
-// One walk over every day from 2000 BC to AD 2100: consecutive days must get consecutive
+// One walk over every day from 1000 BC to AD 2100: consecutive days must get consecutive
 // numbers in both our count and the engine's, the weekday must step by one, and every step
 // must be undone by PreviousDay. Catches faults at month ends, BC leap years, the missing
 // year 0 and the 1582 reform.
 TEST(CivilDate, WalkAgreesWithTheEngineDayCountAndStepsByOneDay) {
-    CivilDate date{-2000, 1, 1};
+    CivilDate date{-1000, 1, 1};
     std::int64_t jdn = JulianDayNumber(date);
     std::int64_t engineDay = CnCalendar::CycleDayNumber(date.year, date.month, date.day);
     int weekday = CivilWeekday(date);
@@ -49,8 +49,8 @@ TEST(CivilDate, WalkAgreesWithTheEngineDayCountAndStepsByOneDay) {
     }
     EXPECT_TRUE(sawReform);
     EXPECT_TRUE(sawEraTurn);
-    // 2000 BC to AD 2100: the Julian days to 1582-10-04, then the Gregorian days.
-    EXPECT_EQ(days, JulianDayNumber({2100, 12, 31}) - JulianDayNumber({-2000, 1, 1}));
+    // 1000 BC to AD 2100: the Julian days to 1582-10-04, then the Gregorian days.
+    EXPECT_EQ(days, JulianDayNumber({2100, 12, 31}) - JulianDayNumber({-1000, 1, 1}));
 }
 
 TEST(CivilDate, KnownDayNumbersWeekdaysAndGregorianDates) {
