@@ -1,8 +1,5 @@
 #include "app/Unit1.h"
 
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QUrl>
 
 #include "platform/qt/Colors.h"
@@ -19,26 +16,6 @@ QString FromUtf8(std::string_view text) {
 const char* const kStartCaption = "开始起名";
 const char* const kNextCaption = "下一组";
 const char* const kAdvert = "更多好名字，请登录起名网";
-
-// The window's icon: the character for "name" on a red seal.
-QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0xC0, 0x20, 0x20));
-        painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-        painter.setPen(Qt::white);
-        painter.setFont(platform::MakeFont(QStringLiteral("黑体"), size * 3 / 4, true));
-        painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QStringLiteral("名"));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
 
 // A label at a fixed place; with autoSize the width follows the caption.
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QRect bounds,
@@ -78,7 +55,6 @@ void OpenSiteLink(const platform::UrlOpener& opener, std::string_view path) {
 TForm1::TForm1(platform::UrlOpener opener) : FOpener(std::move(opener)) {
     setObjectName("Form1");
     setWindowTitle(QStringLiteral("公司起名软件"));
-    setWindowIcon(ProgramIcon());
     setFont(platform::MakeFont("MS Sans Serif", 11));
 
     MainMenu1 = new QMenuBar(this);

@@ -2,12 +2,16 @@
 // brings the naming window back.
 #pragma once
 
+#include "calendar/control/ChnCalendarPicker.h"
 #include "platform/qt/Application.h"
 
 class TForm2 : public platform::TForm {
     Q_OBJECT
 public:
+    // Lays the window out and writes the calendar's stored settings, in their stored order.
     TForm2();
+
+    chncal::TChnCalendar* ChnCalendar1;
 
 protected:
     // Shows the naming window; this window hides.
