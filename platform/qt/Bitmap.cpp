@@ -27,6 +27,9 @@ void TBitmap::EndCanvas() const {
     font_ = painter_->font();
     pen_ = painter_->pen();
     brush_ = painter_->brush();
+    background_ = painter_->background();
+    backgroundMode_ = painter_->backgroundMode();
+    renderHints_ = painter_->renderHints();
     settingsSaved_ = true;
     painter_->end();
     painter_.reset();
@@ -72,6 +75,9 @@ QPainter& TBitmap::Canvas() {
         painter_->setFont(font_);
         painter_->setPen(pen_);
         painter_->setBrush(brush_);
+        painter_->setBackground(background_);
+        painter_->setBackgroundMode(backgroundMode_);
+        painter_->setRenderHints(renderHints_);
     }
     return *painter_;
 }

@@ -26,7 +26,7 @@ public:
     int Height() const noexcept { return height_; }
     bool Empty() const noexcept { return width_ == 0 || height_ == 0; }
     // Resizes to width x height (negative counts as 0). What fits of the old content stays at the
-    // top left; new area is white. The canvas keeps its font, pen and brush.
+    // top left; new area is white. The canvas keeps its settings.
     void SetSize(int width, int height);
     void SetWidth(int width) { SetSize(width, height_); }
     void SetHeight(int height) { SetSize(width_, height); }
@@ -39,7 +39,9 @@ public:
     // Bytes from the start of one row to the next (at least 3 x Width()).
     int BytesPerLine() const noexcept;
 
-    // The drawing canvas, kept between calls with its font, pen and brush (as a canvas would be).
+    // The drawing canvas, kept between calls with its font, pen, brush, background and render
+    // hints (as a canvas would be); other painter state starts afresh after row access, a resize
+    // or a read of the image.
     // On an empty bitmap it draws into nothing.
     QPainter& Canvas();
 
@@ -76,6 +78,9 @@ private:
     mutable QFont font_;
     mutable QPen pen_;
     mutable QBrush brush_;
+    mutable QBrush background_;
+    mutable Qt::BGMode backgroundMode_ = Qt::TransparentMode;
+    mutable QPainter::RenderHints renderHints_;
     mutable bool settingsSaved_ = false;
 };
 

@@ -21,8 +21,6 @@ TDrawGrid::TDrawGrid(QWidget* parent)
     : QWidget(parent), colWidths_(5, kDefaultColWidth), rowHeights_(5, kDefaultRowHeight) {
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
-    // The cells cover the grid; painting the area beyond them is left to paintEvent.
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     resize(sizeHint());
 }
 

@@ -79,11 +79,13 @@ TEST(BitmapTest, ResizingKeepsTheTopLeftAndTheCanvasSettings) {
     font.setPixelSize(17);
     bitmap.Canvas().setFont(font);
     bitmap.Canvas().setBrush(Qt::green);
+    bitmap.Canvas().setBackgroundMode(Qt::OpaqueMode);
     bitmap.SetSize(5, 2);
     EXPECT_EQ(bitmap.Pixel(2, 1), QColor(Qt::red));
     EXPECT_EQ(bitmap.Pixel(3, 1), QColor(Qt::white));
     EXPECT_EQ(bitmap.Canvas().font().pixelSize(), 17);
     EXPECT_EQ(bitmap.Canvas().brush().color(), QColor(Qt::green));
+    EXPECT_EQ(bitmap.Canvas().backgroundMode(), Qt::OpaqueMode);
     // Row access in between keeps them too.
     bitmap.ScanLine(0);
     EXPECT_EQ(bitmap.Canvas().font().pixelSize(), 17);
