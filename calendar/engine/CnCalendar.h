@@ -16,6 +16,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -158,29 +159,130 @@ enum : int {
     kGregorian = 2,  // from 1582-10-15
 };
 
+// Integer divisions below truncate toward zero and % keeps the dividend's sign, as the day
+// numbers are defined with; day counts are 64-bit so that no int argument overflows them.
+
 // (Year, Month, Day) -> 1 Julian (before 1582-10-05), 0 reform gap, 2 Gregorian; any ints.
-int SolarCalendarKind(int year, int month, int day) noexcept;
+constexpr int SolarCalendarKind(int year, int month, int day) noexcept {
+    if (year != 1582) return year < 1582 ? kJulian : kGregorian;
+    if (month != 10) return month < 10 ? kJulian : kGregorian;
+    if (day <= 4) return kJulian;
+    return day <= 14 ? kReformGap : kGregorian;
+}
+
 // Year -> leap year? Gregorian rule from 1583, Julian for 0..1582, (Year - 3) mod 4 = 0 below 0.
-bool IsSolarLeapYear(int year) noexcept;
+constexpr bool IsSolarLeapYear(int year) noexcept {
+    if (year > 1582) return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    if (year >= 0) return year % 4 == 0;
+    // BC years have no year zero: 1 BC (-1), 5 BC (-5) ... are the leap years.
+    return (std::int64_t{year} - 3) % 4 == 0;
+}
+
 // (Year, Month) -> days of the month (October 1582 has 31); 0 for a month outside 1..12.
-int SolarMonthDays(int year, int month) noexcept;
+constexpr int SolarMonthDays(int year, int month) noexcept {
+    switch (month) {
+        case 2: return IsSolarLeapYear(year) ? 29 : 28;
+        case 4: case 6: case 9: case 11: return 30;
+        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+        default: return 0;
+    }
+}
+
 // Two solar dates -> 1 if the first is later, 0 if equal, -1 if earlier (field by field).
-int CompareSolarDates(int y1, int m1, int d1, int y2, int m2, int d2) noexcept;
-// (Year, Month, Day) -> day of year, 1 for 1 January; Day is added as given, unchecked.
-std::int64_t SolarDayOfYear(int year, int month, int day) noexcept;
+constexpr int CompareSolarDates(int y1, int m1, int d1, int y2, int m2, int d2) noexcept {
+    if (y1 != y2) return y1 > y2 ? 1 : -1;
+    if (m1 != m2) return m1 > m2 ? 1 : -1;
+    if (d1 != d2) return d1 > d2 ? 1 : -1;
+    return 0;
+}
+
+// (Year, Month, Day) -> day of year, 1 for 1 January; Day is added as given, unchecked, and
+// months outside 1..12 add no days of their own.
+constexpr std::int64_t SolarDayOfYear(int year, int month, int day) noexcept {
+    constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
+                                              212, 243, 273, 304, 334, 365};  // common year
+    if (month <= 1) return day;
+    const int full = month > 13 ? 12 : month - 1;  // [1, 12] whole months before the date
+    const int leapDay = full >= 2 && IsSolarLeapYear(year) ? 1 : 0;  // 29 February
+    return std::int64_t{day} + kDaysBefore[static_cast<std::size_t>(full)] + leapDay;
+}
+
 // (Year, Month, Day) -> days counted with 365-day years (year 0 counts like year 1).
-std::int64_t PlainDayCount(int year, int month, int day) noexcept;
+constexpr std::int64_t PlainDayCount(int year, int month, int day) noexcept {
+    const std::int64_t y = year;
+    return 365 * (y > 0 ? y - 1 : y) + SolarDayOfYear(year, month, day);
+}
+
 // (Year, Month, Day) -> leap days to add to PlainDayCount.
-std::int64_t LeapDayCount(int year, int month, int day) noexcept;
+constexpr std::int64_t LeapDayCount(int year, int month, int day) noexcept {
+    const std::int64_t y = year;
+    if (y < 0) return -((3 - y) / 4);
+    std::int64_t dropped = 0;  // days the Gregorian reform dropped by this date
+    if (SolarCalendarKind(year, month, day) == kGregorian) {
+        dropped = 10;
+        if (y > 1700) dropped += (y - 1701) / 100 + 1 - (y - 1601) / 400;
+    }
+    return (y - 1) / 4 - dropped;
+}
+
 // (Year, Month, Day) -> continuous day count: AD 1-01-01 is day 1, Julian 1582-10-04 day
 // 577737, Gregorian 1582-10-15 day 577738; gap dates count like 15..24 October.
-std::int64_t CycleDayNumber(int year, int month, int day) noexcept;
+constexpr std::int64_t CycleDayNumber(int year, int month, int day) noexcept {
+    return PlainDayCount(year, month, day) + LeapDayCount(year, month, day);
+}
+
 // (Year, Month, Day) -> fixed day number: Gregorian AD 1-01-01 is day 1, Julian 1582-10-04 day
 // 577735, 1582-10-15 day 577736; 0 for a date in the reform gap.
-std::int64_t FixedDayNumber(int year, int month, int day) noexcept;
+constexpr std::int64_t FixedDayNumber(int year, int month, int day) noexcept {
+    const std::int64_t e = std::int64_t{year} - 1;
+    const std::int64_t d = SolarDayOfYear(year, month, day);
+    switch (SolarCalendarKind(year, month, day)) {
+        case kJulian: return d + 365 * e + e / 4 - 2;
+        case kGregorian: return d + 365 * e + e / 4 - e / 100 + e / 400;
+        default: return 0;
+    }
+}
+
+namespace detail {
+// Day of year 1..366 -> the date in that year by the engine's month lengths.
+constexpr SolarDate SplitDayOfYear(int year, std::int64_t dayOfYear) noexcept {
+    int month = 1;
+    for (; month < 12; ++month) {
+        const int length = SolarMonthDays(year, month);
+        if (dayOfYear <= length) break;
+        dayOfYear -= length;
+    }
+    return SolarDate{year, month, static_cast<int>(dayOfYear)};
+}
+}  // namespace detail
+
 // Fixed day number N >= 0 -> its solar date (Julian up to day 577735, Gregorian from 577736),
 // the exact inverse of FixedDayNumber; nullopt for N < 0 or a year beyond the int range.
-std::optional<SolarDate> FixedDayToSolar(std::int64_t n) noexcept;
+constexpr std::optional<SolarDate> FixedDayToSolar(std::int64_t n) noexcept {
+    if (n < 0) return std::nullopt;
+    if (n <= 577735) {
+        // Julian year e = Year - 1 starts 365 e + e div 4 days after 1 January AD 1 (day -1).
+        const std::int64_t k = n + 1;                                 // [1, 577736]
+        const std::int64_t e = (4 * k + 3) / 1461;                    // [0, 1581]
+        const std::int64_t dayOfYear = k - (365 * e + e / 4) + 1;     // [1, 366]
+        return detail::SplitDayOfYear(static_cast<int>(e + 1), dayOfYear);
+    }
+    // Gregorian: whole 400-, 100-, 4- and 1-year cycles since fixed day 1.
+    const std::int64_t d0 = n - 1;
+    const std::int64_t n400 = d0 / 146097;
+    const std::int64_t d1 = d0 % 146097;  // [0, 146096]
+    const std::int64_t n100 = d1 / 36524;  // [0, 4]
+    const std::int64_t d2 = d1 % 36524;    // [0, 36523]
+    const std::int64_t n4 = d2 / 1461;     // [0, 24]
+    const std::int64_t d3 = d2 % 1461;     // [0, 1460]
+    const std::int64_t n1 = d3 / 365;      // [0, 4]
+    std::int64_t year = 400 * n400 + 100 * n100 + 4 * n4 + n1;
+    if (n100 != 4 && n1 != 4) ++year;  // otherwise N is the last day of a leap year
+    if (year > INT_MAX) return std::nullopt;
+    const std::int64_t e = year - 1;
+    const std::int64_t dayOfYear = n - (365 * e + e / 4 - e / 100 + e / 400);  // [1, 366]
+    return detail::SplitDayOfYear(static_cast<int>(year), dayOfYear);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Solar terms
@@ -312,11 +414,25 @@ struct LunarMonthDay {
 };
 
 // Year -> LeapMonthCounts entry of the year (year 0 reads year -1); -1 outside -849..2100.
-int LeapMonthsThrough(int year) noexcept;
+constexpr int LeapMonthsThrough(int year) noexcept {
+    if (year < kFirstLunarYear || year > kLastLunarYear) return -1;
+    const int slot = year < 0 ? year - kFirstLunarYear          // [0, 848]
+                     : year == 0 ? -1 - kFirstLunarYear        // 848, the entry of year -1
+                                 : year - kFirstLunarYear - 1;  // [849, 2948]
+    return LeapMonthCounts[static_cast<std::size_t>(slot)];
+}
+
 // Year -> the year's leap-month digit as a number 0..12; -1 outside -849..2100.
-int LeapMonthCode(int year) noexcept;
+constexpr int LeapMonthCode(int year) noexcept {
+    if (year < kFirstLunarYear || year > kLastLunarYear) return -1;
+    return detail::LeapDigitValue(LeapMonthDigits[static_cast<std::size_t>(year - kFirstLunarYear)]);
+}
+
 // Year -> month 1..12 after which the year's leap month comes, 0 for none or outside -849..2100.
-int LeapMonthOf(int year) noexcept;
+constexpr int LeapMonthOf(int year) noexcept {
+    const int code = LeapMonthCode(year);
+    return code < 0 ? 0 : code;
+}
 // Solar date -> lunar day 1..30 from the new moons of the date's year (UTC+8); -1 if no new
 // moon fits. Meaningful for the years -849..2100, defined for any ints.
 int LunarDayOf(int year, int month, int day) noexcept;
@@ -331,12 +447,24 @@ std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept;
 // nullopt when not found (or a leap flag for a month that is not the year's leap month).
 std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
                                       bool isLeap) noexcept;
+// Lunar date -> its solar date, as the field-wise form above.
 std::optional<SolarDate> LunarToSolar(const LunarDate& date) noexcept;
 // Two lunar dates -> 1 if the first is later, 0 if equal, -1 if earlier; with equal year and
 // month a leap month is later than the plain month whatever the days.
-int CompareLunarDates(int y1, int m1, int d1, bool leap1, int y2, int m2, int d2,
-                      bool leap2) noexcept;
-int CompareLunarDates(const LunarDate& a, const LunarDate& b) noexcept;
+constexpr int CompareLunarDates(int y1, int m1, int d1, bool leap1, int y2, int m2, int d2,
+                                bool leap2) noexcept {
+    if (y1 != y2) return y1 > y2 ? 1 : -1;
+    if (m1 != m2) return m1 > m2 ? 1 : -1;
+    if (leap1 != leap2) return leap1 ? 1 : -1;  // a leap month follows its plain month
+    if (d1 != d2) return d1 > d2 ? 1 : -1;
+    return 0;
+}
+
+// Two lunar dates -> the same order as the field-wise form above.
+constexpr int CompareLunarDates(const LunarDate& a, const LunarDate& b) noexcept {
+    return CompareLunarDates(a.LunarYear, a.LunarMonth, a.LunarDay, a.IsLeap, b.LunarYear,
+                             b.LunarMonth, b.LunarDay, b.IsLeap);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Sexagenary cycles, zodiac animal and constellation
@@ -356,15 +484,37 @@ struct SolarTermMonth {
 
 // (Stem 0..9, Branch 0..11) -> cycle index 0..59; -1 for a pair of different parity or out of
 // range.
-int SexagenaryIndex(int stem, int branch) noexcept;
+constexpr int SexagenaryIndex(int stem, int branch) noexcept {
+    if (stem < 0 || stem > 9 || branch < 0 || branch > 11) return -1;
+    for (int v = stem; v < 60; v += 10)
+        if (v % 12 == branch) return v;
+    return -1;
+}
+
 // Cycle index 0..59 -> (Stem, Branch); nullopt outside 0..59.
-std::optional<StemBranch> SplitSexagenary(int index) noexcept;
+constexpr std::optional<StemBranch> SplitSexagenary(int index) noexcept {
+    if (index < 0 || index > 59) return std::nullopt;
+    return StemBranch{index % 10, index % 12};
+}
+
+namespace detail {
+// Place of a year in a cycle of the given length: AD 4 was 甲子, and year 0 counts like year 1
+// since the year line of the formula skips zero.
+constexpr int YearInCycle(std::int64_t year, int length) noexcept {
+    const std::int64_t v = year > 0 ? year - 4 : year - 3;
+    const std::int64_t r = v % length;
+    return static_cast<int>(r < 0 ? r + length : r);  // [0, length - 1]
+}
+}  // namespace detail
+
 // Year -> cycle index 0..59 of the year (1984 = 0 甲子; year 0 counts like year 1).
-int YearCycleIndex(int year) noexcept;
+constexpr int YearCycleIndex(int year) noexcept { return detail::YearInCycle(year, 60); }
+
 // Year -> branch (animal) index 0..11 of the year (2024 = 4, the dragon).
-int YearBranchIndex(int year) noexcept;
+constexpr int YearBranchIndex(int year) noexcept { return detail::YearInCycle(year, 12); }
+
 // Lunar year -> zodiac animal index 0..11, the same as YearBranchIndex.
-int AnimalIndex(int year) noexcept;
+constexpr int AnimalIndex(int year) noexcept { return YearBranchIndex(year); }
 // Solar date -> cycle index 0..59 of its year, which changes on the day of 立春.
 int YearCycleIndexOfDate(int year, int month, int day) noexcept;
 // Solar date -> its solar-term month and that month's year (months change on the days of the
@@ -373,9 +523,20 @@ SolarTermMonth ToSolarTermMonth(int year, int month, int day) noexcept;
 // Solar date -> cycle index 0..59 of its solar-term month.
 int MonthCycleIndex(int year, int month, int day) noexcept;
 // Solar date -> cycle index 0..59 of the day (2000-01-01 = 54 戊午).
-int DayCycleIndex(int year, int month, int day) noexcept;
+constexpr int DayCycleIndex(int year, int month, int day) noexcept {
+    const std::int64_t r = (CycleDayNumber(year, month, day) + 12) % 60;
+    return static_cast<int>(r < 0 ? r + 60 : r);  // [0, 59]
+}
+
 // (Month, Day) -> sign index 0..11 (0 = 白羊) by the fixed boundaries of ZodiacSignStarts;
 // invalid values fall into a row by Month * 100 + Day.
-int ConstellationIndex(int month, int day) noexcept;
+constexpr int ConstellationIndex(int month, int day) noexcept {
+    const std::int64_t v = std::int64_t{month} * 100 + day;
+    for (std::size_t i = 0; i < ZodiacSignStarts.size(); ++i) {
+        if (v < ZodiacSignStarts[i]) return static_cast<int>((i + 9) % 12);
+        if (i < 11 && v < ZodiacSignStarts[i + 1]) return static_cast<int>((i + 10) % 12);
+    }
+    return 9;  // 摩羯 from 22 December on
+}
 
 }  // namespace CnCalendar

@@ -17,8 +17,9 @@ using i64 = std::int64_t;
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kDegreesPerRadian = 57.29577951308232L;
 
-// Fixed day number of 21 January -849, the epoch of the lunation count.
-constexpr i64 kLunationEpoch = -310443;
+// The epoch of the lunation count, 21 January -849 (day -310443).
+constexpr i64 kLunationEpoch = FixedDayNumber(-849, 1, 21);
+static_assert(kLunationEpoch == -310443);
 constexpr long double kMeanLunation = 29.530588L;
 
 long double Frac(long double x) noexcept { return x - std::trunc(x); }
