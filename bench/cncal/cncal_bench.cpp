@@ -23,8 +23,12 @@ void DumpYear(benchmark::State& state, bool direct) {
     state.SetItemsProcessed(state.iterations() * 365);
 }
 
-void BM_DumpYearMemoised(benchmark::State& state) { DumpYear(state, false); }
-void BM_DumpYearDirect(benchmark::State& state) { DumpYear(state, true); }
+void BM_DumpYearMemoised(benchmark::State& state) {
+    DumpYear(state, false);
+}
+void BM_DumpYearDirect(benchmark::State& state) {
+    DumpYear(state, true);
+}
 
 BENCHMARK(BM_DumpYearMemoised)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DumpYearDirect)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);

@@ -61,12 +61,9 @@ TEST(CivilDate, KnownDayNumbersWeekdaysAndGregorianDates) {
         GregorianDate gregorian;
     };
     const Case cases[] = {
-        {{2000, 1, 1}, 2451545, 6, {2000, 1, 1}},
-        {{1582, 10, 4}, 2299160, 4, {1582, 10, 14}},
-        {{1582, 10, 15}, 2299161, 5, {1582, 10, 15}},
-        {{1500, 1, 1}, 2268933, 3, {1500, 1, 10}},
-        {{1, 1, 1}, 1721424, 6, {0, 12, 30}},
-        {{-1, 12, 31}, 1721423, 5, {0, 12, 29}},
+        {{2000, 1, 1}, 2451545, 6, {2000, 1, 1}},     {{1582, 10, 4}, 2299160, 4, {1582, 10, 14}},
+        {{1582, 10, 15}, 2299161, 5, {1582, 10, 15}}, {{1500, 1, 1}, 2268933, 3, {1500, 1, 10}},
+        {{1, 1, 1}, 1721424, 6, {0, 12, 30}},         {{-1, 12, 31}, 1721423, 5, {0, 12, 29}},
         {{2023, 1, 22}, 2459967, 0, {2023, 1, 22}},
     };
     for (const Case& c : cases) {
@@ -89,7 +86,8 @@ TEST(CivilDate, MonthLengthsAgreeWithTheEngine) {
         if (year == 0) continue;
         EXPECT_EQ(IsCivilLeapYear(year), CnCalendar::IsSolarLeapYear(year)) << year;
         for (int month = 1; month <= 12; ++month)
-            ASSERT_EQ(CivilMonthDays(year, month), CnCalendar::SolarMonthDays(year, month)) << year << "-" << month;
+            ASSERT_EQ(CivilMonthDays(year, month), CnCalendar::SolarMonthDays(year, month))
+                << year << "-" << month;
     }
 }
 
@@ -116,14 +114,15 @@ TEST(CivilDate, FormatAndParse) {
         const char* text;
         const char* reason;
     };
-    for (const Bad& b : {Bad{"", "YYYY-MM-DD"}, Bad{"2023", "YYYY-MM-DD"}, Bad{"2023-01", "YYYY-MM-DD"},
-                         Bad{"2023-01-01-", "YYYY-MM-DD"}, Bad{"2023--1-01", "YYYY-MM-DD"},
-                         Bad{"+2023-01-01", "YYYY-MM-DD"}, Bad{"2023-001-01", "YYYY-MM-DD"},
-                         Bad{"2023-01-01 ", "YYYY-MM-DD"}, Bad{"99999999999-01-01", "YYYY-MM-DD"},
-                         Bad{"0000-06-01", "year 0"}, Bad{"10000-01-01", "-9999..9999"},
-                         Bad{"2023-02-29", "no such day"}, Bad{"1700-02-29", "no such day"},
-                         Bad{"2023-13-01", "no such day"}, Bad{"2023-04-31", "no such day"},
-                         Bad{"2023-01-00", "no such day"}, Bad{"1582-10-05", "1582-10-15"}}) {
+    for (const Bad& b :
+         {Bad{"", "YYYY-MM-DD"}, Bad{"2023", "YYYY-MM-DD"}, Bad{"2023-01", "YYYY-MM-DD"},
+          Bad{"2023-01-01-", "YYYY-MM-DD"}, Bad{"2023--1-01", "YYYY-MM-DD"},
+          Bad{"+2023-01-01", "YYYY-MM-DD"}, Bad{"2023-001-01", "YYYY-MM-DD"},
+          Bad{"2023-01-01 ", "YYYY-MM-DD"}, Bad{"99999999999-01-01", "YYYY-MM-DD"},
+          Bad{"0000-06-01", "year 0"}, Bad{"10000-01-01", "-9999..9999"},
+          Bad{"2023-02-29", "no such day"}, Bad{"1700-02-29", "no such day"},
+          Bad{"2023-13-01", "no such day"}, Bad{"2023-04-31", "no such day"},
+          Bad{"2023-01-00", "no such day"}, Bad{"1582-10-05", "1582-10-15"}}) {
         SCOPED_TRACE(b.text);
         const ParsedDate parsed = ParseCivilDate(b.text);
         EXPECT_FALSE(parsed.date);
@@ -140,10 +139,10 @@ TEST(TextWidth, ColumnsOfMixedText) {
         std::string text;
         int width;
     };
-    for (const Case& c : {Case{"", 0}, Case{"abc", 3}, Case{"初一", 4}, Case{"元旦节", 6},
-                          Case{"2009年9月", 9}, Case{"孛儿只斤·忽必烈", 15}, Case{"e\u0301", 1},
-                          Case{"（）", 4}, Case{"\xe5\x88", 2}, Case{"\xff", 1}, Case{"\xc0\xaf", 2},
-                          Case{"𠀀", 2}}) {
+    for (const Case& c :
+         {Case{"", 0}, Case{"abc", 3}, Case{"初一", 4}, Case{"元旦节", 6}, Case{"2009年9月", 9},
+          Case{"孛儿只斤·忽必烈", 15}, Case{"e\u0301", 1}, Case{"（）", 4}, Case{"\xe5\x88", 2},
+          Case{"\xff", 1}, Case{"\xc0\xaf", 2}, Case{"𠀀", 2}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(DisplayWidth(c.text), c.width);
     }
@@ -236,7 +235,8 @@ TEST(DayFacts, AgreeWithAFreshDayInformationObject) {
         const std::int64_t n = JulianDayNumber(d);
         // Every 37th day, and every day of 1582 and 2023.
         if (n % 37 != 0 && d.year != 1582 && d.year != 2023) continue;
-        const std::optional<platform::TDateTime> dateTime = platform::TryEncodeDate(d.year, d.month, d.day);
+        const std::optional<platform::TDateTime> dateTime =
+            platform::TryEncodeDate(d.year, d.month, d.day);
         if (!dateTime) continue;  // Julian leap days the Gregorian calendar lacks
         SCOPED_TRACE(FormatCivilDate(d));
         ChnCalendarUse::TChnCal cal;
@@ -270,8 +270,9 @@ TEST(DayFacts, MemoisedAndDirectCalculationsAgree) {
         return a.lunar == b.lunar && a.yearCycle == b.yearCycle && a.monthCycle == b.monthCycle &&
                a.dayCycle == b.dayCycle && a.animalIndex == b.animalIndex &&
                a.constellationIndex == b.constellationIndex && a.solarTerm == b.solarTerm &&
-               a.holiday == b.holiday && a.cnHoliday == b.cnHoliday && a.cnMonthText == b.cnMonthText &&
-               a.cnDayText == b.cnDayText && a.eraText == b.eraText;
+               a.holiday == b.holiday && a.cnHoliday == b.cnHoliday &&
+               a.cnMonthText == b.cnMonthText && a.cnDayText == b.cnDayText &&
+               a.eraText == b.eraText;
     };
     for (CivilDate d{-900, 1, 1}; d.year <= 2110; d = NextDay(d)) {
         // Every 89th day, and every day around some year ends, where the memos change years.

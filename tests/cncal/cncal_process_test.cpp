@@ -65,7 +65,8 @@ std::vector<std::string> SplitTabs(const std::string& line) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
         if (tab == std::string::npos) return fields;
         start = tab + 1;
     }
@@ -140,8 +141,13 @@ TEST(CncalMonth, ColourOnlyWhenAskedAndNeverChangesTheLayout) {
 // Every cell starts on a multiple of seven columns, whatever the width of its text.
 TEST(CncalMonth, CellsStayAlignedWithWideText) {
     // Months with three-character festivals, a leap month, the reform and an era title.
-    for (const auto& [year, month] : std::vector<std::pair<std::string, std::string>>{
-             {"2009", "10"}, {"2023", "3"}, {"2020", "6"}, {"1582", "10"}, {"1900", "1"}, {"2100", "12"}}) {
+    for (const auto& [year, month] :
+         std::vector<std::pair<std::string, std::string>>{{"2009", "10"},
+                                                          {"2023", "3"},
+                                                          {"2020", "6"},
+                                                          {"1582", "10"},
+                                                          {"1900", "1"},
+                                                          {"2100", "12"}}) {
         SCOPED_TRACE(year + "-" + month);
         const ProcessResult r = Cncal({year, month});
         ASSERT_EQ(r.exitCode, 0);
@@ -150,14 +156,17 @@ TEST(CncalMonth, CellsStayAlignedWithWideText) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             EXPECT_LE(cncal::DisplayWidth(lines[i]), 48) << lines[i];
             for (int column = 6; column < 48; column += 7)
-                EXPECT_TRUE(ColumnIsBlank(lines[i], column)) << "column " << column << ": " << lines[i];
+                EXPECT_TRUE(ColumnIsBlank(lines[i], column))
+                    << "column " << column << ": " << lines[i];
         }
     }
 }
 
 TEST(CncalMonth, TitleNamesYearCycleAnimalAndEraBefore1949) {
     const std::string title1900 = SplitLines(Cncal({"1900", "1"}).out)[0];
-    EXPECT_NE(title1900.find("1900年1月 己亥年 猪年 [清]德宗 爱新觉罗载湉 光绪26年"), std::string::npos) << title1900;
+    EXPECT_NE(title1900.find("1900年1月 己亥年 猪年 [清]德宗 爱新觉罗载湉 光绪26年"),
+              std::string::npos)
+        << title1900;
     const std::string title1949 = SplitLines(Cncal({"1949", "1"}).out)[0];
     EXPECT_NE(title1949.find("1949年1月 戊子年 鼠年"), std::string::npos) << title1949;
     EXPECT_EQ(title1949.find("["), std::string::npos);
@@ -171,7 +180,8 @@ TEST(CncalMonth, October1582SkipsTheReformDays) {
         if (line.find("  4     15     16") != std::string::npos) found = true;
     EXPECT_TRUE(found);
     for (const std::string& line : lines)
-        for (const char* gone : {" 5 ", " 9 ", " 14 "}) EXPECT_EQ(line.find(gone), std::string::npos) << line;
+        for (const char* gone : {" 5 ", " 9 ", " 14 "})
+            EXPECT_EQ(line.find(gone), std::string::npos) << line;
 }
 
 TEST(CncalMonth, YearPrintsTwelveMonths) {
@@ -194,7 +204,8 @@ std::map<std::string, std::string> DateReport(const std::string& date) {
     for (const std::string& line : SplitLines(r.out)) {
         const std::size_t space = line.find(' ');
         const std::string name = line.substr(0, space);
-        const std::size_t value = space == std::string::npos ? space : line.find_first_not_of(' ', space);
+        const std::size_t value =
+            space == std::string::npos ? space : line.find_first_not_of(' ', space);
         fields[name] = value == std::string::npos ? "" : line.substr(value);
     }
     return fields;
@@ -276,10 +287,10 @@ TEST(CncalDump, RowsAcrossALeapMonth) {
     using Row = std::vector<std::string>;
     // date ok lunar_year lunar_month is_leap lunar_day year_cycle month_cycle day_cycle
     // animal_index constellation_index solar_term holiday cn_holiday cn_month_text cn_day_text era
-    EXPECT_EQ(rows.at("2023-03-21"),
-              (Row{"2023-03-21", "1", "2023", "2", "0", "30", "39", "51", "14", "3", "0", "春分", "", "", "二月", "三十", ""}));
-    EXPECT_EQ(rows.at("2023-03-22"),
-              (Row{"2023-03-22", "1", "2023", "2", "1", "1", "39", "51", "15", "3", "0", "", "", "", "闰二", "初一", ""}));
+    EXPECT_EQ(rows.at("2023-03-21"), (Row{"2023-03-21", "1", "2023", "2", "0", "30", "39", "51",
+                                          "14", "3", "0", "春分", "", "", "二月", "三十", ""}));
+    EXPECT_EQ(rows.at("2023-03-22"), (Row{"2023-03-22", "1", "2023", "2", "1", "1", "39", "51",
+                                          "15", "3", "0", "", "", "", "闰二", "初一", ""}));
     EXPECT_EQ(rows.at("2023-04-05").at(11), "清明");
     EXPECT_EQ(rows.at("2023-04-05").at(7), "52");  // 丙辰 from 清明 on
     EXPECT_EQ(rows.at("2023-04-19").at(14), "闰二");
@@ -293,7 +304,8 @@ TEST(CncalDump, RowsAcrossALeapMonth) {
 TEST(CncalDump, ReformGapAndEraBoundariesInOrder) {
     std::vector<std::string> order;
     const auto rows = Dump("1582-10-03", "1582-10-16", &order);
-    EXPECT_EQ(order, (std::vector<std::string>{"1582-10-03", "1582-10-04", "1582-10-15", "1582-10-16"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"1582-10-03", "1582-10-04", "1582-10-15", "1582-10-16"}));
     EXPECT_EQ(rows.at("1582-10-04").at(3), "9");
     EXPECT_EQ(rows.at("1582-10-04").at(5), "18");
     EXPECT_EQ(rows.at("1582-10-04").at(8), "9");
@@ -303,11 +315,13 @@ TEST(CncalDump, ReformGapAndEraBoundariesInOrder) {
 
     order.clear();
     const auto era = Dump("-0001-12-30", "0001-01-02", &order);
-    EXPECT_EQ(order, (std::vector<std::string>{"-0001-12-30", "-0001-12-31", "0001-01-01", "0001-01-02"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"-0001-12-30", "-0001-12-31", "0001-01-01", "0001-01-02"}));
     // 1 January AD 1: lunar year 0, month 11, day 19; cycles 57, 36, 13.
     EXPECT_EQ(era.at("0001-01-01"),
-              (std::vector<std::string>{"0001-01-01", "1", "0", "11", "0", "19", "57", "36", "13", "9", "9",
-                                        "", "元旦节", "", "冬月", "十九", "[西汉]平帝 刘衍 元始元年"}));
+              (std::vector<std::string>{"0001-01-01", "1", "0", "11", "0", "19", "57", "36", "13",
+                                        "9", "9", "", "元旦节", "", "冬月", "十九",
+                                        "[西汉]平帝 刘衍 元始元年"}));
     EXPECT_EQ(era.at("-0001-12-31").at(16), "[西汉]哀帝 刘欣 元寿2年");  // 1 BC
 }
 
@@ -331,8 +345,9 @@ TEST(CncalDump, DatesOutsideTheLunarYearsKeepEraAndEmptyLunarColumns) {
 
 TEST(CncalDump, PerYearMemosGiveTheSameBytesAsTheDirectPath) {
     const std::vector<std::pair<std::string, std::string>> ranges{
-        {"-0850-11-01", "-0848-02-28"}, {"-0002-12-01", "0002-01-31"}, {"0837-12-01", "0838-01-10"},
-        {"1581-12-01", "1583-02-01"},   {"2023-12-20", "2024-02-20"},  {"2100-12-01", "2101-01-31"}};
+        {"-0850-11-01", "-0848-02-28"}, {"-0002-12-01", "0002-01-31"},
+        {"0837-12-01", "0838-01-10"},   {"1581-12-01", "1583-02-01"},
+        {"2023-12-20", "2024-02-20"},   {"2100-12-01", "2101-01-31"}};
     for (const auto& [from, to] : ranges) {
         SCOPED_TRACE(from + " .. " + to);
         const ProcessResult fast = Cncal({"dump", from, to});
@@ -398,7 +413,8 @@ std::vector<IcsEventRecord> ParseIcs(const std::string& text) {
     return events;
 }
 
-const IcsEventRecord* FindEvent(const std::vector<IcsEventRecord>& events, const std::string& summary) {
+const IcsEventRecord* FindEvent(const std::vector<IcsEventRecord>& events,
+                                const std::string& summary) {
     for (const IcsEventRecord& e : events)
         if (e.props.at("SUMMARY") == summary) return &e;
     return nullptr;
@@ -411,14 +427,19 @@ TEST(CncalIcs, Year2024ParsesBackWithFestivalsAndTermsOnTheirDates) {
     EXPECT_TRUE(folded) << "long lines are folded";
     const std::vector<IcsEventRecord> events = ParseIcs(r.out);
 
-    struct Expect { const char* summary; const char* start; const char* end; };
+    struct Expect {
+        const char* summary;
+        const char* start;
+        const char* end;
+    };
     // Independently known dates of 2024: lunar new year 10 Feb, 清明 4 Apr, 端午 10 Jun,
     // 中秋 17 Sep, 立春 4 Feb, 冬至 21 Dec.
-    for (const Expect& e : {Expect{"春节", "20240210", "20240211"}, Expect{"除夕", "20240209", "20240210"},
-                            Expect{"端午节", "20240610", "20240611"}, Expect{"中秋节", "20240917", "20240918"},
-                            Expect{"立春", "20240204", "20240205"}, Expect{"清明", "20240404", "20240405"},
-                            Expect{"冬至", "20241221", "20241222"}, Expect{"元旦节", "20240101", "20240102"},
-                            Expect{"圣诞节", "20241225", "20241226"}}) {
+    for (const Expect& e :
+         {Expect{"春节", "20240210", "20240211"}, Expect{"除夕", "20240209", "20240210"},
+          Expect{"端午节", "20240610", "20240611"}, Expect{"中秋节", "20240917", "20240918"},
+          Expect{"立春", "20240204", "20240205"}, Expect{"清明", "20240404", "20240405"},
+          Expect{"冬至", "20241221", "20241222"}, Expect{"元旦节", "20240101", "20240102"},
+          Expect{"圣诞节", "20241225", "20241226"}}) {
         SCOPED_TRACE(e.summary);
         const IcsEventRecord* event = FindEvent(events, e.summary);
         ASSERT_NE(event, nullptr);
@@ -437,12 +458,14 @@ TEST(CncalIcs, Year2024ParsesBackWithFestivalsAndTermsOnTheirDates) {
     EXPECT_EQ(byCategory["公历节日"], 18);
     EXPECT_EQ(byCategory["农历节日"], 8);
     // Line breaks in the description are escaped.
-    EXPECT_NE(FindEvent(events, "春节")->props.at("DESCRIPTION").find("\\n农历 甲辰年正月初一"), std::string::npos);
+    EXPECT_NE(FindEvent(events, "春节")->props.at("DESCRIPTION").find("\\n农历 甲辰年正月初一"),
+              std::string::npos);
 }
 
 TEST(CncalIcs, SameEventsGetTheSameBytesAndUidsOnEveryRun) {
     const ProcessResult once = Cncal({"ics", "2024", "2024"});
-    const ProcessResult again = Cncal({"ics", "2024", "2024"}, WithEnv({{"CNCAL_TODAY", "2030-01-01"}}));
+    const ProcessResult again =
+        Cncal({"ics", "2024", "2024"}, WithEnv({{"CNCAL_TODAY", "2030-01-01"}}));
     EXPECT_TRUE(once.out == again.out);
     const ProcessResult wider = Cncal({"ics", "2023", "2025"});
     const std::vector<IcsEventRecord> a = ParseIcs(once.out);
@@ -474,8 +497,8 @@ TEST(CncalIcs, JulianDatesAreWrittenInTheGregorianCalendar) {
 TEST(CncalErrors, BadInputGivesOneLineOnStandardErrorAndExitCode2) {
     struct Case {
         std::vector<std::string> args;
-        std::string today;      // CNCAL_TODAY, "" for the default
-        std::string mentions;   // a piece of the message
+        std::string today;     // CNCAL_TODAY, "" for the default
+        std::string mentions;  // a piece of the message
     };
     const std::vector<Case> cases{
         {{"2009", "13"}, "", "month"},
@@ -536,9 +559,9 @@ TEST(CncalHelp, DocumentsEveryCommand) {
         const ProcessResult r = Cncal({flag});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        for (const char* piece : {"YEAR MONTH", "cncal [--color=WHEN] YEAR ", "--date YYYY-MM-DD", "dump FROM TO",
-                                  "ics FROM_YEAR TO_YEAR", "NO_COLOR", "CNCAL_TODAY", "--color=WHEN",
-                                  "cn_month_text", "Exit status"})
+        for (const char* piece : {"YEAR MONTH", "cncal [--color=WHEN] YEAR ", "--date YYYY-MM-DD",
+                                  "dump FROM TO", "ics FROM_YEAR TO_YEAR", "NO_COLOR",
+                                  "CNCAL_TODAY", "--color=WHEN", "cn_month_text", "Exit status"})
             EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
     }
 }

@@ -8,7 +8,9 @@ bool LooksLikeOption(std::string_view arg) {
     return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 std::string YearRangeText() {
     return std::to_string(kFirstShownYear) + ".." + std::to_string(kLastShownYear);
@@ -60,10 +62,15 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
             }
         } else if (arg == "--color" || arg.starts_with("--color=")) {
             const std::string_view when = arg == "--color" ? "always" : arg.substr(8);
-            if (when == "auto") command.color = ColorMode::Auto;
-            else if (when == "always") command.color = ColorMode::Always;
-            else if (when == "never") command.color = ColorMode::Never;
-            else return Fail("invalid --color value " + Quoted(when) + ": expected auto, always or never");
+            if (when == "auto")
+                command.color = ColorMode::Auto;
+            else if (when == "always")
+                command.color = ColorMode::Always;
+            else if (when == "never")
+                command.color = ColorMode::Never;
+            else
+                return Fail("invalid --color value " + Quoted(when) +
+                            ": expected auto, always or never");
         } else {
             return Fail("unknown option " + Quoted(arg));
         }
@@ -75,11 +82,13 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
 
     std::string error;
     if (dateArg) {
-        if (!positional.empty()) return Fail("unexpected argument " + Quoted(positional[0]) + " with --date");
+        if (!positional.empty())
+            return Fail("unexpected argument " + Quoted(positional[0]) + " with --date");
         const ParsedDate parsed = ParseCivilDate(*dateArg);
         if (!parsed.date) return Fail(parsed.error);
         if (parsed.date->year < kFirstShownYear || parsed.date->year > kLastShownYear)
-            return Fail("date " + Quoted(*dateArg) + " outside the supported years " + YearRangeText());
+            return Fail("date " + Quoted(*dateArg) + " outside the supported years " +
+                        YearRangeText());
         command.kind = CommandKind::Date;
         command.date = *parsed.date;
         return {command, {}};
@@ -97,7 +106,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         const ParsedDate to = ParseCivilDate(positional[2]);
         if (!to.date) return Fail(to.error);
         if (*to.date < *from.date)
-            return Fail("reversed range: " + Quoted(positional[1]) + " comes after " + Quoted(positional[2]));
+            return Fail("reversed range: " + Quoted(positional[1]) + " comes after " +
+                        Quoted(positional[2]));
         command.kind = CommandKind::Dump;
         command.from = *from.date;
         command.to = *to.date;
@@ -110,7 +120,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         const std::optional<int> to = ReadShownYear(positional[2], error);
         if (!to) return Fail(error);
         if (*to < *from)
-            return Fail("reversed range: year " + Quoted(positional[1]) + " comes after " + Quoted(positional[2]));
+            return Fail("reversed range: year " + Quoted(positional[1]) + " comes after " +
+                        Quoted(positional[2]));
         command.kind = CommandKind::Ics;
         command.fromYear = *from;
         command.toYear = *to;

@@ -15,13 +15,13 @@ inline constexpr int kFirstShownYear = 1;
 inline constexpr int kLastShownYear = 2100;
 
 enum class CommandKind {
-    Help,         // --help
-    CurrentMonth, // no arguments
-    Month,        // YEAR MONTH
-    Year,         // YEAR
-    Date,         // --date YYYY-MM-DD
-    Dump,         // dump FROM TO
-    Ics,          // ics FROM_YEAR TO_YEAR
+    Help,          // --help
+    CurrentMonth,  // no arguments
+    Month,         // YEAR MONTH
+    Year,          // YEAR
+    Date,          // --date YYYY-MM-DD
+    Dump,          // dump FROM TO
+    Ics,           // ics FROM_YEAR TO_YEAR
 };
 
 enum class ColorMode { Auto, Always, Never };
@@ -29,12 +29,12 @@ enum class ColorMode { Auto, Always, Never };
 struct Command {
     CommandKind kind = CommandKind::CurrentMonth;
     ColorMode color = ColorMode::Auto;
-    int year = 0;         // Month, Year
-    int month = 0;        // Month
-    CivilDate date;       // Date
-    CivilDate from, to;   // Dump
-    int fromYear = 0;     // Ics
-    int toYear = 0;       // Ics
+    int year = 0;        // Month, Year
+    int month = 0;       // Month
+    CivilDate date;      // Date
+    CivilDate from, to;  // Dump
+    int fromYear = 0;    // Ics
+    int toYear = 0;      // Ics
 };
 
 struct ParsedCommand {

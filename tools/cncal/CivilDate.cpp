@@ -13,7 +13,9 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) noexcept {
 }
 
 // Astronomical year: 1 BC is 0, 2 BC is -1.
-constexpr int Astronomical(int year) noexcept { return year < 0 ? year + 1 : year; }
+constexpr int Astronomical(int year) noexcept {
+    return year < 0 ? year + 1 : year;
+}
 
 bool IsGregorianDate(int year, int month, int day) noexcept {
     if (year != 1582) return year > 1582;
@@ -44,7 +46,8 @@ bool IsValidCivilDate(int year, int month, int day) noexcept {
 
 CivilDate NextDay(CivilDate date) noexcept {
     if (date.year == 1582 && date.month == 10 && date.day == 4) return {1582, 10, 15};
-    if (date.day < CivilMonthDays(date.year, date.month)) return {date.year, date.month, date.day + 1};
+    if (date.day < CivilMonthDays(date.year, date.month))
+        return {date.year, date.month, date.day + 1};
     if (date.month < 12) return {date.year, date.month + 1, 1};
     return {date.year == -1 ? 1 : date.year + 1, 1, 1};
 }
@@ -52,7 +55,8 @@ CivilDate NextDay(CivilDate date) noexcept {
 CivilDate PreviousDay(CivilDate date) noexcept {
     if (date.year == 1582 && date.month == 10 && date.day == 15) return {1582, 10, 4};
     if (date.day > 1) return {date.year, date.month, date.day - 1};
-    if (date.month > 1) return {date.year, date.month - 1, CivilMonthDays(date.year, date.month - 1)};
+    if (date.month > 1)
+        return {date.year, date.month - 1, CivilMonthDays(date.year, date.month - 1)};
     const int year = date.year == 1 ? -1 : date.year - 1;
     return {year, 12, 31};
 }
@@ -60,9 +64,9 @@ CivilDate PreviousDay(CivilDate date) noexcept {
 namespace {
 // Day number of an astronomical-year date in the Julian or the proleptic Gregorian calendar.
 std::int64_t DayNumber(int astronomicalYear, int month, int day, bool gregorian) noexcept {
-    const std::int64_t a = (14 - month) / 12;                  // 1 for Jan, Feb; else 0
-    const std::int64_t y = astronomicalYear + 4800 - a;        // year starting in March
-    const std::int64_t m = month + 12 * a - 3;                 // [0, 11], 0 = March
+    const std::int64_t a = (14 - month) / 12;            // 1 for Jan, Feb; else 0
+    const std::int64_t y = astronomicalYear + 4800 - a;  // year starting in March
+    const std::int64_t m = month + 12 * a - 3;           // [0, 11], 0 = March
     const std::int64_t base = day + (153 * m + 2) / 5 + 365 * y + FloorDiv(y, 4);
     return gregorian ? base - FloorDiv(y, 100) + FloorDiv(y, 400) - 32045 : base - 32083;
 }
@@ -88,11 +92,11 @@ int CivilWeekday(CivilDate date) noexcept {
 
 GregorianDate GregorianFromJulianDay(std::int64_t jdn) noexcept {
     const std::int64_t a = jdn + 32044;
-    const std::int64_t b = FloorDiv(4 * a + 3, 146097);       // 400-year cycles
-    const std::int64_t c = a - FloorDiv(146097 * b, 4);       // [0, 146096]
-    const std::int64_t d = FloorDiv(4 * c + 3, 1461);         // years within the cycle
-    const std::int64_t e = c - FloorDiv(1461 * d, 4);         // [0, 365], day of March year
-    const std::int64_t m = (5 * e + 2) / 153;                 // [0, 11], 0 = March
+    const std::int64_t b = FloorDiv(4 * a + 3, 146097);  // 400-year cycles
+    const std::int64_t c = a - FloorDiv(146097 * b, 4);  // [0, 146096]
+    const std::int64_t d = FloorDiv(4 * c + 3, 1461);    // years within the cycle
+    const std::int64_t e = c - FloorDiv(1461 * d, 4);    // [0, 365], day of March year
+    const std::int64_t m = (5 * e + 2) / 153;            // [0, 11], 0 = March
     GregorianDate out;
     out.day = static_cast<int>(e - (153 * m + 2) / 5 + 1);
     out.month = static_cast<int>(m + 3 - 12 * (m / 10));
@@ -103,8 +107,8 @@ GregorianDate GregorianFromJulianDay(std::int64_t jdn) noexcept {
 std::string FormatCivilDate(CivilDate date) {
     char buf[32];
     const int year = date.year < 0 ? -date.year : date.year;
-    std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02d", date.year < 0 ? "-" : "", year,
-                  date.month, date.day);
+    std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02d", date.year < 0 ? "-" : "", year, date.month,
+                  date.day);
     return buf;
 }
 
@@ -153,8 +157,9 @@ ParsedDate ParseCivilDate(std::string_view text) {
         return out;
     }
     if (InReformGap(*year, *month, *day)) {
-        out.error = "invalid date " + shown +
-                    ": 1582-10-05 to 1582-10-14 do not exist (1582-10-04 is followed by 1582-10-15)";
+        out.error =
+            "invalid date " + shown +
+            ": 1582-10-05 to 1582-10-14 do not exist (1582-10-04 is followed by 1582-10-15)";
         return out;
     }
     if (!IsValidCivilDate(*year, *month, *day)) {

@@ -13,7 +13,9 @@ namespace cu = ChnCalendarUse;
 
 // Astronomical year (1 BC = 0), as the era chronology and the proleptic Gregorian calendar
 // count years before AD 1.
-constexpr int Astronomical(int year) noexcept { return year < 0 ? year + 1 : year; }
+constexpr int Astronomical(int year) noexcept {
+    return year < 0 ? year + 1 : year;
+}
 
 // A date-time carrying the year and month of a civil date for the Gregorian festival rules,
 // which read only the year (for weekdays) and the month. Years before AD 1 have no date-time;
@@ -53,7 +55,8 @@ const DayCalculator::TermYear& DayCalculator::TermsOf(int year) {
     if (terms_.size() >= 16) terms_.clear();  // a walk needs only the current and previous year
     TermYear t;
     for (int i = 0; i < 13; ++i)
-        t.openingDay[static_cast<std::size_t>(i)] = std::floor(cc::SolarTermDayOfYear(year, 2 * i + 1));
+        t.openingDay[static_cast<std::size_t>(i)] =
+            std::floor(cc::SolarTermDayOfYear(year, 2 * i + 1));
     for (int k = 0; k < 24; ++k) t.moment[static_cast<std::size_t>(k)] = cc::SolarTermDate(year, k);
     return terms_.emplace(year, t).first->second;
 }
@@ -85,7 +88,8 @@ int DayCalculator::MonthCycleOf(CivilDate date) {
     }
     static constexpr std::array<int, 5> kFirstMonthStem{2, 4, 6, 8, 0};  // by year stem mod 5
     const int yearStem = cc::YearCycleIndex(termYear) % 10;
-    const int stem = (kFirstMonthStem[static_cast<std::size_t>(yearStem % 5)] + (termMonth - 1)) % 10;
+    const int stem =
+        (kFirstMonthStem[static_cast<std::size_t>(yearStem % 5)] + (termMonth - 1)) % 10;
     return cc::SexagenaryIndex(stem, (termMonth + 1) % 12);
 }
 
@@ -172,12 +176,18 @@ DayFacts::LineKind DayFacts::LunarLineKind() const {
 
 std::string DayFacts::LunarLine() const {
     switch (LunarLineKind()) {
-        case LineKind::CnHoliday: return cnHoliday;
-        case LineKind::SolarTerm: return solarTerm;
-        case LineKind::Holiday: return holiday;
-        case LineKind::LunarMonth: return cnMonthText;
-        case LineKind::LunarDay: return cnDayText;
-        case LineKind::None: break;
+        case LineKind::CnHoliday:
+            return cnHoliday;
+        case LineKind::SolarTerm:
+            return solarTerm;
+        case LineKind::Holiday:
+            return holiday;
+        case LineKind::LunarMonth:
+            return cnMonthText;
+        case LineKind::LunarDay:
+            return cnDayText;
+        case LineKind::None:
+            break;
     }
     return {};
 }

@@ -14,19 +14,19 @@ namespace cncal {
 
 struct DayFacts {
     CivilDate date;
-    int weekday = 0;                                // 0 = Sunday ... 6 = Saturday
-    std::optional<CnCalendar::LunarDate> lunar;     // nullopt outside the years -849..2100
-    int yearCycle = 0;                              // [0, 59], the year turning at 立春
-    int monthCycle = 0;                             // [0, 59], the solar-term month
-    int dayCycle = 0;                               // [0, 59]
-    int animalIndex = -1;                           // [0, 11] of the lunar year; -1 without lunar
-    int constellationIndex = 0;                     // [0, 11], 0 = 白羊
-    std::string solarTerm;                          // term falling on the day, else empty
-    std::string holiday;                            // Gregorian festival, else empty
-    std::string cnHoliday;                          // lunar festival, else empty
-    std::string cnMonthText;                        // "七月", "闰五"; empty without lunar
-    std::string cnDayText;                          // "初一" ... "三十"; empty without lunar
-    std::string eraText;                            // reign-era year, empty from 1949
+    int weekday = 0;                             // 0 = Sunday ... 6 = Saturday
+    std::optional<CnCalendar::LunarDate> lunar;  // nullopt outside the years -849..2100
+    int yearCycle = 0;                           // [0, 59], the year turning at 立春
+    int monthCycle = 0;                          // [0, 59], the solar-term month
+    int dayCycle = 0;                            // [0, 59]
+    int animalIndex = -1;                        // [0, 11] of the lunar year; -1 without lunar
+    int constellationIndex = 0;                  // [0, 11], 0 = 白羊
+    std::string solarTerm;                       // term falling on the day, else empty
+    std::string holiday;                         // Gregorian festival, else empty
+    std::string cnHoliday;                       // lunar festival, else empty
+    std::string cnMonthText;                     // "七月", "闰五"; empty without lunar
+    std::string cnDayText;                       // "初一" ... "三十"; empty without lunar
+    std::string eraText;                         // reign-era year, empty from 1949
 
     // The line under the day number in a month grid, and what kind of text it is.
     enum class LineKind { LunarDay, LunarMonth, Holiday, SolarTerm, CnHoliday, None };

@@ -12,16 +12,26 @@ std::string IcsEscapeText(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case ';': out += "\\;"; break;
-            case ',': out += "\\,"; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case ';':
+                out += "\\;";
+                break;
+            case ',':
+                out += "\\,";
+                break;
             case '\r':
                 // A CRLF pair is one line break.
                 if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
                 out += "\\n";
                 break;
-            case '\n': out += "\\n"; break;
-            default: out += c; break;
+            case '\n':
+                out += "\\n";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
     return out;
@@ -83,6 +93,8 @@ std::string IcsEventText(const IcsEvent& event) {
     return out;
 }
 
-std::string IcsEndCalendar() { return IcsFoldLine("END:VCALENDAR"); }
+std::string IcsEndCalendar() {
+    return IcsFoldLine("END:VCALENDAR");
+}
 
 }  // namespace cncal

@@ -20,11 +20,11 @@ std::string IcsFoldLine(std::string_view line);
 std::string IcsDate(GregorianDate date);
 
 struct IcsEvent {
-    GregorianDate date;        // the day of the all-day event
-    std::string uid;           // stable: the same event gets the same UID on every run
-    std::string summary;       // plain text, escaped when written
-    std::string description;   // plain text, may hold line breaks
-    std::string category;      // plain text
+    GregorianDate date;       // the day of the all-day event
+    std::string uid;          // stable: the same event gets the same UID on every run
+    std::string summary;      // plain text, escaped when written
+    std::string description;  // plain text, may hold line breaks
+    std::string category;     // plain text
 };
 
 // Opening lines of a calendar named `name`.

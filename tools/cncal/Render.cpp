@@ -15,11 +15,11 @@ namespace cc = CnCalendar;
 // SGR sequences for the grid's colours (the calendar control's palette, approximately).
 constexpr std::string_view kReset = "\x1b[0m";
 constexpr std::string_view kBold = "\x1b[1m";
-constexpr std::string_view kRed = "\x1b[31m";             // weekends, first days of lunar months
-constexpr std::string_view kGreen = "\x1b[32m";           // lunar days
-constexpr std::string_view kOrange = "\x1b[38;5;208m";    // Gregorian and lunar festivals
-constexpr std::string_view kBlue = "\x1b[38;5;63m";       // solar terms
-constexpr std::string_view kReverse = "\x1b[7m";          // today
+constexpr std::string_view kRed = "\x1b[31m";           // weekends, first days of lunar months
+constexpr std::string_view kGreen = "\x1b[32m";         // lunar days
+constexpr std::string_view kOrange = "\x1b[38;5;208m";  // Gregorian and lunar festivals
+constexpr std::string_view kBlue = "\x1b[38;5;63m";     // solar terms
+constexpr std::string_view kReverse = "\x1b[7m";        // today
 
 constexpr std::array<std::string_view, 7> kWeekdays{"日", "一", "二", "三", "四", "五", "六"};
 
@@ -54,17 +54,25 @@ std::string Line(const std::array<std::string, 7>& cells) {
 
 std::string_view LineColor(DayFacts::LineKind kind) {
     switch (kind) {
-        case DayFacts::LineKind::LunarDay: return kGreen;
-        case DayFacts::LineKind::LunarMonth: return kRed;
-        case DayFacts::LineKind::Holiday: return kOrange;
-        case DayFacts::LineKind::SolarTerm: return kBlue;
-        case DayFacts::LineKind::CnHoliday: return kOrange;
-        case DayFacts::LineKind::None: break;
+        case DayFacts::LineKind::LunarDay:
+            return kGreen;
+        case DayFacts::LineKind::LunarMonth:
+            return kRed;
+        case DayFacts::LineKind::Holiday:
+            return kOrange;
+        case DayFacts::LineKind::SolarTerm:
+            return kBlue;
+        case DayFacts::LineKind::CnHoliday:
+            return kOrange;
+        case DayFacts::LineKind::None:
+            break;
     }
     return {};
 }
 
-std::string Number(long long value) { return std::to_string(value); }
+std::string Number(long long value) {
+    return std::to_string(value);
+}
 
 }  // namespace
 
@@ -108,10 +116,10 @@ std::string RenderMonth(int year, int month, DayCalculator& calculator, const Gr
         const auto column = static_cast<std::size_t>(day.weekday);
         std::string_view numberColor = column == 0 || column == 6 ? kRed : std::string_view{};
         std::string number = Cell(Number(day.date.day), numberColor, style);
-        if (style.color && today && *today == day.date) {
+        if (today && *today == day.date) {
             // Today in reverse video across the whole cell, keeping its colour.
-            number = std::string(kReverse) + std::string(numberColor) + PadLeft(Number(day.date.day), 4) + "  " +
-                     std::string(kReset);
+            number = Paint(Cell(Number(day.date.day), {}, GridStyle{}),
+                           std::string(kReverse) + std::string(numberColor), style);
         }
         numbers[column] = number;
         lunar[column] = Cell(day.LunarLine(), LineColor(day.LunarLineKind()), style);
@@ -123,15 +131,17 @@ std::string RenderMonth(int year, int month, DayCalculator& calculator, const Gr
 
 std::string RenderDateReport(const DayFacts& f) {
     std::vector<std::pair<std::string, std::string>> rows;
-    rows.emplace_back("Date", FormatCivilDate(f.date) + " 星期" + std::string(kWeekdays[static_cast<std::size_t>(f.weekday)]));
+    rows.emplace_back("Date", FormatCivilDate(f.date) + " 星期" +
+                                  std::string(kWeekdays[static_cast<std::size_t>(f.weekday)]));
     if (f.lunar) {
         const cc::LunarDate& l = *f.lunar;
         char numeric[48];
-        std::snprintf(numeric, sizeof numeric, "%d-%02d-%02d%s", l.LunarYear, l.LunarMonth, l.LunarDay,
-                      l.IsLeap ? " leap" : "");
+        std::snprintf(numeric, sizeof numeric, "%d-%02d-%02d%s", l.LunarYear, l.LunarMonth,
+                      l.LunarDay, l.IsLeap ? " leap" : "");
         std::string month = f.cnMonthText;
         if (l.IsLeap) month += "月";
-        rows.emplace_back("LunarDate", std::string(numeric) + " (" + cc::SexagenaryName(cc::YearCycleIndex(l.LunarYear)) +
+        rows.emplace_back("LunarDate", std::string(numeric) + " (" +
+                                           cc::SexagenaryName(cc::YearCycleIndex(l.LunarYear)) +
                                            "年" + month + f.cnDayText + ")");
         rows.emplace_back("CnYear", Number(l.LunarYear));
     } else {
@@ -206,8 +216,8 @@ void AppendDumpRow(std::string& out, const DayFacts& f) {
     if (f.lunar) AppendInt(out, f.animalIndex);
     out += '\t';
     AppendInt(out, f.constellationIndex);
-    for (const std::string* text : {&f.solarTerm, &f.holiday, &f.cnHoliday, &f.cnMonthText,
-                                    &f.cnDayText, &f.eraText}) {
+    for (const std::string* text :
+         {&f.solarTerm, &f.holiday, &f.cnHoliday, &f.cnMonthText, &f.cnDayText, &f.eraText}) {
         out += '\t';
         out += *text;
     }
@@ -227,8 +237,8 @@ void AppendIcsEvents(std::string& out, const DayFacts& f) {
         about += "\n农历 " + cc::SexagenaryName(cc::YearCycleIndex(f.lunar->LunarYear)) + "年" +
                  month + f.cnDayText + " (" + cc::AnimalName(f.animalIndex) + "年)";
     }
-    about += "\n干支 " + cc::SexagenaryName(f.yearCycle) + "年 " + cc::SexagenaryName(f.monthCycle) +
-             "月 " + cc::SexagenaryName(f.dayCycle) + "日";
+    about += "\n干支 " + cc::SexagenaryName(f.yearCycle) + "年 " +
+             cc::SexagenaryName(f.monthCycle) + "月 " + cc::SexagenaryName(f.dayCycle) + "日";
     if (!f.eraText.empty()) about += "\n纪年 " + f.eraText;
 
     const auto add = [&](const std::string& name, std::string_view kind, std::string_view category,

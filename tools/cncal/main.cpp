@@ -49,9 +49,12 @@ bool DirectMode() {
 
 bool UseColor(ColorMode mode) {
     switch (mode) {
-        case ColorMode::Always: return true;
-        case ColorMode::Never: return false;
-        case ColorMode::Auto: break;
+        case ColorMode::Always:
+            return true;
+        case ColorMode::Never:
+            return false;
+        case ColorMode::Auto:
+            break;
     }
     return std::getenv("NO_COLOR") == nullptr && isatty(STDOUT_FILENO) == 1;
 }
@@ -127,7 +130,9 @@ int main(int argc, char** argv) {
     std::string out;
     DayCalculator calculator(DirectMode());
     switch (command.kind) {
-        case CommandKind::Help: out = HelpText(); break;
+        case CommandKind::Help:
+            out = HelpText();
+            break;
         case CommandKind::CurrentMonth:
         case CommandKind::Month:
             out = RenderMonth(command.year, command.month, calculator, style, today);
@@ -138,9 +143,13 @@ int main(int argc, char** argv) {
                 out += RenderMonth(command.year, month, calculator, style, today);
             }
             break;
-        case CommandKind::Date: out = RenderDateReport(calculator.Compute(command.date)); break;
-        case CommandKind::Dump: return RunDump(command.from, command.to);
-        case CommandKind::Ics: return RunIcs(command.fromYear, command.toYear);
+        case CommandKind::Date:
+            out = RenderDateReport(calculator.Compute(command.date));
+            break;
+        case CommandKind::Dump:
+            return RunDump(command.from, command.to);
+        case CommandKind::Ics:
+            return RunIcs(command.fromYear, command.toYear);
     }
     return Finish(Emit(out));
 }
