@@ -39,7 +39,16 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (options.stdoutPath.empty()) {
+    if (options.stdoutTerminal) {
+        // The terminal's controlling side replaces the read end of the output pipe.
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        close(outPipe[0]);
+        outPipe[0] = master;
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, ptsname(master),
+                                         O_RDWR | O_NOCTTY, 0);
+    } else if (options.stdoutPath.empty()) {
         posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
     } else {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.stdoutPath.c_str(),

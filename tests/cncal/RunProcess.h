@@ -19,6 +19,9 @@ struct ProcessOptions {
     std::vector<std::string> unset;
     // When not empty, standard output goes to this file instead of a pipe.
     std::string stdoutPath;
+    // When set, standard output is a terminal (a pseudo-terminal whose output is collected;
+    // the terminal turns each "\n" into "\r\n").
+    bool stdoutTerminal = false;
 };
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,

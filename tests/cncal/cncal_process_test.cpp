@@ -138,6 +138,24 @@ TEST(CncalMonth, ColourOnlyWhenAskedAndNeverChangesTheLayout) {
     EXPECT_EQ(coloured.find("\x1b[7m"), std::string::npos);
 }
 
+TEST(CncalMonth, ColourByDefaultOnATerminalUnlessNoColorIsSet) {
+    ProcessOptions terminal;
+    terminal.stdoutTerminal = true;
+    const ProcessResult coloured = Cncal({"2009", "9"}, terminal);
+    EXPECT_EQ(coloured.exitCode, 0);
+    EXPECT_NE(coloured.out.find("\x1b[31m"), std::string::npos);
+
+    terminal.set["NO_COLOR"] = "1";
+    const ProcessResult plain = Cncal({"2009", "9"}, terminal);
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(plain.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(plain.out.find("2009年9月"), std::string::npos);
+
+    // An explicit choice wins over NO_COLOR.
+    EXPECT_NE(Cncal({"--color=always", "2009", "9"}, WithEnv({{"NO_COLOR", "1"}})).out.find('\x1b'),
+              std::string::npos);
+}
+
 // Every cell starts on a multiple of seven columns, whatever the width of its text.
 TEST(CncalMonth, CellsStayAlignedWithWideText) {
     // Months with three-character festivals, a leap month, the reform and an era title.
