@@ -163,6 +163,10 @@ void TChnCalendar::TitleLayout(bool showTitle) {
     FYearUpDown->setVisible(showTitle);
     FMonthUpDown->setVisible(showTitle);
     FGrid->setGeometry(render::ToQRect(render::GridBounds(showTitle, width(), height())));
+    // The grid lies over the labels (the up-downs, shown only with the title, over the grid).
+    FGrid->raise();
+    FMonthUpDown->raise();
+    FYearUpDown->raise();
     // Without the title the year menu is reachable from the grid.
     FGrid->SetPopupMenu(showTitle ? nullptr : FYearMenu.get());
     LayoutGrid();

@@ -303,6 +303,9 @@ TEST_F(DrawNavTest, ShowTitleTogglesTheLayout) {
     EXPECT_EQ(ColumnWidths(), (V{6, 42, 42, 42, 42, 42, 42, 42, 9}));
     EXPECT_EQ(Grid().PopupMenu(), &A::YearMenu(*cal));
     EXPECT_EQ(A::BackBitmap(*cal).Width(), 313);
+    // The grid now covers the title labels.
+    QWidget* yearLabel = cal->findChild<QWidget*>("FYearLabel");
+    EXPECT_EQ(cal->childAt(yearLabel->geometry().center()), &Grid());
 
     cal->SetShowTitle(true);
     EXPECT_TRUE(A::YearUpDown(*cal).isVisible());
@@ -310,6 +313,7 @@ TEST_F(DrawNavTest, ShowTitleTogglesTheLayout) {
     EXPECT_EQ(Grid().geometry(), QRect(8, 40, 298, 186));
     EXPECT_EQ(ColumnWidths(), (V{6, 40, 40, 40, 40, 40, 40, 40, 12}));
     EXPECT_EQ(Grid().PopupMenu(), nullptr);
+    EXPECT_EQ(cal->childAt(yearLabel->geometry().center()), yearLabel);
 
     // Week numbers widen column 0 at once; the next layout shares out the rest.
     cal->SetShowWeekNum(true);
