@@ -155,6 +155,8 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
         [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { GridMouseDown(); });
     FGrid->SetOnClick([this] { GridClick(); });
     FGrid->installEventFilter(this);
+    // The control starts without its title, and without the title the grid offers the year menu.
+    FGrid->SetPopupMenu(FYearMenu.get());
 
     const auto makeLabel = [this](const char* name, int left, int top, const QString& text,
                                   const QFont& font, TColor color) {

@@ -203,6 +203,7 @@ TEST_F(ControlStateTest, ChildControlsSitWhereDesignedWithTheirTextsFontsAndCurs
     EXPECT_EQ(grid.geometry(), QRect(8, 40, 298, 186));
     EXPECT_EQ(grid.ColCount(), 9);
     EXPECT_EQ(grid.RowCount(), 7);
+    EXPECT_EQ(grid.PopupMenu(), year);  // the title starts off
     EXPECT_EQ(A::MonthUpDown(*cal).pos(), QPoint(60, 10));
     EXPECT_EQ(A::MonthUpDown(*cal).Min(), 0);
     EXPECT_EQ(A::MonthUpDown(*cal).Max(), 13);
@@ -764,6 +765,7 @@ TEST_F(ControlStateTest, WindowCreationBuildsMenusSetsTodayAndShowsTheTitle) {
     EXPECT_TRUE(A::YearUpDown(*cal).isVisible());
     EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2023"));
     EXPECT_EQ(Grid().geometry(), QRect(8, 40, 298, 186));
+    EXPECT_EQ(Grid().PopupMenu(), nullptr);
     EXPECT_EQ(A::MonthMenu(*cal).Count(), 14);
     EXPECT_EQ(A::YearMenu(*cal).Count(), 24);
 
