@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -697,6 +699,41 @@ TEST_F(ControlStateTest, FirstAndSecondClickAndArrowKeysRaiseEventsInOrder) {
     QTest::keyClick(&Grid(), Qt::Key_Left);
     EXPECT_EQ(log, Log{"change"});
     EXPECT_EQ(cal->DateTime(), Date(2009, 9, 22));
+}
+
+TEST_F(ControlStateTest, DragAndWheelPicksRaiseDateClickWhileThePressFlagIsSet) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 4));
+    RecordEvents();
+    const QPoint tenth = CellOfDay(10);
+    Press(tenth.x(), tenth.y());
+    EXPECT_EQ(log, Log{"change"});
+
+    // Dragging with the button held onto the 11th.
+    const QPoint to = CellCenter(CellOfDay(11).x(), CellOfDay(11).y());
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(Grid().mapToGlobal(to)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&Grid(), &move);
+    EXPECT_EQ(log, (Log{"change", "change", "click"}));
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 11));
+    QTest::mouseRelease(&Grid(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(log, (Log{"change", "change", "click", "select"}));
+
+    const auto wheelDown = [this] {
+        const QPointF at = CellCenter(3, 3);
+        QWheelEvent wheel(at, Grid().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&Grid(), &wheel);
+    };
+    log.clear();
+    wheelDown();
+    EXPECT_EQ(log, (Log{"change", "click"}));
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 18));
+    SendLeave(&A::YearLabel(*cal));
+    log.clear();
+    wheelDown();
+    EXPECT_EQ(log, Log{"change"});
+    EXPECT_EQ(cal->DateTime(), Date(2009, 9, 25));
 }
 
 TEST_F(ControlStateTest, ClickingTheSelectedDayReappliesItAtMidnight) {
