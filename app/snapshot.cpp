@@ -1,13 +1,15 @@
-// snapshot DIR: runs the programs without a display and writes pictures of their windows as
+// snapshot [--locale LOCALE] DIR: runs the programs without a display and writes pictures of their windows as
 // PNG files into DIR (created when missing): naming-window-start.png as the naming window
-// opens, naming-window.png after one click on its button, calendar-window.png as the
-// standalone calendar program opens. Exit code 0 on success, 1 when a file cannot be written,
-// 2 on a usage error.
+// opens, naming-window.png after one click on its button, wannianli-window.png as the
+// standalone calendar program (wannianli) opens. Exit code 0 on success, 1 when a file
+// cannot be written, 2 on a usage error. --locale sets the locale the calendar's weekday and
+// month names come from (LC_ALL, for example zh_CN.UTF-8); without it the user's own is used.
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/Program.h"
 #include "app/Unit1.h"
@@ -31,17 +33,20 @@ bool Save(QWidget* window, const QDir& dir, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: snapshot DIR\n");
+    const bool withLocale = argc == 4 && std::strcmp(argv[1], "--locale") == 0;
+    if (argc != 2 && !withLocale) {
+        std::fprintf(stderr, "usage: snapshot [--locale LOCALE] DIR\n");
         return 2;
     }
+    if (withLocale) setenv("LC_ALL", argv[2], 1);  // read when the application object starts
+    const char* const directory = argv[argc - 1];
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     CnCalendar::BuildSexagenaryNames();
     platform::InstallFontSubstitutions();
     QApplication qtApplication(argc, argv);
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    const QDir dir(QString::fromLocal8Bit(directory));
     if (!QDir().mkpath(dir.path())) {
-        std::fprintf(stderr, "snapshot: cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "snapshot: cannot create %s\n", directory);
         return 1;
     }
 
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
     });
     RunCalendarProgram([&] {
         QTimer::singleShot(0, [&] {
-            ok = Save(Form2, dir, "calendar-window.png") && ok;
+            ok = Save(Form2, dir, "wannianli-window.png") && ok;
             Form2->close();
         });
     });

@@ -10,7 +10,7 @@ No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the program's window 
 Run it from a desktop session, or inside a virtual display:
   xvfb-run -a $here/build/app/Project1
 To get pictures of the windows without any display:
-  QT_QPA_PLATFORM=offscreen $here/build/tools/snapshot docs/
+  QT_QPA_PLATFORM=offscreen $here/build/app/snapshot DIR
 MSG
   exit 1
 fi
