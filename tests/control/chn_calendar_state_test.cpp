@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -505,6 +506,8 @@ struct MonthRow {
     int days;
     std::vector<int> weeks;  // the distinct ISO weeks met walking the month
 };
+
+void PrintTo(const MonthRow& m, std::ostream* os) { *os << m.year << "-" << m.month; }
 
 class ControlMonthLayoutTest : public ControlStateTest, public ::testing::WithParamInterface<MonthRow> {};
 
