@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <memory>
@@ -280,6 +281,23 @@ TEST_F(DrawNavTest, ChoosingEntriesMovesTheDate) {
     cal->SetDateTime(Date(2000, 1, 1));
     A::YearMenu(*cal).FindItem("MenuYear_ToDay")->Click();
     EXPECT_EQ(cal->DateTime(), now);
+}
+
+TEST_F(DrawNavTest, TitleLabelsPopUpTheirMenusWithoutWaiting) {
+    const struct {
+        const char* label;
+        platform::TPopupMenu& menu;
+    } rows[] = {{"FMonthLabel", A::MonthMenu(*cal)},
+                {"FMonthUnitLabel", A::MonthMenu(*cal)},
+                {"FYearLabel", A::YearMenu(*cal)},
+                {"FYearUnitLabel", A::YearMenu(*cal)}};
+    for (const auto& row : rows) {
+        QWidget* label = cal->findChild<QWidget*>(row.label);
+        ASSERT_NE(label, nullptr) << row.label;
+        QTest::mouseClick(label, Qt::LeftButton);  // returns: the menu does not block
+        EXPECT_TRUE(row.menu.Menu()->isVisible()) << row.label;
+        row.menu.Menu()->hide();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
