@@ -4,6 +4,8 @@
 // year's memo; the direct evaluation (no memo) shows what the memo saves.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "calendar/engine/CnCalendar.h"
@@ -34,6 +36,32 @@ void BM_SolarToLunar_YearWalk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolarToLunar_YearWalk)->Arg(2024)->Arg(1900)->Arg(1574)->Arg(-500)->Arg(2100);
+
+// The median over the days of a year of one SolarToLunar call, after the year's first call:
+// each day is timed over a batch of calls, and the reported time is the median day's time.
+void BM_SolarToLunar_MedianDayOfYear(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatch = 32;
+    const int year = static_cast<int>(state.range(0));
+    const std::vector<SolarDate> days = DaysOfYear(year);
+    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // the first call of the year
+    std::vector<double> perCall(days.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            const SolarDate& d = days[i];
+            const Clock::time_point start = Clock::now();
+            for (int r = 0; r < kBatch; ++r) benchmark::DoNotOptimize(SolarToLunar(d.Year, d.Month, d.Day));
+            perCall[i] = std::chrono::duration<double>(Clock::now() - start).count() / kBatch;
+        }
+        std::nth_element(perCall.begin(), perCall.begin() + perCall.size() / 2, perCall.end());
+        state.SetIterationTime(perCall[perCall.size() / 2]);
+    }
+}
+BENCHMARK(BM_SolarToLunar_MedianDayOfYear)
+    ->Arg(-849)->Arg(-500)->Arg(1)->Arg(1574)->Arg(1582)->Arg(1900)->Arg(2024)->Arg(2100)
+    ->UseManualTime()
+    ->Iterations(10)  // each iteration walks the whole year; the manual time is only the median
+    ->Unit(benchmark::kNanosecond);
 
 // The first call of a year: the new moons and the lunar new year are computed afresh.
 void BM_SolarToLunar_FirstCallOfYear(benchmark::State& state) {
