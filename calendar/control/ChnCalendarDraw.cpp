@@ -61,6 +61,11 @@ void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
     try {
         FCellBitmap.SetSize(w, h);
         QPainter& canvas = FCellBitmap.Canvas();
+        // The canvas outlives the cell: undo what an owner-draw handler may have left on it.
+        canvas.setClipping(false);
+        canvas.resetTransform();
+        canvas.setOpacity(1.0);
+        canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
         canvas.setFont(font());
 
         // The cell's piece of the background; where the background does not reach (before the

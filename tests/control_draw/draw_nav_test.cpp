@@ -543,6 +543,23 @@ TEST_F(DrawNavTest, DrawHandlersSeeTheCellAndMayReplaceTextOrDrawingIt) {
     EXPECT_GT(CountColour(blue, QRect(0, 0, w, h / 2), QColor(1, 2, 250)), 0);
 }
 
+TEST_F(DrawNavTest, WhatAHandlerLeavesOnTheCanvasDoesNotReachTheNextCell) {
+    cal->SetShowBackYearMonth(false);
+    cal->SetDateTime(Date(2009, 9, 4));
+    const QPoint fifteen = CellOfDay(15);
+    const QImage before = Cell(fifteen.x(), fifteen.y());
+    cal->OnDrawCnDateCell = [](TChnCalendar*, int day, QPainter& canvas, const QRect&, bool,
+                               QString&, bool&) {
+        if (day != 4) return;
+        canvas.setClipRect(QRect(0, 0, 1, 1));
+        canvas.translate(7, 5);
+        canvas.setOpacity(0.2);
+    };
+    const QPoint four = CellOfDay(4);
+    (void)Cell(four.x(), four.y());
+    EXPECT_TRUE(SameRows(Cell(fifteen.x(), fifteen.y()), before, 0, before.height()));
+}
+
 TEST_F(DrawNavTest, AThrowingHandlerStillShowsThePartlyComposedCell) {
     cal->SetShowBackYearMonth(false);
     cal->SetDateTime(Date(2009, 9, 4));
