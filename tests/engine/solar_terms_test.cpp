@@ -23,6 +23,8 @@ TEST(SolarTermDate, MomentsToTheMinute) {
         {837, 0, {1, 0, 23, 45}},    // the day before 1 January
         // A moment on the last day of a month is reported on that day.
         {649, 2, {1, 31, 23, 32}},   {888, 4, {2, 29, 23, 44}}, {828, 6, {3, 31, 23, 55}},
+        // A minute that rounds up to 60 is not carried into the hour.
+        {-841, 2, {2, 11, 17, 60}},  {-846, 15, {9, 1, 11, 60}},
         // The formula puts 立春 of 2021 on 3 February.
         {2021, 2, {2, 3, 22, 57}},
     };
