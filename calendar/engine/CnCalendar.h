@@ -12,7 +12,8 @@
 //
 // Every operation accepts any int arguments (INT_MIN and INT_MAX included) without undefined
 // behaviour; day counts are widened to 64 bits so that no formula overflows. All operations are
-// safe to call from several threads at once.
+// safe to call from several threads at once. The lunar conversion keeps the per-year values of
+// the last few years asked for in a small locked memo; no result depends on it.
 #pragma once
 
 #include <array>
@@ -117,7 +118,7 @@ constexpr std::array<std::string_view, 60> ExpandFetalGodDirections() {
 inline constexpr std::array<std::string_view, 60> FetalGodDirectionNames =
     detail::ExpandFetalGodDirections();
 
-// Start of each Western zodiac sign as Month * 100 + Day, 白羊's predecessor 宝瓶 first.
+// First day of each Western zodiac sign as Month * 100 + Day, from 宝瓶 (20 January) on.
 inline constexpr std::array<int, 12> ZodiacSignStarts{120, 219, 321, 421, 521, 622,
                                                       723, 823, 923, 1023, 1123, 1222};
 
