@@ -61,7 +61,7 @@ void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
     try {
         FCellBitmap.SetSize(w, h);
         QPainter& canvas = FCellBitmap.Canvas();
-        // The canvas outlives the cell: undo what an owner-draw handler may have left on it.
+        // The canvas may outlive the cell: undo what an owner-draw handler may have left on it.
         canvas.setClipping(false);
         canvas.resetTransform();
         canvas.setOpacity(1.0);
