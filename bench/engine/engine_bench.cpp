@@ -19,7 +19,8 @@ std::vector<SolarDate> DaysOfYear(int year) {
     std::vector<SolarDate> days;
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= SolarMonthDays(year, month); ++day)
-            if (SolarCalendarKind(year, month, day) != kReformGap) days.push_back({year, month, day});
+            if (SolarCalendarKind(year, month, day) != kReformGap)
+                days.push_back({year, month, day});
     return days;
 }
 
@@ -50,7 +51,8 @@ void BM_SolarToLunar_MedianDayOfYear(benchmark::State& state) {
         for (std::size_t i = 0; i < days.size(); ++i) {
             const SolarDate& d = days[i];
             const Clock::time_point start = Clock::now();
-            for (int r = 0; r < kBatch; ++r) benchmark::DoNotOptimize(SolarToLunar(d.Year, d.Month, d.Day));
+            for (int r = 0; r < kBatch; ++r)
+                benchmark::DoNotOptimize(SolarToLunar(d.Year, d.Month, d.Day));
             perCall[i] = std::chrono::duration<double>(Clock::now() - start).count() / kBatch;
         }
         std::nth_element(perCall.begin(), perCall.begin() + perCall.size() / 2, perCall.end());
@@ -58,7 +60,14 @@ void BM_SolarToLunar_MedianDayOfYear(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SolarToLunar_MedianDayOfYear)
-    ->Arg(-849)->Arg(-500)->Arg(1)->Arg(1574)->Arg(1582)->Arg(1900)->Arg(2024)->Arg(2100)
+    ->Arg(-849)
+    ->Arg(-500)
+    ->Arg(1)
+    ->Arg(1574)
+    ->Arg(1582)
+    ->Arg(1900)
+    ->Arg(2024)
+    ->Arg(2100)
     ->UseManualTime()
     ->Iterations(10)  // each iteration walks the whole year; the manual time is only the median
     ->Unit(benchmark::kNanosecond);

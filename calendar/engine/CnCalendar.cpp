@@ -31,6 +31,36 @@ SexagenaryTable& SexagenaryStorage() {
     return table;
 }
 
+// A value that depends on the year alone, kept for the last few years asked for so that the
+// calls for one month cost one evaluation. Entries are whole values copied under the lock.
+template <typename Value, std::size_t Slots>
+class YearMemo {
+public:
+    template <typename Compute>
+    Value Get(int year, Compute compute) {
+        const std::size_t slot = static_cast<std::size_t>(static_cast<unsigned>(year) % Slots);
+        {
+            std::lock_guard lock(mutex_);
+            const Entry& entry = entries_[slot];
+            if (entry.filled && entry.year == year) return entry.value;
+        }
+        // Computed outside the lock: the computation may itself ask this or another memo.
+        Value value = compute(year);
+        std::lock_guard lock(mutex_);
+        entries_[slot] = Entry{true, year, value};
+        return value;
+    }
+
+private:
+    struct Entry {
+        bool filled = false;
+        int year = 0;
+        Value value{};
+    };
+    std::mutex mutex_;
+    std::array<Entry, Slots> entries_{};
+};
+
 // The engine's start-up: the names are there before any caller's code runs.
 [[maybe_unused]] const bool kSexagenaryNamesBuiltAtStartUp = (BuildSexagenaryNames(), true);
 
@@ -60,16 +90,22 @@ std::string SexagenaryName(int index) {
     return SexagenaryNames()[static_cast<std::size_t>(index)];
 }
 
-std::string AnimalName(int index) { return Lookup(AnimalNames, index); }
+std::string AnimalName(int index) {
+    return Lookup(AnimalNames, index);
+}
 
-std::string SolarTermName(int index) { return Lookup(SolarTermNames, index); }
+std::string SolarTermName(int index) {
+    return Lookup(SolarTermNames, index);
+}
 
-std::string ConstellationName(int index) { return Lookup(ConstellationNames, index); }
+std::string ConstellationName(int index) {
+    return Lookup(ConstellationNames, index);
+}
 
 std::string LunarDayName(int day) {
     if (day < 1 || day > 30) return {};
-    const int tens = day / 10;  // [0, 3]
-    const int units = day % 10; // [0, 9]
+    const int tens = day / 10;   // [0, 3]
+    const int units = day % 10;  // [0, 9]
     std::string name;
     if (units == 0) {
         // 10, 20 and 30 read 初十, 二十, 三十 (never 十十 or 卅).
@@ -86,14 +122,14 @@ std::string LunarDayName(int day) {
 // Solar terms
 // ---------------------------------------------------------------------------------------------
 
-long double SolarTermDayOfYear(int year, int n) noexcept {
+long double direct::SolarTermDayOfYear(int year, int n) noexcept {
     // Year 1 BC counts as 0 and year 0 as 1, so the formula's year line has no gap.
     const int yi = year > 0 ? year : year + 1;
     const long double y = yi;
     const long double N = n;
     const long double c = y - 100;
-    const long double t1 = y * (365.2423112L - 6.4e-14L * c * c - 3.047e-8L * c) +
-                           15.218427L * N + 1721050.71301L;
+    const long double t1 =
+        y * (365.2423112L - 6.4e-14L * c * c - 3.047e-8L * c) + 15.218427L * N + 1721050.71301L;
     const long double a = 0.0003L * y - 0.372781384L - 0.2617913325L * N;
     const long double t2 =
         (1.945L * std::sin(a) - 0.01206L * std::sin(2 * a)) * (1.048994L - 0.00002583L * y);
@@ -101,6 +137,30 @@ long double SolarTermDayOfYear(int year, int n) noexcept {
     const long double t3 = -0.0018L * std::sin(b);
     // T1 is a Julian-day-like count; the two constants turn it into a day of the year.
     return t1 + t2 + t3 - static_cast<long double>(FixedDayNumber(yi, 1, 0)) - 1721425.0L;
+}
+
+namespace {
+
+// The moments of the terms 0 to 25 (冬至 of the year before to 小寒 of the next) of one year.
+using YearTerms = std::array<long double, 26>;
+
+YearTerms ComputeYearTerms(int year) noexcept {
+    YearTerms terms{};
+    for (int n = 0; n < 26; ++n)
+        terms[static_cast<std::size_t>(n)] = direct::SolarTermDayOfYear(year, n);
+    return terms;
+}
+
+YearMemo<YearTerms, 4>& YearTermsMemo() {
+    static YearMemo<YearTerms, 4> memo;
+    return memo;
+}
+
+}  // namespace
+
+long double SolarTermDayOfYear(int year, int n) noexcept {
+    if (n < 0 || n > 25) return direct::SolarTermDayOfYear(year, n);
+    return YearTermsMemo().Get(year, ComputeYearTerms)[static_cast<std::size_t>(n)];
 }
 
 std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
@@ -134,37 +194,6 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
 
 namespace {
 
-// The fixed day numbers of the fifteen new moons of a year, and the first day of its lunar
-// year, each depend on the year alone. The last few years asked for are kept, so that a month
-// of calls costs one evaluation; entries are whole values copied under the lock.
-template <typename Value, std::size_t Slots>
-class YearMemo {
-public:
-    template <typename Compute>
-    Value Get(int year, Compute compute) {
-        const std::size_t slot = static_cast<std::size_t>(static_cast<unsigned>(year) % Slots);
-        {
-            std::lock_guard lock(mutex_);
-            const Entry& entry = entries_[slot];
-            if (entry.filled && entry.year == year) return entry.value;
-        }
-        // Computed outside the lock: the computation may itself ask this or another memo.
-        Value value = compute(year);
-        std::lock_guard lock(mutex_);
-        entries_[slot] = Entry{true, year, value};
-        return value;
-    }
-
-private:
-    struct Entry {
-        bool filled = false;
-        int year = 0;
-        Value value{};
-    };
-    std::mutex mutex_;
-    std::array<Entry, Slots> entries_{};
-};
-
 YearMemo<direct::NewMoonDays, 8>& NewMoonMemo() {
     static YearMemo<direct::NewMoonDays, 8> memo;
     return memo;
@@ -178,9 +207,8 @@ YearMemo<std::optional<SolarDate>, 8>& LunarNewYearMemo() {
 const direct::Policy kMemoised{
     [](int year) { return NewMoonMemo().Get(year, direct::ComputeNewMoonDays); },
     [](int year) {
-        return LunarNewYearMemo().Get(year, [](int y) {
-            return direct::LunarToSolar(y, 1, 1, false, kMemoised);
-        });
+        return LunarNewYearMemo().Get(
+            year, [](int y) { return direct::LunarToSolar(y, 1, 1, false, kMemoised); });
     }};
 
 }  // namespace
@@ -217,7 +245,9 @@ std::optional<SolarDate> LunarToSolar(const LunarDate& date) noexcept {
 namespace {
 
 // Day of the year on which a term falls (its moment's day, Floor of the formula).
-long double TermDay(int year, int n) noexcept { return std::floor(SolarTermDayOfYear(year, n)); }
+long double TermDay(int year, int n) noexcept {
+    return std::floor(SolarTermDayOfYear(year, n));
+}
 
 }  // namespace
 

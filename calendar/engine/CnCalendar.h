@@ -32,30 +32,31 @@ namespace CnCalendar {
 inline constexpr std::array<std::string_view, 2> YinYangNames{"阴", "阳"};
 
 // Heavenly stems, 0 = 甲.
-inline constexpr std::array<std::string_view, 10> StemNames{
-    "甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+inline constexpr std::array<std::string_view, 10> StemNames{"甲", "乙", "丙", "丁", "戊",
+                                                            "己", "庚", "辛", "壬", "癸"};
 
 // Earthly branches, 0 = 子.
-inline constexpr std::array<std::string_view, 12> BranchNames{
-    "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+inline constexpr std::array<std::string_view, 12> BranchNames{"子", "丑", "寅", "卯", "辰", "巳",
+                                                              "午", "未", "申", "酉", "戌", "亥"};
 
 // Zodiac animals by branch, 0 = 鼠.
-inline constexpr std::array<std::string_view, 12> AnimalNames{
-    "鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+inline constexpr std::array<std::string_view, 12> AnimalNames{"鼠", "牛", "虎", "兔", "龙", "蛇",
+                                                              "马", "羊", "猴", "鸡", "狗", "猪"};
 
 // Western zodiac signs, 0 = 白羊 (Aries).
 inline constexpr std::array<std::string_view, 12> ConstellationNames{
     "白羊", "金牛", "双子", "巨蟹", "狮子", "处女", "天秤", "天蝎", "射手", "摩羯", "宝瓶", "双鱼"};
 
 // Digits one to ten; the eleventh entry is empty.
-inline constexpr std::array<std::string_view, 11> NumeralNames{
-    "一", "二", "三", "四", "五", "六", "七", "八", "九", "十", ""};
+inline constexpr std::array<std::string_view, 11> NumeralNames{"一", "二", "三", "四", "五", "六",
+                                                               "七", "八", "九", "十", ""};
 
 // Tens prefixes of lunar day names.
 inline constexpr std::array<std::string_view, 6> DayTensNames{"初", "十", "廿", "卅", "二", "三"};
 
 // Weekdays, Sunday first.
-inline constexpr std::array<std::string_view, 7> WeekdayNames{"日", "一", "二", "三", "四", "五", "六"};
+inline constexpr std::array<std::string_view, 7> WeekdayNames{"日", "一", "二", "三",
+                                                              "四", "五", "六"};
 
 inline constexpr std::array<std::string_view, 5> ElementNames{"金", "木", "水", "火", "土"};
 
@@ -88,12 +89,13 @@ inline constexpr std::array<std::string_view, 28> MansionFullNames{
 // Place of the fetal god by sexagenary day 0 to 59 (the repetitions are part of the tradition
 // as handed down and are kept).
 inline constexpr std::array<std::string_view, 60> FetalGodPlaceNames{
-    "占门碓", "碓磨厕", "厨灶炉", "仓库门", "房床厕", "占门床", "占碓磨", "厨灶厕", "仓库炉", "房床门",
-    "门鸡栖", "碓磨床", "厨灶碓", "仓库厕", "房床炉", "占大门", "碓磨栖", "厨灶床", "仓库碓", "房床厕",
-    "占门炉", "碓磨门", "厨灶栖", "仓库碓", "房床碓", "占门厕", "碓磨炉", "厨灶炉", "仓库栖", "占房床",
-    "占门碓", "碓磨厕", "厨灶炉", "仓库门", "房床栖", "占门床", "占碓磨", "厨灶厕", "仓库卢", "房床门",
-    "门鸡栖", "碓磨床", "厨灶碓", "仓库厕", "仓库厕", "占大门", "碓磨栖", "厨灶床", "仓库碓", "房床厕",
-    "占门炉", "碓磨门", "厨灶栖", "仓库床", "房床碓", "占门厕", "碓磨炉", "厨灶门", "仓库栖", "占门床"};
+    "占门碓", "碓磨厕", "厨灶炉", "仓库门", "房床厕", "占门床", "占碓磨", "厨灶厕", "仓库炉",
+    "房床门", "门鸡栖", "碓磨床", "厨灶碓", "仓库厕", "房床炉", "占大门", "碓磨栖", "厨灶床",
+    "仓库碓", "房床厕", "占门炉", "碓磨门", "厨灶栖", "仓库碓", "房床碓", "占门厕", "碓磨炉",
+    "厨灶炉", "仓库栖", "占房床", "占门碓", "碓磨厕", "厨灶炉", "仓库门", "房床栖", "占门床",
+    "占碓磨", "厨灶厕", "仓库卢", "房床门", "门鸡栖", "碓磨床", "厨灶碓", "仓库厕", "仓库厕",
+    "占大门", "碓磨栖", "厨灶床", "仓库碓", "房床厕", "占门炉", "碓磨门", "厨灶栖", "仓库床",
+    "房床碓", "占门厕", "碓磨炉", "厨灶门", "仓库栖", "占门床"};
 
 namespace detail {
 struct DirectionRun {
@@ -101,10 +103,12 @@ struct DirectionRun {
     int last;  // last sexagenary day of the run, [0, 59]
 };
 // Direction of the fetal god in runs of consecutive sexagenary days.
+// clang-format off
 inline constexpr std::array<DirectionRun, 13> kFetalGodDirectionRuns{{
     {"外东南", 1}, {"外正南", 6}, {"外西南", 11}, {"在西南", 12}, {"外正西", 17},
     {"外西北", 22}, {"外正北", 28}, {"房内北", 33}, {"房内南", 39}, {"房内东", 44},
     {"外东北", 50}, {"外正东", 55}, {"外东南", 59}}};
+// clang-format on
 constexpr std::array<std::string_view, 60> ExpandFetalGodDirections() {
     std::array<std::string_view, 60> out{};
     int day = 0;
@@ -119,7 +123,7 @@ inline constexpr std::array<std::string_view, 60> FetalGodDirectionNames =
     detail::ExpandFetalGodDirections();
 
 // First day of each Western zodiac sign as Month * 100 + Day, from 宝瓶 (20 January) on.
-inline constexpr std::array<int, 12> ZodiacSignStarts{120, 219, 321, 421, 521, 622,
+inline constexpr std::array<int, 12> ZodiacSignStarts{120, 219, 321, 421,  521,  622,
                                                       723, 823, 923, 1023, 1123, 1222};
 
 // Fills the sixty stem-branch names (0 甲子 ... 59 癸亥). Runs once at start-up; calling it
@@ -182,10 +186,23 @@ constexpr bool IsSolarLeapYear(int year) noexcept {
 // (Year, Month) -> days of the month (October 1582 has 31); 0 for a month outside 1..12.
 constexpr int SolarMonthDays(int year, int month) noexcept {
     switch (month) {
-        case 2: return IsSolarLeapYear(year) ? 29 : 28;
-        case 4: case 6: case 9: case 11: return 30;
-        case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-        default: return 0;
+        case 2:
+            return IsSolarLeapYear(year) ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        default:
+            return 0;
     }
 }
 
@@ -238,9 +255,12 @@ constexpr std::int64_t FixedDayNumber(int year, int month, int day) noexcept {
     const std::int64_t e = std::int64_t{year} - 1;
     const std::int64_t d = SolarDayOfYear(year, month, day);
     switch (SolarCalendarKind(year, month, day)) {
-        case kJulian: return d + 365 * e + e / 4 - 2;
-        case kGregorian: return d + 365 * e + e / 4 - e / 100 + e / 400;
-        default: return 0;
+        case kJulian:
+            return d + 365 * e + e / 4 - 2;
+        case kGregorian:
+            return d + 365 * e + e / 4 - e / 100 + e / 400;
+        default:
+            return 0;
     }
 }
 
@@ -263,15 +283,15 @@ constexpr std::optional<SolarDate> FixedDayToSolar(std::int64_t n) noexcept {
     if (n < 0) return std::nullopt;
     if (n <= 577735) {
         // Julian year e = Year - 1 starts 365 e + e div 4 days after 1 January AD 1 (day -1).
-        const std::int64_t k = n + 1;                                 // [1, 577736]
-        const std::int64_t e = (4 * k + 3) / 1461;                    // [0, 1581]
-        const std::int64_t dayOfYear = k - (365 * e + e / 4) + 1;     // [1, 366]
+        const std::int64_t k = n + 1;                              // [1, 577736]
+        const std::int64_t e = (4 * k + 3) / 1461;                 // [0, 1581]
+        const std::int64_t dayOfYear = k - (365 * e + e / 4) + 1;  // [1, 366]
         return detail::SplitDayOfYear(static_cast<int>(e + 1), dayOfYear);
     }
     // Gregorian: whole 400-, 100-, 4- and 1-year cycles since fixed day 1.
     const std::int64_t d0 = n - 1;
     const std::int64_t n400 = d0 / 146097;
-    const std::int64_t d1 = d0 % 146097;  // [0, 146096]
+    const std::int64_t d1 = d0 % 146097;   // [0, 146096]
     const std::int64_t n100 = d1 / 36524;  // [0, 4]
     const std::int64_t d2 = d1 % 36524;    // [0, 36523]
     const std::int64_t n4 = d2 / 1461;     // [0, 24]
@@ -290,9 +310,9 @@ constexpr std::optional<SolarDate> FixedDayToSolar(std::int64_t n) noexcept {
 // ---------------------------------------------------------------------------------------------
 
 struct SolarTermMoment {
-    int Month = 0;   // [1, 12]; 0 when the moment lies beyond the year's last month
-    int Day = 0;     // day of the month; 0 or below for a 小寒 in late December of the year before
-    int Hour = 0;    // [0, 23]
+    int Month = 0;  // [1, 12]; 0 when the moment lies beyond the year's last month
+    int Day = 0;    // day of the month; 0 or below for a 小寒 in late December of the year before
+    int Hour = 0;   // [0, 23]
     int Minute = 0;  // [0, 60]: rounded half to even and not carried into the hour
     friend bool operator==(const SolarTermMoment&, const SolarTermMoment&) = default;
 };
@@ -314,64 +334,64 @@ inline constexpr int kLastLunarYear = 2100;
 // One character per year from -849 to 2100 (year 0 included, at position Year + 849): the
 // month after which that year's leap month comes, "0" none, "1".."9", "a".."c" for 10..12.
 inline constexpr std::string_view LeapMonthDigits =
-    "0c0080050010a0070030c0080050010a0070030c0080050020"  // from -849
-    "a0070030c0080050020a0070030c0090050020a0070030c009"  // from -799
-    "0050020a0060030c0060030c00900600c0c0060c00c00c00c0"  // from -749
-    "c000600c0c0006090303030006000c00c060c0006c00000c0c"  // from -699
-    "0c0060003030006c00009009c0090c00c00900030003090603"  // from -649
-    "0030c0c00060c00090c0060600c0030060c00c003006009060"  // from -599
-    "030c0060060c0090900c00090c0090c00c0060300060600030"  // from -549
-    "30c0c00030c0060030c0090060030c0090300c0080050020a0"  // from -499
-    "060030c0080050020b0070030c0090050010a0070030b00900"  // from -449
-    "60020a0070040c0080050020a0060030c0080050020b007003"  // from -399
-    "0c0090050010a0070030b0090060020a0070040c0080050020"  // from -349
-    "a0060030c0080050020b0070030c0090050000c00900909009"  // from -299
-    "00909009009009090090090900900900909009009090090090"  // from -249
-    "09090090090900900900909009009090090090900900900909"  // from -199
-    "00900909009009009090090090900900900909009009090060"  // from -149
-    "030c0090050010a0070030b008005001090070040c00800500"  // from -99
-    "20a0060030c0090040010a0060030c0090050010a0070030b0"  // from -49
-    "080050010a008005001090050020a0060030c0080040010a00"  // from 1
-    "60030c0090050010a0070030b0080050010a0070030b008005"  // from 51
-    "001090070040c0080050020a0060030c0080040010a0060030"  // from 101
-    "c0090050010a0070030b008005001090070040c0080050020a"  // from 151
-    "0060030c0080040010a0060030c0090050010a0060030c0090"  // from 201
-    "050010a0070030b008005001090070040c0080050020a00600"  // from 251
-    "30c0080040010a0070030b0080050010a0070040c008005002"  // from 301
-    "0a0060030c0080040010a0070030c0090050010a0070030b00"  // from 351
-    "80050020a0060030c0080040010a0060030c0090050050020a"  // from 401
-    "0060030c0090050010b0070030c0090050010a0070040c0080"  // from 451
-    "040020a0060030c0080050020a0060030c0090050010a00700"  // from 501
-    "30b0080040020a0060040c0090050020b0070030c00a005001"  // from 551
-    "0a0070030b0090050020a0070030c0080040020a0060030c00"  // from 601
-    "90050010a0070030c0090050030b007005001090050020a007"  // from 651
-    "004001090060020c0070050c0090060030b0080040020a0060"  // from 701
-    "030b0080040010a0060030b0080050010a0050040c00800500"  // from 751
-    "10a0060030c0080050010b0070030c007005001090070030b0"  // from 801
-    "070040020a0060030c0080040020a0070030b0090050010a00"  // from 851
-    "60040c0080050020a0060040c0080050010b0070030c007005"  // from 901
-    "001090070030c0080050020a0070030c0090050020a0070030"  // from 951
-    "c0090050020a0060040c0090050020a0060040c0090050010b"  // from 1001
-    "0070030c0080050030b007004001090060020c008004002090"  // from 1051
-    "060020a008004001090050030b0080040020a0060040b00800"  // from 1101
-    "40c00a0060020b007005001090060030b0070050020a006002"  // from 1151
-    "0c008004002090070030c008005002090070040c0080040020"  // from 1201
-    "a0060040b0090050010a0060030b0080050020a0060040c008"  // from 1251
-    "0050010b00700300108005001090070030c0080050020a0070"  // from 1301
-    "03001090050030a0070030b0090050020a0060040c00900500"  // from 1351
-    "30b0070040c0090050010c0070040c0080060020b00700400a"  // from 1401
-    "090060020b007003002090060020a005004001090050030b00"  // from 1451
-    "7004001090050040c0080040c00a0060020c00700500109006"  // from 1501
-    "0030b0070050020a0060020c008004002090060030b0080040"  // from 1551
-    "02090060030b0080040020a0060040b0080040010b0060030b"  // from 1601
-    "0070050010a006004002070050030800600400307005003070"  // from 1651
-    "06004003070050030800600400307005004090060040030700"  // from 1701
-    "500409006005002070050030a0060050030700500400206004"  // from 1751
-    "00206005003002060040030700500409006004003070050040"  // from 1801
-    "8007005003080050040a006005003070050040020600500308"  // from 1851
-    "00500400206005002070050040020600500307006004002070"  // from 1901
-    "050030800600400307005004080060040a0060050030800500"  // from 1951
-    "40020700500409006004002060050030b00600500207005003"  // from 2001
+    "0c0080050010a0070030c0080050010a0070030c0080050020"   // from -849
+    "a0070030c0080050020a0070030c0090050020a0070030c009"   // from -799
+    "0050020a0060030c0060030c00900600c0c0060c00c00c00c0"   // from -749
+    "c000600c0c0006090303030006000c00c060c0006c00000c0c"   // from -699
+    "0c0060003030006c00009009c0090c00c00900030003090603"   // from -649
+    "0030c0c00060c00090c0060600c0030060c00c003006009060"   // from -599
+    "030c0060060c0090900c00090c0090c00c0060300060600030"   // from -549
+    "30c0c00030c0060030c0090060030c0090300c0080050020a0"   // from -499
+    "060030c0080050020b0070030c0090050010a0070030b00900"   // from -449
+    "60020a0070040c0080050020a0060030c0080050020b007003"   // from -399
+    "0c0090050010a0070030b0090060020a0070040c0080050020"   // from -349
+    "a0060030c0080050020b0070030c0090050000c00900909009"   // from -299
+    "00909009009009090090090900900900909009009090090090"   // from -249
+    "09090090090900900900909009009090090090900900900909"   // from -199
+    "00900909009009009090090090900900900909009009090060"   // from -149
+    "030c0090050010a0070030b008005001090070040c00800500"   // from -99
+    "20a0060030c0090040010a0060030c0090050010a0070030b0"   // from -49
+    "080050010a008005001090050020a0060030c0080040010a00"   // from 1
+    "60030c0090050010a0070030b0080050010a0070030b008005"   // from 51
+    "001090070040c0080050020a0060030c0080040010a0060030"   // from 101
+    "c0090050010a0070030b008005001090070040c0080050020a"   // from 151
+    "0060030c0080040010a0060030c0090050010a0060030c0090"   // from 201
+    "050010a0070030b008005001090070040c0080050020a00600"   // from 251
+    "30c0080040010a0070030b0080050010a0070040c008005002"   // from 301
+    "0a0060030c0080040010a0070030c0090050010a0070030b00"   // from 351
+    "80050020a0060030c0080040010a0060030c0090050050020a"   // from 401
+    "0060030c0090050010b0070030c0090050010a0070040c0080"   // from 451
+    "040020a0060030c0080050020a0060030c0090050010a00700"   // from 501
+    "30b0080040020a0060040c0090050020b0070030c00a005001"   // from 551
+    "0a0070030b0090050020a0070030c0080040020a0060030c00"   // from 601
+    "90050010a0070030c0090050030b007005001090050020a007"   // from 651
+    "004001090060020c0070050c0090060030b0080040020a0060"   // from 701
+    "030b0080040010a0060030b0080050010a0050040c00800500"   // from 751
+    "10a0060030c0080050010b0070030c007005001090070030b0"   // from 801
+    "070040020a0060030c0080040020a0070030b0090050010a00"   // from 851
+    "60040c0080050020a0060040c0080050010b0070030c007005"   // from 901
+    "001090070030c0080050020a0070030c0090050020a0070030"   // from 951
+    "c0090050020a0060040c0090050020a0060040c0090050010b"   // from 1001
+    "0070030c0080050030b007004001090060020c008004002090"   // from 1051
+    "060020a008004001090050030b0080040020a0060040b00800"   // from 1101
+    "40c00a0060020b007005001090060030b0070050020a006002"   // from 1151
+    "0c008004002090070030c008005002090070040c0080040020"   // from 1201
+    "a0060040b0090050010a0060030b0080050020a0060040c008"   // from 1251
+    "0050010b00700300108005001090070030c0080050020a0070"   // from 1301
+    "03001090050030a0070030b0090050020a0060040c00900500"   // from 1351
+    "30b0070040c0090050010c0070040c0080060020b00700400a"   // from 1401
+    "090060020b007003002090060020a005004001090050030b00"   // from 1451
+    "7004001090050040c0080040c00a0060020c00700500109006"   // from 1501
+    "0030b0070050020a0060020c008004002090060030b0080040"   // from 1551
+    "02090060030b0080040020a0060040b0080040010b0060030b"   // from 1601
+    "0070050010a006004002070050030800600400307005003070"   // from 1651
+    "06004003070050030800600400307005004090060040030700"   // from 1701
+    "500409006005002070050030a0060050030700500400206004"   // from 1751
+    "00206005003002060040030700500409006004003070050040"   // from 1801
+    "8007005003080050040a006005003070050040020600500308"   // from 1851
+    "00500400206005002070050040020600500307006004002070"   // from 1901
+    "050030800600400307005004080060040a0060050030800500"   // from 1951
+    "40020700500409006004002060050030b00600500207005003"   // from 2001
     "08006004003070050040800600400307005004080060040020";  // from 2051
 
 namespace detail {
@@ -401,9 +421,9 @@ inline constexpr std::array<int, 2949> LeapMonthCounts = detail::DeriveLeapMonth
 
 struct LunarDate {
     int LunarYear = 0;
-    int LunarMonth = 0;  // [1, 12]
-    int LunarDay = 0;    // [1, 30]
-    bool IsLeap = false; // a leap month carries the number of the month it follows
+    int LunarMonth = 0;   // [1, 12]
+    int LunarDay = 0;     // [1, 30]
+    bool IsLeap = false;  // a leap month carries the number of the month it follows
     friend bool operator==(const LunarDate&, const LunarDate&) = default;
 };
 
@@ -417,8 +437,8 @@ struct LunarMonthDay {
 // Year -> LeapMonthCounts entry of the year (year 0 reads year -1); -1 outside -849..2100.
 constexpr int LeapMonthsThrough(int year) noexcept {
     if (year < kFirstLunarYear || year > kLastLunarYear) return -1;
-    const int slot = year < 0 ? year - kFirstLunarYear          // [0, 848]
-                     : year == 0 ? -1 - kFirstLunarYear        // 848, the entry of year -1
+    const int slot = year < 0    ? year - kFirstLunarYear       // [0, 848]
+                     : year == 0 ? -1 - kFirstLunarYear         // 848, the entry of year -1
                                  : year - kFirstLunarYear - 1;  // [849, 2948]
     return LeapMonthCounts[static_cast<std::size_t>(slot)];
 }
@@ -426,7 +446,8 @@ constexpr int LeapMonthsThrough(int year) noexcept {
 // Year -> the year's leap-month digit as a number 0..12; -1 outside -849..2100.
 constexpr int LeapMonthCode(int year) noexcept {
     if (year < kFirstLunarYear || year > kLastLunarYear) return -1;
-    return detail::LeapDigitValue(LeapMonthDigits[static_cast<std::size_t>(year - kFirstLunarYear)]);
+    return detail::LeapDigitValue(
+        LeapMonthDigits[static_cast<std::size_t>(year - kFirstLunarYear)]);
 }
 
 // Year -> month 1..12 after which the year's leap month comes, 0 for none or outside -849..2100.
@@ -509,13 +530,19 @@ constexpr int YearInCycle(std::int64_t year, int length) noexcept {
 }  // namespace detail
 
 // Year -> cycle index 0..59 of the year (1984 = 0 甲子; year 0 counts like year 1).
-constexpr int YearCycleIndex(int year) noexcept { return detail::YearInCycle(year, 60); }
+constexpr int YearCycleIndex(int year) noexcept {
+    return detail::YearInCycle(year, 60);
+}
 
 // Year -> branch (animal) index 0..11 of the year (2024 = 4, the dragon).
-constexpr int YearBranchIndex(int year) noexcept { return detail::YearInCycle(year, 12); }
+constexpr int YearBranchIndex(int year) noexcept {
+    return detail::YearInCycle(year, 12);
+}
 
 // Lunar year -> zodiac animal index 0..11, the same as YearBranchIndex.
-constexpr int AnimalIndex(int year) noexcept { return YearBranchIndex(year); }
+constexpr int AnimalIndex(int year) noexcept {
+    return YearBranchIndex(year);
+}
 // Solar date -> cycle index 0..59 of its year, which changes on the day of 立春.
 int YearCycleIndexOfDate(int year, int month, int day) noexcept;
 // Solar date -> its solar-term month and that month's year (months change on the days of the

@@ -2,11 +2,11 @@
 // table, and the bisection that finds a lunar date's solar date.
 #include "calendar/engine/LunarDirect.h"
 
-#include "calendar/engine/EngineMath.h"
-
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+
+#include "calendar/engine/EngineMath.h"
 
 namespace CnCalendar::direct {
 
@@ -22,12 +22,16 @@ constexpr i64 kLunationEpoch = FixedDayNumber(-849, 1, 21);
 static_assert(kLunationEpoch == -310443);
 constexpr long double kMeanLunation = 29.530588L;
 
-long double Frac(long double x) noexcept { return x - std::trunc(x); }
+long double Frac(long double x) noexcept {
+    return x - std::trunc(x);
+}
 
-bool InLunarRange(int year) noexcept { return year >= kFirstLunarYear && year <= kLastLunarYear; }
+bool InLunarRange(int year) noexcept {
+    return year >= kFirstLunarYear && year <= kLastLunarYear;
+}
 
-bool Within(int year, int month, int day, int fromMonth, int fromDay, int toMonth,
-            int toDay, int onYear) noexcept {
+bool Within(int year, int month, int day, int fromMonth, int fromDay, int toMonth, int toDay,
+            int onYear) noexcept {
     return year == onYear && CompareSolarDates(year, month, day, onYear, fromMonth, fromDay) >= 0 &&
            CompareSolarDates(year, month, day, onYear, toMonth, toDay) <= 0;
 }
@@ -80,13 +84,12 @@ NewMoonDays ComputeNewMoonDays(int year) noexcept {
     const long double base = e0 + 0.53058868L * k - 0.000837L * T + 8.0L / 24 + 0.5L;
     const long double amp = 0.1734L - 0.000393L * T;
     const long double whole = 29 * k + 693595;
-    const long double sunAnomaly = 2 * kPi * Frac(0.08084821133L * k) + 359.2242L / kDegreesPerRadian -
-                                   (0.0000333L / kDegreesPerRadian) * T2 -
-                                   (0.00000347L / kDegreesPerRadian) * T3;
-    const long double moonAnomaly = 2 * kPi * Frac(0.07171366128L * k) +
-                                    306.0253L / kDegreesPerRadian +
-                                    (0.0107306L / kDegreesPerRadian) * T2 +
-                                    (0.00001236L / kDegreesPerRadian) * T3;
+    const long double sunAnomaly =
+        2 * kPi * Frac(0.08084821133L * k) + 359.2242L / kDegreesPerRadian -
+        (0.0000333L / kDegreesPerRadian) * T2 - (0.00000347L / kDegreesPerRadian) * T3;
+    const long double moonAnomaly =
+        2 * kPi * Frac(0.07171366128L * k) + 306.0253L / kDegreesPerRadian +
+        (0.0107306L / kDegreesPerRadian) * T2 + (0.00001236L / kDegreesPerRadian) * T3;
     const long double latitude = 2 * kPi * Frac(0.08519585128L * k) + 21.2964L / kDegreesPerRadian -
                                  (0.0016528L / kDegreesPerRadian) * T2 -
                                  (0.00000239L / kDegreesPerRadian) * T3;

@@ -1,4 +1,5 @@
-// The lunar conversion of CnCalendar with its per-year quantities supplied by the caller.
+// The engine's per-year computations evaluated afresh: the solar-term formula, and the lunar
+// conversion with its per-year quantities supplied by the caller.
 //
 // The public operations in CnCalendar.h run these with a small memo of the per-year values;
 // kDirect evaluates everything afresh on every call, which is the reference the memoised path
@@ -13,11 +14,15 @@
 
 namespace CnCalendar::direct {
 
+// The solar-term formula itself, as CnCalendar::SolarTermDayOfYear (which keeps the terms of
+// the last few years asked for).
+long double SolarTermDayOfYear(int year, int n) noexcept;
+
 // Fixed day numbers (in UTC+8) of the fifteen new moons used for a year's lunar days.
 using NewMoonDays = std::array<std::int64_t, 15>;
 
 struct Policy {
-    NewMoonDays (*newMoons)(int year);                    // the year's new moons
+    NewMoonDays (*newMoons)(int year);                   // the year's new moons
     std::optional<SolarDate> (*lunarNewYear)(int year);  // LunarToSolar(year, 1, 1, false)
 };
 

@@ -34,18 +34,18 @@ TEST(IsSolarLeapYear, JulianGregorianAndBcRules) {
     const struct {
         int year;
         bool leap;
-    } cases[] = {{1500, true},  {1582, false}, {1600, true},  {1700, false}, {1900, false},
-                 {2000, true},  {2024, true},  {2023, false}, {0, true},     {-1, true},
-                 {-4, false},   {-5, true},    {-849, true},  {1300, true},  {4, true},
-                 {100, true},   {1583, false}, {1584, true}};
+    } cases[] = {{1500, true}, {1582, false}, {1600, true},  {1700, false}, {1900, false},
+                 {2000, true}, {2024, true},  {2023, false}, {0, true},     {-1, true},
+                 {-4, false},  {-5, true},    {-849, true},  {1300, true},  {4, true},
+                 {100, true},  {1583, false}, {1584, true}};
     for (const auto& c : cases) EXPECT_EQ(IsSolarLeapYear(c.year), c.leap) << c.year;
 }
 
 TEST(SolarMonthDays, LengthsAndInvalidMonths) {
     const struct {
         int y, m, days;
-    } cases[] = {{1582, 10, 31}, {2023, 0, 0},  {2023, 13, 0}, {2023, -1, 0}, {2023, 2, 28},
-                 {2024, 2, 29},  {1900, 2, 28}, {1500, 2, 29}, {-1, 2, 29},   {-2, 2, 28},
+    } cases[] = {{1582, 10, 31}, {2023, 0, 0},  {2023, 13, 0}, {2023, -1, 0},  {2023, 2, 28},
+                 {2024, 2, 29},  {1900, 2, 28}, {1500, 2, 29}, {-1, 2, 29},    {-2, 2, 28},
                  {2023, 4, 30},  {2023, 6, 30}, {2023, 9, 30}, {2023, 11, 30}, {2023, 12, 31}};
     for (const auto& c : cases) EXPECT_EQ(SolarMonthDays(c.y, c.m), c.days) << c.y << '/' << c.m;
 }
@@ -59,9 +59,9 @@ TEST(CompareSolarDates, FirstDifferenceDecides) {
 }
 
 TEST(SolarDayOfYear, CountsTheGapAndUncheckedDays) {
-    const DateCase cases[] = {{2023, 1, 1, 1},    {2023, 12, 31, 365}, {2024, 12, 31, 366},
-                              {1582, 10, 15, 288}, {1582, 10, 4, 277}, {2023, 1, 40, 40},
-                              {2023, 13, 1, 366}, {2023, 0, 5, 5},     {1500, 3, 1, 61}};
+    const DateCase cases[] = {{2023, 1, 1, 1},     {2023, 12, 31, 365}, {2024, 12, 31, 366},
+                              {1582, 10, 15, 288}, {1582, 10, 4, 277},  {2023, 1, 40, 40},
+                              {2023, 13, 1, 366},  {2023, 0, 5, 5},     {1500, 3, 1, 61}};
     for (const DateCase& c : cases)
         EXPECT_EQ(SolarDayOfYear(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
 }
@@ -77,11 +77,11 @@ TEST(CycleDayNumber, KnownDays) {
 }
 
 TEST(FixedDayNumber, KnownDays) {
-    const DateCase cases[] = {{1, 1, 1, -1},         {1582, 10, 4, 577735}, {1582, 10, 15, 577736},
-                              {1582, 10, 5, 0},      {1582, 10, 10, 0},     {1582, 10, 14, 0},
-                              {2000, 1, 1, 730120},  {0, 12, 31, -1},       {0, 1, 1, -366},
-                              {-1, 12, 31, -366},    {-849, 1, 21, -310443}, {2021, 12, 31, 738155},
-                              {2022, 1, 1, 738156},  {100, 12, 8, 36500}};
+    const DateCase cases[] = {{1, 1, 1, -1},        {1582, 10, 4, 577735},  {1582, 10, 15, 577736},
+                              {1582, 10, 5, 0},     {1582, 10, 10, 0},      {1582, 10, 14, 0},
+                              {2000, 1, 1, 730120}, {0, 12, 31, -1},        {0, 1, 1, -366},
+                              {-1, 12, 31, -366},   {-849, 1, 21, -310443}, {2021, 12, 31, 738155},
+                              {2022, 1, 1, 738156}, {100, 12, 8, 36500}};
     for (const DateCase& c : cases)
         EXPECT_EQ(FixedDayNumber(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
 }

@@ -11,14 +11,16 @@ namespace {
 
 using namespace CnCalendar;
 
-constexpr int kValues[] = {INT_MIN, INT_MIN + 1, -1000000000, -100000, -850, -849, -256, -1,
-                           0,       1,           2,           12,      13,   29,   30,   31,
-                           1582,    2100,        2101,        100000,  1000000000, INT_MAX - 1,
-                           INT_MAX};
+constexpr int kValues[] = {INT_MIN, INT_MIN + 1, -1000000000, -100000,     -850,   -849,
+                           -256,    -1,          0,           1,           2,      12,
+                           13,      29,          30,          31,          1582,   2100,
+                           2101,    100000,      1000000000,  INT_MAX - 1, INT_MAX};
 // A shorter list for the operations with many arguments.
 constexpr int kFewValues[] = {INT_MIN, -1, 0, 1, 12, 2024, INT_MAX};
 
-bool InRange(std::int64_t v, std::int64_t lo, std::int64_t hi) { return v >= lo && v <= hi; }
+bool InRange(std::int64_t v, std::int64_t lo, std::int64_t hi) {
+    return v >= lo && v <= hi;
+}
 
 TEST(ExtremeArguments, OneArgumentOperations) {
     for (const int v : kValues) {
@@ -46,8 +48,9 @@ TEST(ExtremeArguments, OneArgumentOperations) {
             EXPECT_LT(v, 0);
         }
     }
-    for (const std::int64_t n : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1},
-                                 std::int64_t{INT_MAX} * 400, std::numeric_limits<std::int64_t>::max()})
+    for (const std::int64_t n :
+         {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{INT_MAX} * 400,
+          std::numeric_limits<std::int64_t>::max()})
         EXPECT_EQ(FixedDayToSolar(n), std::nullopt) << n;
 }
 

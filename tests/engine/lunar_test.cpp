@@ -27,9 +27,9 @@ TEST(LeapMonthTable, DigitsAndDerivedCounts) {
 
     const struct {
         int year, count;
-    } samples[] = {{-849, 0},    {-1, 311},   {0, 311},    {1, 311},    {1199, 752}, {1200, 754},
-                   {1499, 864},  {1500, 863}, {1900, 1011}, {2000, 1047}, {2023, 1056},
-                   {2100, 1084}};
+    } samples[] = {{-849, 0},    {-1, 311},    {0, 311},     {1, 311},
+                   {1199, 752},  {1200, 754},  {1499, 864},  {1500, 863},
+                   {1900, 1011}, {2000, 1047}, {2023, 1056}, {2100, 1084}};
     for (const auto& s : samples) EXPECT_EQ(LeapMonthsThrough(s.year), s.count) << s.year;
     EXPECT_EQ(LeapMonthCounts.front(), 0);
     EXPECT_EQ(LeapMonthCounts.back(), 1084);
@@ -124,7 +124,8 @@ TEST(LunarToSolar, ReportsWhatItCannotFind) {
     EXPECT_EQ(LunarToSolar(2024, 1, 1, true), std::nullopt);
     // The first month of 13, 16 and 19 begins in December of the year before, and lunar 1574
     // has its leap month after month 12: the search misses their first days.
-    for (const int year : {13, 16, 19, 1574}) EXPECT_EQ(LunarToSolar(year, 1, 1, false), std::nullopt) << year;
+    for (const int year : {13, 16, 19, 1574})
+        EXPECT_EQ(LunarToSolar(year, 1, 1, false), std::nullopt) << year;
     // Probes before AD 1 have no day number, probes after 2100 no lunar date.
     EXPECT_EQ(LunarToSolar(0, 1, 1, false), std::nullopt);
     EXPECT_EQ(LunarToSolar(-500, 6, 1, false), std::nullopt);

@@ -28,7 +28,8 @@ std::vector<int> SampleYears() {
 
 std::vector<SolarDate> DaysOf(int year) {
     std::vector<SolarDate> days;
-    for (SolarDate d{year, 1, 1}; d.Year == year; d = enginetest::NextCivilDay(d)) days.push_back(d);
+    for (SolarDate d{year, 1, 1}; d.Year == year; d = enginetest::NextCivilDay(d))
+        days.push_back(d);
     return days;
 }
 
@@ -57,8 +58,16 @@ TEST(Memo, SameResultsAsDirectEvaluationOnEveryDay) {
 
 TEST(Memo, SameLunarNewYearAsDirectBisectionInEveryYear) {
     for (int year = kFirstLunarYear - 1; year <= kLastLunarYear + 1; ++year)
-        ASSERT_EQ(LunarToSolar(year, 1, 1, false), direct::LunarToSolar(year, 1, 1, false, direct::kDirect))
+        ASSERT_EQ(LunarToSolar(year, 1, 1, false),
+                  direct::LunarToSolar(year, 1, 1, false, direct::kDirect))
             << year;
+}
+
+TEST(Memo, SameSolarTermMomentsAsTheFormulaInEveryYear) {
+    for (int year = kFirstLunarYear - 1; year <= kLastLunarYear + 1; ++year)
+        for (int n = -1; n <= 26; ++n)
+            ASSERT_EQ(SolarTermDayOfYear(year, n), direct::SolarTermDayOfYear(year, n))
+                << year << ' ' << n;
 }
 
 // Threads that alternate between years sharing memo slots (years 8 apart) all see what one
@@ -67,10 +76,13 @@ TEST(Memo, ThreadsSharingSlotsSeeTheSameResults) {
     const std::vector<int> years{1574, 1582, 1590, 2018, 2026, 2034, 1900, 1908};
     std::map<int, std::vector<SolarDate>> days;
     std::map<int, std::vector<std::optional<LunarDate>>> expected;
+    std::map<int, std::vector<int>> expectedMonthCycles;
     for (const int year : years) {
         days[year] = DaysOf(year);
-        for (const SolarDate& d : days[year])
+        for (const SolarDate& d : days[year]) {
             expected[year].push_back(SolarToLunar(d.Year, d.Month, d.Day));
+            expectedMonthCycles[year].push_back(MonthCycleIndex(d.Year, d.Month, d.Day));
+        }
     }
     EXPECT_EQ(expected.at(2018)[0], direct::SolarToLunar(2018, 1, 1, direct::kDirect));
 
@@ -84,7 +96,8 @@ TEST(Memo, ThreadsSharingSlotsSeeTheSameResults) {
                     const std::vector<SolarDate>& ofYear = days.at(year);
                     if (i >= ofYear.size()) continue;
                     const SolarDate& d = ofYear[i];
-                    if (SolarToLunar(d.Year, d.Month, d.Day) != expected.at(year)[i])
+                    if (SolarToLunar(d.Year, d.Month, d.Day) != expected.at(year)[i] ||
+                        MonthCycleIndex(d.Year, d.Month, d.Day) != expectedMonthCycles.at(year)[i])
                         ++mismatches[static_cast<std::size_t>(t)];
                 }
             }

@@ -83,7 +83,8 @@ TEST(SexagenaryNames, BuildingAgainFromManyThreadsChangesNothing) {
         threads.emplace_back([] {
             for (int i = 0; i < 100; ++i) {
                 BuildSexagenaryNames();
-                EXPECT_EQ(SexagenaryName(i % 60), SexagenaryNames()[static_cast<std::size_t>(i % 60)]);
+                EXPECT_EQ(SexagenaryName(i % 60),
+                          SexagenaryNames()[static_cast<std::size_t>(i % 60)]);
             }
         });
     for (std::thread& t : threads) t.join();

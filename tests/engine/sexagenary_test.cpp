@@ -10,9 +10,10 @@ using namespace CnCalendar;
 TEST(SexagenaryIndex, PairsOfEqualParityOnly) {
     const struct {
         int stem, branch, index;
-    } cases[] = {{0, 0, 0},  {9, 11, 59}, {2, 2, 2},   {0, 1, -1}, {10, 0, -1}, {-1, 0, -1},
+    } cases[] = {{0, 0, 0},   {9, 11, 59}, {2, 2, 2},   {0, 1, -1}, {10, 0, -1}, {-1, 0, -1},
                  {0, 12, -1}, {0, -1, -1}, {0, 10, 10}, {6, 0, 36}, {1, 11, 11}};
-    for (const auto& c : cases) EXPECT_EQ(SexagenaryIndex(c.stem, c.branch), c.index) << c.stem << ',' << c.branch;
+    for (const auto& c : cases)
+        EXPECT_EQ(SexagenaryIndex(c.stem, c.branch), c.index) << c.stem << ',' << c.branch;
 }
 
 TEST(SplitSexagenary, InverseOfSexagenaryIndex) {
@@ -28,8 +29,8 @@ TEST(SplitSexagenary, InverseOfSexagenaryIndex) {
 TEST(YearCycleIndex, YearsAroundTheEraBoundary) {
     const struct {
         int year, cycle, branch;
-    } cases[] = {{1984, 0, 0}, {4, 0, 0}, {2024, 40, 4}, {2023, 39, 3}, {1, 57, 9},
-                 {-1, 56, 8},  {0, 57, 9}, {-60, 57, 9}, {-61, 56, 8}};
+    } cases[] = {{1984, 0, 0}, {4, 0, 0},  {2024, 40, 4}, {2023, 39, 3}, {1, 57, 9},
+                 {-1, 56, 8},  {0, 57, 9}, {-60, 57, 9},  {-61, 56, 8}};
     for (const auto& c : cases) {
         EXPECT_EQ(YearCycleIndex(c.year), c.cycle) << c.year;
         EXPECT_EQ(YearBranchIndex(c.year), c.branch) << c.year;
@@ -45,15 +46,15 @@ struct DateIndexCase {
 
 TEST(CycleIndexesOfDates, YearMonthAndDay) {
     const DateIndexCase cases[] = {
-        {2024, 2, 3, 39, 1, -2},  {2024, 2, 4, 40, 2, -2},   // 立春 at 16:25 belongs to 甲辰
-        {2024, 1, 1, 39, 0, -2},                             // month 11 of 2023, 甲子
-        {2024, 1, 5, 39, 0, -2},                             // before 小寒 of 2024 (6 January)
-        {2024, 1, 6, 39, 1, -2},                             // 小寒: month 12, 乙丑
-        {2024, 3, 4, 40, 2, -2},  {2024, 3, 5, 40, 3, -2},   // 惊蛰
-        {2024, 12, 6, 40, 12, -2},                           // 大雪: 丙子
-        {1, 1, 1, 57, 36, 13},                               // year 0 counts like year 1
-        {2000, 1, 1, -2, -2, 54},
-        {1582, 10, 4, -2, -2, 9}, {1582, 10, 15, -2, -2, 10}, {1582, 10, 5, -2, -2, 10},
+        {2024, 2, 3, 39, 1, -2},    {2024, 2, 4, 40, 2, -2},  // 立春 at 16:25 belongs to 甲辰
+        {2024, 1, 1, 39, 0, -2},                              // month 11 of 2023, 甲子
+        {2024, 1, 5, 39, 0, -2},                              // before 小寒 of 2024 (6 January)
+        {2024, 1, 6, 39, 1, -2},                              // 小寒: month 12, 乙丑
+        {2024, 3, 4, 40, 2, -2},    {2024, 3, 5, 40, 3, -2},  // 惊蛰
+        {2024, 12, 6, 40, 12, -2},                            // 大雪: 丙子
+        {1, 1, 1, 57, 36, 13},                                // year 0 counts like year 1
+        {2000, 1, 1, -2, -2, 54},   {1582, 10, 4, -2, -2, 9},
+        {1582, 10, 15, -2, -2, 10}, {1582, 10, 5, -2, -2, 10},
     };
     for (const DateIndexCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << '-' << c.m << '-' << c.d);
@@ -74,8 +75,8 @@ TEST(ToSolarTermMonth, MonthsOpenOnTheOddTerms) {
         int y, m, d;
         SolarTermMonth expected;
     } cases[] = {
-        {2024, 1, 5, {2023, 11}},  {2024, 1, 6, {2023, 12}},  {2024, 2, 3, {2023, 12}},
-        {2024, 2, 4, {2024, 1}},   {2024, 12, 6, {2024, 11}}, {2024, 12, 31, {2024, 11}},
+        {2024, 1, 5, {2023, 11}},   {2024, 1, 6, {2023, 12}},  {2024, 2, 3, {2023, 12}},
+        {2024, 2, 4, {2024, 1}},    {2024, 12, 6, {2024, 11}}, {2024, 12, 31, {2024, 11}},
         {1581, 12, 28, {1581, 12}},  // Julian drift: the next 小寒 falls before the year ends
         {1, 1, 1, {0, 11}},
     };
@@ -107,10 +108,11 @@ TEST(CycleIndexesOfDates, StepByOneOverEveryDay) {
 TEST(ConstellationIndex, SignBoundaries) {
     const struct {
         int m, d, index;
-    } cases[] = {{1, 19, 9},  {1, 20, 10}, {2, 18, 10}, {2, 19, 11}, {3, 20, 11}, {3, 21, 0},
-                 {6, 21, 2},  {6, 22, 3},  {12, 21, 8}, {12, 22, 9}, {12, 31, 9}, {0, 0, 9},
-                 {13, 1, 9},  {8, 23, 5},  {4, 20, 0},  {4, 21, 1}};
-    for (const auto& c : cases) EXPECT_EQ(ConstellationIndex(c.m, c.d), c.index) << c.m << '/' << c.d;
+    } cases[] = {{1, 19, 9}, {1, 20, 10}, {2, 18, 10}, {2, 19, 11}, {3, 20, 11}, {3, 21, 0},
+                 {6, 21, 2}, {6, 22, 3},  {12, 21, 8}, {12, 22, 9}, {12, 31, 9}, {0, 0, 9},
+                 {13, 1, 9}, {8, 23, 5},  {4, 20, 0},  {4, 21, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ConstellationIndex(c.m, c.d), c.index) << c.m << '/' << c.d;
     EXPECT_EQ(ConstellationName(ConstellationIndex(3, 21)), "白羊");
 }
 
