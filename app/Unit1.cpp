@@ -42,7 +42,8 @@ void SetBoldFont(QLabel* label, platform::TColor color) {
 std::optional<QString> SiteLinkAddress(std::string_view base, std::string_view path) {
     const QString address = FromUtf8(base) + FromUtf8(path);
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") || url.host().isEmpty())
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") ||
+        url.host().isEmpty())
         return std::nullopt;
     return address;
 }
@@ -91,8 +92,8 @@ TForm1::TForm1(platform::UrlOpener opener) : FOpener(std::move(opener)) {
 
     Label1 = MakeLabel(InputPanel, "Label1", "前        缀：", {8, 8, 72, 13});
     SetBoldFont(Label1, platform::clBlue);
-    Label2 = MakeLabel(InputPanel, "Label2", "如：上海市海天科技有限公司的【上海市】", {216, 8, 273, 13},
-                       false);
+    Label2 = MakeLabel(InputPanel, "Label2", "如：上海市海天科技有限公司的【上海市】",
+                       {216, 8, 273, 13}, false);
     Label3 = MakeLabel(InputPanel, "Label3", "商号字数：", {8, 32, 66, 13});
     SetBoldFont(Label3, platform::clGreen);
     Label4 = MakeLabel(InputPanel, "Label4", "行业：", {216, 40, 40, 13});
@@ -148,7 +149,8 @@ TForm1::TForm1(platform::UrlOpener opener) : FOpener(std::move(opener)) {
 }
 
 void TForm1::FormCreate(QObject*) {
-    for (const char* item : {"二字", "三字", "四字"}) FlatComboBox1->AddItem(QString::fromUtf8(item));
+    for (const char* item : {"二字", "三字", "四字"})
+        FlatComboBox1->AddItem(QString::fromUtf8(item));
     for (const char* item :
          {"种植业", "木材", "电脑与软件", "家具", "花店", "园艺业", "文化教育", "百货", "中介咨询"})
         FlatComboBox2->AddItem(QString::fromUtf8(item));
@@ -172,9 +174,19 @@ void TForm1::FlatButton1Click(QObject*) {
     FlatButton1->SetCaption(QString::fromUtf8(kNextCaption));
 }
 
-void TForm1::N1Click(QObject*) { OpenSiteLink(FOpener, kNamingPage); }
-void TForm1::N2Click(QObject*) { OpenSiteLink(FOpener, kNamingPage); }
-void TForm1::N3Click(QObject*) { OpenSiteLink(FOpener, kFortunePage); }
-void TForm1::N4Click(QObject*) { OpenSiteLink(FOpener, kNamingPage); }
+void TForm1::N1Click(QObject*) {
+    OpenSiteLink(FOpener, kNamingPage);
+}
+void TForm1::N2Click(QObject*) {
+    OpenSiteLink(FOpener, kNamingPage);
+}
+void TForm1::N3Click(QObject*) {
+    OpenSiteLink(FOpener, kFortunePage);
+}
+void TForm1::N4Click(QObject*) {
+    OpenSiteLink(FOpener, kNamingPage);
+}
 
-void TForm1::FormClose(QObject*, platform::TCloseAction&) { OpenSiteLink(FOpener, kNamingPage); }
+void TForm1::FormClose(QObject*, platform::TCloseAction&) {
+    OpenSiteLink(FOpener, kNamingPage);
+}

@@ -29,7 +29,8 @@ constexpr std::string_view HostOf(std::string_view address) {
 }  // namespace site_address_check
 static_assert(!site_address_check::HostOf(SiteBaseAddress).empty() &&
                   SiteBaseAddress.back() != '/' &&
-                  site_address_check::HostOf(SiteBaseAddress).find_first_of("/?#") == std::string_view::npos,
+                  site_address_check::HostOf(SiteBaseAddress).find_first_of("/?#") ==
+                      std::string_view::npos,
               "CNCAL_SITE_BASE_ADDRESS must be http:// or https:// followed by a host only");
 
 // Pages of the site.
@@ -49,7 +50,8 @@ void OpenSiteLink(const platform::UrlOpener& opener, std::string_view path);
 inline constexpr std::array<std::string_view, 10> TwoCharNames = {
     "通软", "智通", "天网", "思达", "科讯", "三科", "众成", "金图", "拓宇", "龙天"};
 inline constexpr std::array<std::string_view, 10> ThreeCharNames = {
-    "科讯通", "飞腾达", "华天宝", "通达士", "拓新天", "中兴盛", "天地成", "易通网", "晨光微", "德恩普"};
+    "科讯通", "飞腾达", "华天宝", "通达士", "拓新天",
+    "中兴盛", "天地成", "易通网", "晨光微", "德恩普"};
 inline constexpr std::array<std::string_view, 10> FourCharNames = {
     "恒通文达", "通达天地", "中讯通博", "汇拓新天", "三腾达飞 ",
     "海天高拓", "思特佳图", "国华泰安", "高科中新", "中佳天达"};
@@ -85,6 +87,7 @@ public slots:
     void FormCreate(QObject* Sender);
     // First click: fills the list. Later clicks: open the site, close the window, fill again.
     void FlatButton1Click(QObject* Sender);
+    // Menu items: each opens one page (N3 the fortune-telling page, the others the naming page).
     void N1Click(QObject* Sender);
     void N2Click(QObject* Sender);
     void N3Click(QObject* Sender);

@@ -1,6 +1,6 @@
-// snapshot [--locale LOCALE] DIR: runs the programs without a display and writes pictures of their windows as
-// PNG files into DIR (created when missing): naming-window-start.png as the naming window
-// opens, naming-window.png after one click on its button, wannianli-window.png as the
+// snapshot [--locale LOCALE] DIR: runs the programs without a display and writes pictures of their
+// windows as PNG files into DIR (created when missing): naming-window-start.png as the naming
+// window opens, naming-window.png after one click on its button, wannianli-window.png as the
 // standalone calendar program (wannianli) opens. Exit code 0 on success, 1 when a file
 // cannot be written, 2 on a usage error. --locale sets the locale the calendar's weekday and
 // month names come from (LC_ALL, for example zh_CN.UTF-8); without it the user's own is used.
@@ -53,14 +53,15 @@ int main(int argc, char** argv) {
     bool ok = true;
     // The pictures are taken once the event loop runs, then each program is closed as a user
     // would; web links go nowhere.
-    RunProgram([](const QString&) {}, [&] {
-        QTimer::singleShot(0, [&] {
-            ok = Save(Form1, dir, "naming-window-start.png") && ok;
-            Form1->FlatButton1->click();
-            ok = Save(Form1, dir, "naming-window.png") && ok;
-            Form1->close();
-        });
-    });
+    RunProgram([](const QString&) {},
+               [&] {
+                   QTimer::singleShot(0, [&] {
+                       ok = Save(Form1, dir, "naming-window-start.png") && ok;
+                       Form1->FlatButton1->click();
+                       ok = Save(Form1, dir, "naming-window.png") && ok;
+                       Form1->close();
+                   });
+               });
     RunCalendarProgram([&] {
         QTimer::singleShot(0, [&] {
             ok = Save(Form2, dir, "wannianli-window.png") && ok;

@@ -111,6 +111,8 @@ void TApplication::Terminate() {
     if (FRunning) QApplication::exit(0);
 }
 
-TApplication* Application() { return gApplication; }
+TApplication* Application() {
+    return gApplication;
+}
 
 }  // namespace platform

@@ -50,7 +50,7 @@ private:
 };
 
 // Frame of the design-time desktop at 96 dpi: what the outer size holds besides the client area.
-inline constexpr int kDesignFrameWidth = 4;     // each side
+inline constexpr int kDesignFrameWidth = 4;  // each side
 inline constexpr int kDesignCaptionHeight = 19;
 inline constexpr int kDesignMenuHeight = 20;
 
@@ -59,7 +59,9 @@ inline constexpr int kDesignMenuHeight = 20;
 class TApplication : public QObject {
     Q_OBJECT
 public:
+    // Becomes Application(); from now on only closing the main window ends the event loop.
     TApplication();
+    // Destroys the windows still owned and restores the QApplication's own quit rule.
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -84,6 +86,7 @@ public:
     int Run();
     // Ends the event loop once control gets back to it; the caller's code runs to its end.
     void Terminate();
+    // True once Terminate was called.
     bool Terminated() const { return FTerminated; }
 
 private:

@@ -10,19 +10,25 @@ namespace platform {
 
 namespace {
 
-QString Css(TColor color) { return ToQColor(color).name(QColor::HexRgb); }
-QString Css(const QColor& color) { return color.name(QColor::HexRgb); }
+QString Css(TColor color) {
+    return ToQColor(color).name(QColor::HexRgb);
+}
+QString Css(const QColor& color) {
+    return color.name(QColor::HexRgb);
+}
 
 // The parent's background, or the fallback when there is no parent.
 QColor ParentBackground(const QWidget* widget, TColor fallback) {
-    if (const QWidget* parent = widget->parentWidget()) return parent->palette().color(QPalette::Window);
+    if (const QWidget* parent = widget->parentWidget())
+        return parent->palette().color(QPalette::Window);
     return ToQColor(fallback);
 }
 
 // Rows of a fixed height in the drop-down list.
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
-    FixedRowDelegate(QObject* parent, const int& height) : QStyledItemDelegate(parent), FHeight(height) {}
+    FixedRowDelegate(QObject* parent, const int& height)
+        : QStyledItemDelegate(parent), FHeight(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setHeight(FHeight);
@@ -94,7 +100,9 @@ TFlatComboBox::TFlatComboBox(QWidget* parent) : QComboBox(parent) {
     Restyle();
 }
 
-void TFlatComboBox::SetText(const QString& value) { setEditText(value); }
+void TFlatComboBox::SetText(const QString& value) {
+    setEditText(value);
+}
 
 void TFlatComboBox::AddItem(const QString& item) {
     const QString text = currentText();
@@ -126,9 +134,11 @@ void TFlatComboBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(isEnabled() ? ToQColor(clWindowText) : palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.setBrush(isEnabled() ? ToQColor(clWindowText)
+                                 : palette().color(QPalette::Disabled, QPalette::WindowText));
     const QPointF centre(width() - 1 - kDropDownWidth / 2.0, height() / 2.0 + 1);
-    const QPointF arrow[3] = {centre + QPointF(-3.5, -2), centre + QPointF(3.5, -2), centre + QPointF(0, 2)};
+    const QPointF arrow[3] = {centre + QPointF(-3.5, -2), centre + QPointF(3.5, -2),
+                              centre + QPointF(0, 2)};
     painter.drawPolygon(arrow, 3);
 }
 

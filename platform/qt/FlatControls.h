@@ -26,9 +26,13 @@ public:
     QString Text() const { return text(); }
     void SetText(const QString& value) { setText(value); }
 
+    // Background while hovered or focused; turns ParentColor off.
     void SetColor(TColor value);
+    // Background while idle.
     void SetColorFlat(TColor value);
+    // The one-pixel border's colour.
     void SetColorBorder(TColor value);
+    // On: the hovered/focused background is the parent's background.
     void SetParentColor(bool value);
 
 protected:
@@ -57,7 +61,9 @@ public:
     // The selected item, -1 for none.
     int ItemIndex() const { return currentIndex(); }
 
+    // Background of the edit part.
     void SetColor(TColor value);
+    // The one-pixel border's colour.
     void SetColorBorder(TColor value);
     // Height of each row of the drop-down list in pixels (at least 1).
     void SetItemHeight(int value);
@@ -80,10 +86,13 @@ class TFlatButton : public QPushButton {
 public:
     explicit TFlatButton(QWidget* parent = nullptr);
 
+    // The text on the button.
     QString Caption() const { return text(); }
     void SetCaption(const QString& value) { setText(value); }
 
+    // The face colour, its own (never the parent's).
     void SetColor(TColor value);
+    // The one-pixel border's colour.
     void SetColorBorder(TColor value);
 
 private:
@@ -100,8 +109,11 @@ class TFlatPanel : public QFrame {
 public:
     explicit TFlatPanel(QWidget* parent = nullptr);
 
+    // Background of its own; turns ParentColor off.
     void SetColor(TColor value);
+    // The one-pixel border's colour.
     void SetColorBorder(TColor value);
+    // On: the background is the parent's.
     void SetParentColor(bool value);
 
 protected:

@@ -22,19 +22,22 @@ public:
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         const QRect row = option.rect;
         painter->save();
-        painter->fillRect(row, selected ? ToQColor(clHighlight) : FList->palette().color(QPalette::Base));
+        painter->fillRect(
+            row, selected ? ToQColor(clHighlight) : FList->palette().color(QPalette::Base));
         painter->setFont(FList->font());
         painter->setPen(selected ? ToQColor(clHighlightText) : ToQColor(clWindowText));
         // One line, clipped to the row; no mnemonic handling, so "&" stays visible.
         painter->setClipRect(row);
-        painter->drawText(row.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter->drawText(row.adjusted(2, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
         if (option.state.testFlag(QStyle::State_HasFocus)) {
             QStyleOptionFocusRect focus;
             focus.QStyleOption::operator=(option);
             focus.rect = row;
-            focus.backgroundColor = selected ? ToQColor(clHighlight) : FList->palette().color(QPalette::Base);
+            focus.backgroundColor =
+                selected ? ToQColor(clHighlight) : FList->palette().color(QPalette::Base);
             FList->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, FList);
         }
     }

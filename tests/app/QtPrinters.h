@@ -19,8 +19,13 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
     }
     *out << ']';
 }
-inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << 'x' << size.height(); }
-inline void PrintTo(const QPoint& point, std::ostream* out) { *out << '(' << point.x() << ", " << point.y() << ')'; }
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << 'x' << size.height();
+}
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
 inline void PrintTo(const QRect& rect, std::ostream* out) {
-    *out << '(' << rect.x() << ", " << rect.y() << ", " << rect.width() << 'x' << rect.height() << ')';
+    *out << '(' << rect.x() << ", " << rect.y() << ", " << rect.width() << 'x' << rect.height()
+         << ')';
 }

@@ -123,13 +123,14 @@ TEST(NamingProgramRun, TheHiddenCalendarKeepsItsStoredDate) {
         timedOut = true;
         QApplication::exit(1);
     });
-    RunProgram([](const QString&) {}, [&] {
-        watchdog.start(10000);
-        QTimer::singleShot(0, [&] {
-            dateDuringRun = Form2->ChnCalendar1->DateTime();
-            Form1->close();
-        });
-    });
+    RunProgram([](const QString&) {},
+               [&] {
+                   watchdog.start(10000);
+                   QTimer::singleShot(0, [&] {
+                       dateDuringRun = Form2->ChnCalendar1->DateTime();
+                       Form1->close();
+                   });
+               });
     EXPECT_FALSE(timedOut);
     // Never shown, the control never moves to the current day.
     EXPECT_EQ(dateDuringRun, 40060.27149178241);

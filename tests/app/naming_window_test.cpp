@@ -21,7 +21,8 @@ const QString kNamingAddress = kSite + QStringLiteral("/index.asp?gsqm");
 const QString kFortuneAddress = kSite + QStringLiteral("/chouqian/index.asp?gsqm");
 
 // The trade names as the window must list them, written out independently of the window's code.
-const QStringList kTwo = {"通软", "智通", "天网", "思达", "科讯", "三科", "众成", "金图", "拓宇", "龙天"};
+const QStringList kTwo = {"通软", "智通", "天网", "思达", "科讯",
+                          "三科", "众成", "金图", "拓宇", "龙天"};
 const QStringList kThree = {"科讯通", "飞腾达", "华天宝", "通达士", "拓新天",
                             "中兴盛", "天地成", "易通网", "晨光微", "德恩普"};
 const QStringList kFour = {"恒通文达", "通达天地", "中讯通博", "汇拓新天", "三腾达飞 ",
@@ -41,7 +42,8 @@ protected:
     }
 
     // What one fill must give: ten joined names and the advert line.
-    static QStringList Expected(const QString& prefix, const QStringList& names, const QString& suffix) {
+    static QStringList Expected(const QString& prefix, const QStringList& names,
+                                const QString& suffix) {
         QStringList lines;
         for (const QString& name : names) lines << prefix + name + suffix;
         lines << kAdvertLine;
@@ -79,7 +81,8 @@ TEST_F(NamingWindow, OpensWithTheDesignedCaptionsTextsAndItems) {
     };
     EXPECT_EQ(items(form->FlatComboBox1), QStringList({"二字", "三字", "四字"}));
     EXPECT_EQ(items(form->FlatComboBox2),
-              QStringList({"种植业", "木材", "电脑与软件", "家具", "花店", "园艺业", "文化教育", "百货", "中介咨询"}));
+              QStringList({"种植业", "木材", "电脑与软件", "家具", "花店", "园艺业", "文化教育",
+                           "百货", "中介咨询"}));
     EXPECT_EQ(form->FlatComboBox1->Text(), QStringLiteral("二字"));
     EXPECT_EQ(form->FlatComboBox2->Text(), QStringLiteral("电脑与软件"));
     EXPECT_EQ(form->FlatComboBox1->ItemIndex(), -1);
@@ -102,10 +105,10 @@ TEST_F(NamingWindow, ControlsSitWhereTheLayoutPutsThem) {
     };
     // Auto-sized labels keep their corner; their size follows the text.
     const Place places[] = {
-        {"ListBox1", {0, 88, 545, 305}},     {"FlatButton1", {232, 400, 81, 25}},
-        {"InputPanel", {0, 0, 545, 81}},     {"Label2", {216, 8, 273, 13}},
-        {"Label6", {216, 64, 305, 13}},      {"FlatEdit1", {88, 8, 105, 19}},
-        {"FlatEdit2", {88, 56, 105, 19}},    {"FlatComboBox1", {88, 32, 105, 21}},
+        {"ListBox1", {0, 88, 545, 305}},      {"FlatButton1", {232, 400, 81, 25}},
+        {"InputPanel", {0, 0, 545, 81}},      {"Label2", {216, 8, 273, 13}},
+        {"Label6", {216, 64, 305, 13}},       {"FlatEdit1", {88, 8, 105, 19}},
+        {"FlatEdit2", {88, 56, 105, 19}},     {"FlatComboBox1", {88, 32, 105, 21}},
         {"FlatComboBox2", {264, 32, 97, 21}},
     };
     for (const Place& place : places) {
@@ -114,10 +117,11 @@ TEST_F(NamingWindow, ControlsSitWhereTheLayoutPutsThem) {
         EXPECT_EQ(widget->geometry(), place.bounds) << place.name;
     }
     const std::array<std::pair<QLabel*, QPoint>, 4> corners = {{{form->Label1, {8, 8}},
-                                                                 {form->Label3, {8, 32}},
-                                                                 {form->Label4, {216, 40}},
-                                                                 {form->Label5, {8, 56}}}};
-    for (const auto& [label, corner] : corners) EXPECT_EQ(label->pos(), corner) << label->objectName().toStdString();
+                                                                {form->Label3, {8, 32}},
+                                                                {form->Label4, {216, 40}},
+                                                                {form->Label5, {8, 56}}}};
+    for (const auto& [label, corner] : corners)
+        EXPECT_EQ(label->pos(), corner) << label->objectName().toStdString();
     EXPECT_EQ(form->ListBox1->ItemHeight(), 24);
     EXPECT_EQ(form->FlatComboBox1->ItemHeight(), 13);
     EXPECT_EQ(form->FlatComboBox2->ItemHeight(), 13);
@@ -139,11 +143,11 @@ TEST_F(NamingWindow, FirstClickListsTenNamesForEachLengthAndTheAdvert) {
         QString length;
         const QStringList* names;
     };
-    // Only the exact texts "二字" and "三字" choose their lists; anything else gets four characters.
+    // Only the exact texts "二字" and "三字" choose their lists; anything else gets four
+    // characters.
     const Case cases[] = {
-        {"二字", &kTwo},    {"三字", &kThree},  {"四字", &kFour},   {"", &kFour},
-        {"五字", &kFour},   {" 二字", &kFour},  {"二字 ", &kFour},  {"三", &kFour},
-        {"2", &kFour},
+        {"二字", &kTwo},   {"三字", &kThree}, {"四字", &kFour}, {"", &kFour},  {"五字", &kFour},
+        {" 二字", &kFour}, {"二字 ", &kFour}, {"三", &kFour},   {"2", &kFour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length.toStdString());
@@ -168,8 +172,10 @@ TEST_F(NamingWindow, IndustryChangesNothing) {
     Fill("上海市", "三字", "电子科技有限公司");
     const QStringList reference = Lines();
     QStringList industries;
-    for (int i = 0; i < form->FlatComboBox2->count(); ++i) industries << form->FlatComboBox2->itemText(i);
-    industries << "" << "任意输入的行业";
+    for (int i = 0; i < form->FlatComboBox2->count(); ++i)
+        industries << form->FlatComboBox2->itemText(i);
+    industries << ""
+               << "任意输入的行业";
     for (const QString& industry : industries) {
         SetUp();
         form->FlatComboBox2->SetText(industry);
@@ -185,7 +191,8 @@ TEST_F(NamingWindow, IndustryChangesNothing) {
 
 TEST_F(NamingWindow, UnusualInputIsJoinedAsItStands) {
     const QString longText(10000, QChar(u'长'));
-    const QString controls = QString::fromUtf8("\t\r\n\x01\x1b\x7f") + QChar(u'\0') + QStringLiteral("尾");
+    const QString controls =
+        QString::fromUtf8("\t\r\n\x01\x1b\x7f") + QChar(u'\0') + QStringLiteral("尾");
     const QString emoji = QString::fromUtf8("🏢🚀👨‍👩‍👧");
     struct Case {
         QString prefix, suffix;
@@ -269,8 +276,10 @@ TEST(SiteLinkAddress, HandsOnOnlyWebAddresses) {
         std::optional<QString> address;
     };
     const Case cases[] = {
-        {"http://www.example.com", "/index.asp?gsqm", QString("http://www.example.com/index.asp?gsqm")},
-        {"https://example.org", "/chouqian/index.asp?gsqm", QString("https://example.org/chouqian/index.asp?gsqm")},
+        {"http://www.example.com", "/index.asp?gsqm",
+         QString("http://www.example.com/index.asp?gsqm")},
+        {"https://example.org", "/chouqian/index.asp?gsqm",
+         QString("https://example.org/chouqian/index.asp?gsqm")},
         {"HTTP://EXAMPLE.ORG", "/", QString("HTTP://EXAMPLE.ORG/")},
         {"file:///etc/passwd", "", std::nullopt},
         {"javascript:alert(1)", "", std::nullopt},

@@ -150,7 +150,9 @@ protected:
         list.show();
         QApplication::processEvents();
     }
-    QImage Grab() { return list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage Grab() {
+        return list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     QRect Row(int index) { return list.visualRect(list.model()->index(index, 0)); }
 
     platform::TListBox list;
@@ -238,7 +240,8 @@ TEST(FlatComboBox, AddingItemsKeepsTheTextAndSelectsNothing) {
 
 TEST(FlatComboBox, TypedTextIsReadExactly) {
     platform::TFlatComboBox box;
-    for (const QString& text : {QStringLiteral("  二字 "), QString(5000, QChar(u'字')), QStringLiteral("a\tb")}) {
+    for (const QString& text :
+         {QStringLiteral("  二字 "), QString(5000, QChar(u'字')), QStringLiteral("a\tb")}) {
         box.SetText(text);
         EXPECT_EQ(box.Text(), text);
     }

@@ -1,5 +1,7 @@
 // Whole runs of the naming program through its event loop: what ends it, what each run opens,
 // and the calendar window staying hidden.
+#include "app/Program.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <functional>
 
 #include "QtPrinters.h"
-#include "app/Program.h"
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "platform/qt/Application.h"
@@ -91,7 +92,8 @@ TEST(ProgramRun, SecondClickOpensTheSiteTwiceRefillsAndEndsTheProgram) {
             stillRunningAfterFirstClick = !platform::Application()->Terminated();
             QTest::mouseClick(Form1->FlatButton1, Qt::LeftButton);
             visibleAfterSecondClick = Form1->isVisible();
-            for (int i = 0; i < Form1->ListBox1->Count(); ++i) linesAfterSecondClick << Form1->ListBox1->Line(i);
+            for (int i = 0; i < Form1->ListBox1->Count(); ++i)
+                linesAfterSecondClick << Form1->ListBox1->Line(i);
             // Nothing after the second click's handler runs: the loop ends first.
             QTimer::singleShot(0, &laterSteps, [&] { loopWentOn = true; });
         });
@@ -119,8 +121,8 @@ TEST(ProgramRun, MenuItemsOpenTheirPagesAndTheProgramKeepsRunning) {
     });
     EXPECT_FALSE(run.timedOut);
     EXPECT_TRUE(runningAfterMenus);
-    EXPECT_EQ(run.opened, QStringList({kNamingAddress, kNamingAddress, kFortuneAddress, kNamingAddress,
-                                       kNamingAddress}));
+    EXPECT_EQ(run.opened, QStringList({kNamingAddress, kNamingAddress, kFortuneAddress,
+                                       kNamingAddress, kNamingAddress}));
     EXPECT_EQ(run.calendarShows.shows, 0);
 }
 
