@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <limits>
 
 namespace platform {
 
@@ -52,6 +53,8 @@ void ApplySheet(QWidget* widget, const QString& sheet) {
 
 TFlatEdit::TFlatEdit(QWidget* parent) : QLineEdit(parent) {
     setAttribute(Qt::WA_Hover);
+    // No length limit of its own: long texts are kept whole, never cut at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     Restyle();
 }
 
@@ -94,6 +97,7 @@ void TFlatEdit::Restyle() {
 TFlatComboBox::TFlatComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // A plain list view, so the rows take the delegate's height whatever the desktop style.
     setView(new QListView(this));
     view()->setItemDelegate(new FixedRowDelegate(view(), FItemHeight));

@@ -247,6 +247,16 @@ TEST(FlatComboBox, TypedTextIsReadExactly) {
     }
 }
 
+TEST(FlatEdit, LongTextsAreKeptWhole) {
+    const QString text = QString(40000, QChar(u'长')) + QStringLiteral("尾");
+    platform::TFlatEdit edit;
+    edit.SetText(text);
+    EXPECT_EQ(edit.Text(), text);
+    platform::TFlatComboBox box;
+    box.SetText(text);
+    EXPECT_EQ(box.Text(), text);
+}
+
 TEST(FlatButton, CaptionAndClick) {
     platform::TFlatButton button;
     button.SetCaption(QStringLiteral("开始起名"));
