@@ -249,6 +249,21 @@ TEST_F(NamingWindow, MenuItemsOpenTheirPagesOnceAndChangeNothing) {
     EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("开始起名"));
 }
 
+TEST_F(NamingWindow, ClickingTheMenuBarRunsTheItemsDirectly) {
+    form->show();
+    QApplication::processEvents();
+    const std::pair<QAction*, QString> items[] = {{form->N1, kNamingAddress},
+                                                  {form->N2, kNamingAddress},
+                                                  {form->N3, kFortuneAddress},
+                                                  {form->N4, kNamingAddress}};
+    for (const auto& [item, address] : items) {
+        opened.clear();
+        const QPoint centre = form->MainMenu1->actionGeometry(item).center();
+        QTest::mouseClick(form->MainMenu1, Qt::LeftButton, {}, centre);
+        EXPECT_EQ(opened, QStringList({address})) << item->objectName().toStdString();
+    }
+}
+
 TEST_F(NamingWindow, ClosingOpensTheNamingPageOnce) {
     form->show();
     EXPECT_TRUE(form->close());
