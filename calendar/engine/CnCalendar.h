@@ -460,9 +460,10 @@ constexpr int LeapMonthOf(int year) noexcept {
 int LunarDayOf(int year, int month, int day) noexcept;
 // Solar date -> lunar month 1..12, negated for a leap month. Meaningful for -849..2100.
 int LunarMonthOf(int year, int month, int day) noexcept;
-// Solar date -> lunar month, day and leap flag; nullopt for a year outside -849..2100.
+// Solar date -> lunar month, day and leap flag; nullopt for a year outside -849..2100 and for a
+// date no new moon of its year fits (the reform gap 1582-10-05..14, a day far outside the year).
 std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept;
-// Solar date -> full lunar date; nullopt for a year outside -849..2100. When the first day of
+// Solar date -> full lunar date; nullopt as for SolarToLunarMonthDay. When the first day of
 // the lunar year cannot be found the lunar year stays the solar year.
 std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept;
 // Lunar date -> its solar date by bisection over the solar years LunarYear and LunarYear + 1;

@@ -140,7 +140,11 @@ std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day,
                                                   const Policy& policy) noexcept {
     if (!InLunarRange(year)) return std::nullopt;
     const int lunarDay = LunarDayOf(year, month, day, policy);
+    // No new moon of the year fits the days of the 1582 reform gap (day number 0) or a day far
+    // outside the year: there is no lunar date to report.
+    if (lunarDay < 1) return std::nullopt;
     const int v = MonthOfDay(year, month, day, lunarDay);
+    if (v == 0 || v < -12 || v > 12) return std::nullopt;
     return LunarMonthDay{std::abs(v), lunarDay, v < 0};
 }
 

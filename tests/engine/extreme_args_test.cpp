@@ -87,10 +87,16 @@ TEST(ExtremeArguments, DateOperations) {
                 const int day = LunarDayOf(y, m, d);
                 EXPECT_TRUE(day == -1 || InRange(day, 1, 30));
                 (void)LunarMonthOf(y, m, d);
+                // A conversion succeeds only inside the table's years, and only with a lunar
+                // day that a new moon gave.
                 const std::optional<LunarMonthDay> md = SolarToLunarMonthDay(y, m, d);
-                EXPECT_EQ(md.has_value(), InRange(y, -849, 2100));
+                EXPECT_EQ(md.has_value(), InRange(y, -849, 2100) && day != -1);
+                if (md) {
+                    EXPECT_TRUE(InRange(md->LunarMonth, 1, 12));
+                    EXPECT_EQ(md->LunarDay, day);
+                }
                 const std::optional<LunarDate> lunar = SolarToLunar(y, m, d);
-                EXPECT_EQ(lunar.has_value(), InRange(y, -849, 2100));
+                EXPECT_EQ(lunar.has_value(), md.has_value());
                 EXPECT_TRUE(InRange(YearCycleIndexOfDate(y, m, d), 0, 59));
                 const SolarTermMonth tm = ToSolarTermMonth(y, m, d);
                 EXPECT_TRUE(InRange(tm.Month, 1, 12));

@@ -108,6 +108,19 @@ TEST(SolarToLunar, YearsOutsideTheTableFail) {
     }
 }
 
+// Dates that do not exist get no lunar date rather than a "success" with lunar day -1.
+TEST(SolarToLunar, DatesThatDoNotExistFail) {
+    for (const SolarDate d : {SolarDate{1582, 10, 5}, SolarDate{1582, 10, 10},
+                              SolarDate{1582, 10, 14}, SolarDate{1582, 327690, 131087},
+                              SolarDate{2023, 1, 2000000}}) {
+        EXPECT_EQ(SolarToLunar(d.Year, d.Month, d.Day), std::nullopt) << d;
+        EXPECT_EQ(SolarToLunarMonthDay(d.Year, d.Month, d.Day), std::nullopt) << d;
+    }
+    // The days either side of the reform still convert.
+    EXPECT_NE(SolarToLunar(1582, 10, 4), std::nullopt);
+    EXPECT_NE(SolarToLunar(1582, 10, 15), std::nullopt);
+}
+
 TEST(LunarToSolar, FindsFirstDaysOfMonths) {
     for (const LunarCase& c : kLunarCases) {
         if (c.lunar.LunarDay != 1 || c.solar.Year < 1583) continue;
