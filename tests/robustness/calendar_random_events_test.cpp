@@ -70,7 +70,10 @@ public:
     CalendarRandomEvents(std::uint64_t seed) : rnd(seed) {
         cal = std::make_unique<TChnCalendar>();
         cal->SetClock([this] { return Now(); });
-        cal->show();
+        cal->show();  // the window-creation hook sets the date and the title
+        // Mostly hidden afterwards: a shown control repaints its grid at once on every change,
+        // which would make the run slow; Hosting() shows it now and then, Paint() grabs it.
+        cal->hide();
     }
 
     // Runs one random event and says what it was.
@@ -434,7 +437,7 @@ private:
             case 0: cal->SetDesigning(!cal->Designing()); return "designing toggled";
             case 1: cal->BeginLoading(); return "loading";
             case 2: cal->EndLoading(); return "loaded";
-            case 3: cal->setVisible(!cal->isVisible()); return "visibility toggled";
+            case 3: cal->setVisible(rnd.Chance(30)); return cal->isVisible() ? "shown" : "hidden";
             default:
                 cal->setFont(QFont(QStringLiteral("宋体"), rnd.Int(1, 30)));
                 return "control font";

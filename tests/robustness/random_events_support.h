@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <limits>
@@ -107,6 +108,8 @@ public:
 private:
     static void Handler(QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtDebugMsg || type == QtInfoMsg) return;
+        // A fatal message ends the program: say why first.
+        if (type == QtFatalMsg) std::fprintf(stderr, "fatal: %s\n", qPrintable(message));
         ++warnings_;
         if (samples_.size() < 12 && !samples_.contains(message)) samples_ << message;
     }
