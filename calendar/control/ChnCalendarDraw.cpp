@@ -241,10 +241,14 @@ void TChnCalendar::FitRect(int pw, int ph, int bw, int bh, bool centre, QRect& r
 
 void TChnCalendar::BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,
                                int percent, TColor key) {
+    // The rows are physical: on a high-density screen every pixel of both bitmaps is blended,
+    // and the origin moves by whole logical pixels of the destination.
+    const QPoint at = dst.ToPixels(QRect(origin, QSize(1, 1))).topLeft();
     render::BlendRows(
-        dst.Width(), dst.Height(), [&dst](int y) { return dst.ScanLine(y); }, src.Width(),
-        src.Height(), [&src](int y) { return static_cast<const std::uint8_t*>(src.ScanLine(y)); },
-        origin, percent, key);
+        dst.PixelWidth(), dst.PixelHeight(), [&dst](int y) { return dst.ScanLine(y); },
+        src.PixelWidth(), src.PixelHeight(),
+        [&src](int y) { return static_cast<const std::uint8_t*>(src.ScanLine(y)); }, at, percent,
+        key);
 }
 
 void TChnCalendar::paintEvent(QPaintEvent* /*event*/) {

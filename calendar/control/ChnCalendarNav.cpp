@@ -170,6 +170,7 @@ void TChnCalendar::TitleLayout(bool showTitle) {
     // Without the title the year menu is reachable from the grid.
     FGrid->SetPopupMenu(showTitle ? nullptr : FYearMenu.get());
     LayoutGrid();
+    AdoptPixelRatio();  // rendered below in any case
     FBackBitmap.SetSize(width(), height());
     FPictureBitmap.SetSize(width(), height());
     ++FRenderCount;
@@ -182,6 +183,15 @@ void TChnCalendar::LayoutGrid() {
     const auto columns = render::ColumnWidths(FGrid->width(), FGrid->ColWidth(0));
     for (int row = 1; row < render::kGridRows; ++row) FGrid->SetRowHeight(row, rows[row]);
     for (int col = 1; col < render::kGridColumns; ++col) FGrid->SetColWidth(col, columns[col]);
+}
+
+bool TChnCalendar::AdoptPixelRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == FBackBitmap.DevicePixelRatio()) return false;
+    FBackBitmap.SetDevicePixelRatio(ratio);
+    FPictureBitmap.SetDevicePixelRatio(ratio);
+    FCellBitmap.SetDevicePixelRatio(ratio);
+    return true;
 }
 
 }  // namespace chncal

@@ -134,6 +134,7 @@ QFont TDayFont::ToQFont() const {
 
 TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform::Now) {
     // The background starts at whatever size the widget has now; the title layout resizes it.
+    AdoptPixelRatio();
     FBackBitmap.SetSize(width(), height());
     resize(313, 253);
 
@@ -600,12 +601,25 @@ void TChnCalendar::CreateWnd() {
 
 void TChnCalendar::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Shown on a screen of another density than the one the control was made on.
+    if (AdoptPixelRatio()) {
+        Rerender();
+        RefreshGrid();
+    }
     CreateWnd();
 }
 
 bool TChnCalendar::event(QEvent* event) {
     // A native window made before the first show (winId()) counts as the window's creation.
     if (event->type() == QEvent::WinIdChange && internalWinId() != 0) CreateWnd();
+    bool densityMayChange = event->type() == QEvent::ScreenChangeInternal;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    densityMayChange = densityMayChange || event->type() == QEvent::DevicePixelRatioChange;
+#endif
+    if (densityMayChange && AdoptPixelRatio()) {
+        Rerender();
+        RefreshGrid();
+    }
     return QWidget::event(event);
 }
 

@@ -305,7 +305,8 @@ protected:
     void changeEvent(QEvent* event) override;
     // First show or native window: runs the window-creation hook once.
     void showEvent(QShowEvent* event) override;
-    // A native window made before the first show (winId()) also runs the creation hook.
+    // A native window made before the first show (winId()) also runs the creation hook. A move
+    // to a screen of another pixel density draws the background again at that density.
     bool event(QEvent* event) override;
     // The pointer leaving the control clears the mouse-press flag (children report theirs
     // through their leave handlers).
@@ -387,6 +388,10 @@ private:
     void TitleLayout(bool showTitle);
     // Divides the grid's client area into rows 1..6 and columns 1..8 around row 0 / column 0.
     void LayoutGrid();
+    // Gives the three bitmaps the device pixel ratio of the screen the control is on, so the
+    // background and the cells are drawn at the screen's full resolution. True when it changed
+    // (the bitmaps are then blank and need drawing again).
+    bool AdoptPixelRatio();
 
     // ---- Hidden state ----
 
