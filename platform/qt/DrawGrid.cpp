@@ -256,15 +256,17 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
 
 void TDrawGrid::wheelEvent(QWheelEvent* event) {
     // Each notch moves the selection one row: down for a turn towards the user.
-    wheelRemainder_ += event->angleDelta().y();
+    // In 64 bits: the remainder plus any delta a wheel event can carry must not overflow.
+    const long long total = static_cast<long long>(wheelRemainder_) + event->angleDelta().y();
+    wheelRemainder_ = static_cast<int>(total % kWheelStep);
     event->accept();
-    while (wheelRemainder_ <= -kWheelStep) {
-        wheelRemainder_ += kWheelStep;
-        if (row_ < RowCount() - 1) MoveTo(col_, row_ + 1);
+    for (long long notches = total / kWheelStep; notches < 0; ++notches) {
+        if (row_ >= RowCount() - 1) break;  // further notches cannot move past the last row
+        MoveTo(col_, row_ + 1);
     }
-    while (wheelRemainder_ >= kWheelStep) {
-        wheelRemainder_ -= kWheelStep;
-        if (row_ > 0) MoveTo(col_, row_ - 1);
+    for (long long notches = total / kWheelStep; notches > 0; --notches) {
+        if (row_ <= 0) break;
+        MoveTo(col_, row_ - 1);
     }
 }
 
