@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStringList>
@@ -96,9 +98,10 @@ private:
     }
 
     QString OddText() {
+        // Long texts are rare: every later key press lays all of them out again.
+        if (rnd.Chance(3)) return QString(10000, QChar(u'长'));
         switch (rnd.Int(0, 9)) {
-            case 0: return QString();
-            case 1: return QString(10000, QChar(u'长'));
+            case 0: case 1: return QString();
             case 2: return QString::fromUtf8("🏢🚀👨‍👩‍👧");
             case 3: return QString::fromUtf8("\t\r\n\x01\x1b\x7f") + QChar(u'\0') + QStringLiteral("尾");
             case 4: return QStringLiteral("二字");
@@ -114,6 +117,14 @@ private:
         QWidget* target = TextWidget();
         QString text = OddText();
         if (text.size() > 60) text = text.left(60);  // typed key by key
+        // Users clear a long entry before typing over it (select all, delete).
+        const auto* edit = qobject_cast<QLineEdit*>(target);
+        const auto* box = qobject_cast<QComboBox*>(target);
+        const qsizetype length = edit ? edit->text().size() : box ? box->currentText().size() : 0;
+        if (length > 200 && rnd.Chance(90)) {
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(target, Qt::Key_Delete);
+        }
         TypeText(target, text);
         return "typed " + std::to_string(text.size()) + " into " + target->objectName().toStdString();
     }
