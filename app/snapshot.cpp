@@ -4,6 +4,8 @@
 // standalone calendar program (wannianli) opens. Exit code 0 on success, 1 when a file
 // cannot be written, 2 on a usage error. --locale sets the locale the calendar's weekday and
 // month names come from (LC_ALL, for example zh_CN.UTF-8); without it the user's own is used.
+// With QT_SCALE_FACTOR=2 in the environment the pictures show a high-density screen, at twice
+// the pixels each way (docs/hidpi-naming-window.png is naming-window.png taken so).
 #include <QApplication>
 #include <QDir>
 #include <QTimer>

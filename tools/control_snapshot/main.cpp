@@ -7,7 +7,9 @@
 // Writes calendar-2009-09.png (the calendar window's configuration on 2009-09-04),
 // calendar-2009-09-weeknum.png (week numbers on), calendar-2009-09-notitle.png (no title) and
 // calendar-2009-09-background.png (a background picture blended in). Exit status 0 when all four
-// were written, 1 on a write failure, 2 on bad arguments.
+// were written, 1 on a write failure, 2 on bad arguments. With QT_SCALE_FACTOR=2 in the
+// environment the pictures show a high-density screen: twice the pixels each way
+// (docs/hidpi-calendar-2009-09.png is calendar-2009-09.png taken so).
 #include <QApplication>
 #include <QDir>
 #include <QImage>
