@@ -9,6 +9,7 @@
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/control/ChnCalendarRender.h"
+#include "calendar/control/ControlFailure.h"
 
 namespace chncal {
 
@@ -32,16 +33,6 @@ QFont PlainSongTi(QFont font) {
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
-}
-
-const char* What(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 }  // namespace
@@ -115,13 +106,13 @@ void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
         } catch (...) {
             // The cell ends here; what was composed so far is still shown below.
             qWarning("TChnCalendar: drawing cell (%d, %d) failed: %s", ACol, ARow,
-                     What(std::current_exception()));
+                     FailureText(std::current_exception()));
         }
 
         FCellBitmap.DrawOn(gridCanvas, Rect.topLeft());
     } catch (...) {
         qWarning("TChnCalendar: cell (%d, %d) could not be shown: %s", ACol, ARow,
-                 What(std::current_exception()));
+                 FailureText(std::current_exception()));
     }
 }
 

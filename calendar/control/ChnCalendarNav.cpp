@@ -8,6 +8,7 @@
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/control/ChnCalendarRender.h"
+#include "calendar/control/ControlFailure.h"
 #include "platform/qt/LocaleNames.h"
 
 namespace chncal {
@@ -17,23 +18,13 @@ namespace {
 constexpr int kMinYear = 1;
 constexpr int kMaxYear = 2100;  // the year up-down's range, which SetDateTime keeps to
 
-const char* What(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 // Runs `step`, logging instead of passing on any failure.
 template <typename Step>
 void Guarded(const char* what, Step&& step) {
     try {
         step();
     } catch (...) {
-        qWarning("TChnCalendar: %s failed: %s", what, What(std::current_exception()));
+        qWarning("TChnCalendar: %s failed: %s", what, FailureText(std::current_exception()));
     }
 }
 

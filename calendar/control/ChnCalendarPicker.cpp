@@ -1,5 +1,6 @@
 // TChnCalendar: construction, properties, the date state and the grid's selection events.
 #include "calendar/control/ChnCalendarPicker.h"
+#include "calendar/control/ControlFailure.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -23,17 +24,6 @@ QFont LabelFont(const QString& face, int points, bool bold = false, bool underli
     QFont font = platform::MakeFont(face, PointsToPixels(points), bold);
     font.setUnderline(underline);
     return font;
-}
-
-// What a caught failure says, for the warning log.
-const char* What(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 // Sets a flag for the lifetime of the scope, whatever way the scope is left.
@@ -528,7 +518,7 @@ void TChnCalendar::RebuildMonth() {
         if (OnChange) OnChange(this);
     } catch (...) {
         // What was done so far stays; the rebuild just ends here.
-        qWarning("TChnCalendar: month rebuild ended early: %s", What(std::current_exception()));
+        qWarning("TChnCalendar: month rebuild ended early: %s", FailureText(std::current_exception()));
     }
 }
 
@@ -552,11 +542,11 @@ void TChnCalendar::GridSelectCell(int ACol, int ARow, bool& CanSelect) {
         if (OnDateClick && FGridMouseDown) OnDateClick(this);
     } catch (...) {
         qWarning("TChnCalendar: picking a day failed, going to today: %s",
-                 What(std::current_exception()));
+                 FailureText(std::current_exception()));
         try {
             SetDateTime(CurrentDateTime());
         } catch (...) {
-            qWarning("TChnCalendar: going to today failed: %s", What(std::current_exception()));
+            qWarning("TChnCalendar: going to today failed: %s", FailureText(std::current_exception()));
         }
         // The rebuild has put the selection on today's cell; moving it on to the failed pick
         // would show a day that is not the date.
@@ -579,7 +569,7 @@ void TChnCalendar::GridClick() {
     try {
         OnDateSelect(this);
     } catch (...) {
-        qWarning("TChnCalendar: OnDateSelect failed: %s", What(std::current_exception()));
+        qWarning("TChnCalendar: OnDateSelect failed: %s", FailureText(std::current_exception()));
     }
 }
 
@@ -595,7 +585,7 @@ void TChnCalendar::CreateWnd() {
         SetDateTime(CurrentDateTime());
         SetShowTitle(true);
     } catch (...) {
-        qWarning("TChnCalendar: window set-up failed: %s", What(std::current_exception()));
+        qWarning("TChnCalendar: window set-up failed: %s", FailureText(std::current_exception()));
     }
 }
 
@@ -630,7 +620,7 @@ void TChnCalendar::resizeEvent(QResizeEvent* event) {
         TitleLayout(FShowTitle);
     } catch (...) {
         qWarning("TChnCalendar: layout after a size change failed: %s",
-                 What(std::current_exception()));
+                 FailureText(std::current_exception()));
     }
     update();
 }
