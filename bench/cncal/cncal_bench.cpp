@@ -1,5 +1,4 @@
-// Cost of the day facts behind cncal dump: one year of dates with the per-year memos, and with
-// every column asked of the engine per date.
+// Cost of the day facts behind cncal dump: one year of dates.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,11 +9,11 @@
 
 namespace {
 
-void DumpYear(benchmark::State& state, bool direct) {
+void BM_DumpYear(benchmark::State& state) {
     const int year = static_cast<int>(state.range(0));
     std::string out;
     for (auto _ : state) {
-        cncal::DayCalculator calculator(direct);
+        cncal::DayCalculator calculator;
         out.clear();
         for (cncal::CivilDate d{year, 1, 1}; d.year == year; d = cncal::NextDay(d))
             cncal::AppendDumpRow(out, calculator.Compute(d));
@@ -23,15 +22,7 @@ void DumpYear(benchmark::State& state, bool direct) {
     state.SetItemsProcessed(state.iterations() * 365);
 }
 
-void BM_DumpYearMemoised(benchmark::State& state) {
-    DumpYear(state, false);
-}
-void BM_DumpYearDirect(benchmark::State& state) {
-    DumpYear(state, true);
-}
-
-BENCHMARK(BM_DumpYearMemoised)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DumpYearDirect)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DumpYear)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

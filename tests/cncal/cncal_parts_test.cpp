@@ -260,28 +260,6 @@ TEST(DayFacts, AgreeWithAFreshDayInformationObject) {
     EXPECT_GT(checked, 20000);
 }
 
-// The per-year memos change nothing: every column equals the one asked of the engine per date.
-TEST(DayFacts, MemoisedAndDirectCalculationsAgree) {
-    DayCalculator memoised;
-    DayCalculator direct(true);
-    const auto same = [&](CivilDate d) {
-        const DayFacts a = memoised.Compute(d);
-        const DayFacts b = direct.Compute(d);
-        return a.lunar == b.lunar && a.yearCycle == b.yearCycle && a.monthCycle == b.monthCycle &&
-               a.dayCycle == b.dayCycle && a.animalIndex == b.animalIndex &&
-               a.constellationIndex == b.constellationIndex && a.solarTerm == b.solarTerm &&
-               a.holiday == b.holiday && a.cnHoliday == b.cnHoliday &&
-               a.cnMonthText == b.cnMonthText && a.cnDayText == b.cnDayText &&
-               a.eraText == b.eraText;
-    };
-    for (CivilDate d{-900, 1, 1}; d.year <= 2110; d = NextDay(d)) {
-        // Every 89th day, and every day around some year ends, where the memos change years.
-        const bool yearEnd = (d.month == 12 && d.day >= 20) || (d.month == 1 && d.day <= 10);
-        if (JulianDayNumber(d) % 89 != 0 && !(yearEnd && d.year % 100 == 0)) continue;
-        ASSERT_TRUE(same(d)) << FormatCivilDate(d);
-    }
-}
-
 // Julian leap days and BC dates have no date-time; the rules still apply to them.
 TEST(DayFacts, DatesWithoutADateTime) {
     DayCalculator calculator;

@@ -20,7 +20,6 @@ using cncal_test::RunProcess;
 // Every run gets a fixed "today" and no NO_COLOR from the developer's shell.
 ProcessResult Cncal(const std::vector<std::string>& args, ProcessOptions options = {}) {
     options.unset.push_back("NO_COLOR");
-    options.unset.push_back("CNCAL_DIRECT");
     if (!options.set.count("CNCAL_TODAY")) options.set["CNCAL_TODAY"] = "2024-02-10";
     return RunProcess(CNCAL_EXE, args, options);
 }
@@ -359,22 +358,6 @@ TEST(CncalDump, DatesOutsideTheLunarYearsKeepEraAndEmptyLunarColumns) {
     EXPECT_EQ(early.at("-0850-12-31").at(2), "");
     EXPECT_NE(early.at("-0850-12-31").at(16), "");  // the era table reaches back to -2069
     EXPECT_EQ(early.at("-0849-01-01").at(1), "1");
-}
-
-TEST(CncalDump, PerYearMemosGiveTheSameBytesAsTheDirectPath) {
-    const std::vector<std::pair<std::string, std::string>> ranges{
-        {"-0850-11-01", "-0848-02-28"}, {"-0002-12-01", "0002-01-31"},
-        {"0837-12-01", "0838-01-10"},   {"1581-12-01", "1583-02-01"},
-        {"2023-12-20", "2024-02-20"},   {"2100-12-01", "2101-01-31"}};
-    for (const auto& [from, to] : ranges) {
-        SCOPED_TRACE(from + " .. " + to);
-        const ProcessResult fast = Cncal({"dump", from, to});
-        const ProcessResult direct = Cncal({"dump", from, to}, WithEnv({{"CNCAL_DIRECT", "1"}}));
-        EXPECT_EQ(fast.exitCode, 0);
-        EXPECT_EQ(direct.exitCode, 0);
-        EXPECT_GT(fast.out.size(), 1000u);
-        EXPECT_TRUE(fast.out == direct.out);
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -194,8 +194,6 @@ Options:
 Environment:
   NO_COLOR       when set, --color=auto prints no colour
   CNCAL_TODAY    YYYY-MM-DD to use instead of today's date (for tests and scripts)
-  CNCAL_DIRECT   1 to compute every column afresh for each date, without the per-year
-                 memos (much slower; the output is the same, which is what it checks)
 
 Exit status: 0 on success, 1 when the output cannot be written, 2 for bad input.
 )";

@@ -1,7 +1,5 @@
 #include "tools/cncal/DayFacts.h"
 
-#include <cmath>
-
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "platform/DateTime.h"
 
@@ -49,68 +47,7 @@ std::string LunarMonthText(int lunarMonth, bool isLeap) {
     return isLeap ? "闰" + name : name + "月";
 }
 
-const DayCalculator::TermYear& DayCalculator::TermsOf(int year) {
-    const auto it = terms_.find(year);
-    if (it != terms_.end()) return it->second;
-    if (terms_.size() >= 16) terms_.clear();  // a walk needs only the current and previous year
-    TermYear t;
-    for (int i = 0; i < 13; ++i)
-        t.openingDay[static_cast<std::size_t>(i)] =
-            std::floor(cc::SolarTermDayOfYear(year, 2 * i + 1));
-    for (int k = 0; k < 24; ++k) t.moment[static_cast<std::size_t>(k)] = cc::SolarTermDate(year, k);
-    return terms_.emplace(year, t).first->second;
-}
-
-// The engine's YearCycleIndexOfDate on memoised term days: the year turns on the day of 立春.
-int DayCalculator::YearCycleOf(CivilDate date) {
-    if (direct_) return cc::YearCycleIndexOfDate(date.year, date.month, date.day);
-    const auto d = static_cast<long double>(cc::SolarDayOfYear(date.year, date.month, date.day));
-    if (d < TermsOf(date.year).openingDay[1]) return cc::YearCycleIndex(date.year - 1);
-    return cc::YearCycleIndex(date.year);
-}
-
-// The engine's MonthCycleIndex on memoised term days: the solar-term month of the date (before
-// 立春 month 11 or 12 of the year before, split at the year's 小寒), and its stem from the year's.
-int DayCalculator::MonthCycleOf(CivilDate date) {
-    if (direct_) return cc::MonthCycleIndex(date.year, date.month, date.day);
-    const TermYear& t = TermsOf(date.year);
-    const auto d = static_cast<long double>(cc::SolarDayOfYear(date.year, date.month, date.day));
-    int termYear = date.year;
-    int termMonth = 1;  // [1, 12]
-    if (d < t.openingDay[1]) {
-        termYear = date.year - 1;
-        termMonth = d < t.openingDay[0] ? 11 : 12;
-    } else {
-        for (int i = 2; i <= 12; ++i) {
-            if (d < t.openingDay[static_cast<std::size_t>(i)]) break;
-            termMonth = i;
-        }
-    }
-    static constexpr std::array<int, 5> kFirstMonthStem{2, 4, 6, 8, 0};  // by year stem mod 5
-    const int yearStem = cc::YearCycleIndex(termYear) % 10;
-    const int stem =
-        (kFirstMonthStem[static_cast<std::size_t>(yearStem % 5)] + (termMonth - 1)) % 10;
-    return cc::SexagenaryIndex(stem, (termMonth + 1) % 12);
-}
-
-// The solar term on the date, by the day information's rule (see SolarTermOnDate).
-std::string DayCalculator::SolarTermOf(CivilDate date) {
-    if (direct_) {
-        const std::optional<platform::TDateTime> dateTime =
-            platform::TryEncodeDate(date.year, date.month, date.day);
-        return dateTime ? cu::SolarTermOf(*dateTime) : SolarTermOnDate(date);
-    }
-    const TermYear& t = TermsOf(date.year);
-    for (int k = 2 * (date.month - 1); k <= 2 * (date.month - 1) + 1; ++k) {
-        const std::optional<cc::SolarTermMoment>& moment = t.moment[static_cast<std::size_t>(k)];
-        if (moment && moment->Month == date.month && moment->Day == date.day)
-            return cc::SolarTermName((k + 22) % 24);
-    }
-    return {};
-}
-
 std::string DayCalculator::EraTextFor(int year) {
-    if (direct_) return cu::EraTextOf(Astronomical(year));
     const auto it = eraTexts_.find(year);
     if (it != eraTexts_.end()) return it->second;
     if (eraTexts_.size() >= 64) eraTexts_.clear();
@@ -126,15 +63,17 @@ DayFacts DayCalculator::Compute(CivilDate date) {
     f.date = date;
     f.weekday = CivilWeekday(date);
     f.lunar = cc::SolarToLunar(y, m, d);
-    f.yearCycle = YearCycleOf(date);
-    f.monthCycle = MonthCycleOf(date);
+    f.yearCycle = cc::YearCycleIndexOfDate(y, m, d);
+    f.monthCycle = cc::MonthCycleIndex(y, m, d);
     f.dayCycle = cc::DayCycleIndex(y, m, d);
     f.constellationIndex = cc::ConstellationIndex(m, d);
 
     // The date-time of this year, month and day, where one exists (AD 1..9999, and not the
     // Julian leap days that the Gregorian calendar lacks).
     const std::optional<platform::TDateTime> dateTime = platform::TryEncodeDate(y, m, d);
-    f.solarTerm = SolarTermOf(date);
+    // The day information's rule where a date-time exists; the same rule on the civil date
+    // where none does.
+    f.solarTerm = dateTime ? cu::SolarTermOf(*dateTime) : SolarTermOnDate(date);
     f.holiday = cu::HolidayOf(d, dateTime ? *dateTime : MonthDateTime(y, m));
 
     if (f.lunar) {

@@ -2,7 +2,6 @@
 // festival and era operations (never from texts kept between dates).
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -34,34 +33,15 @@ struct DayFacts {
     LineKind LunarLineKind() const;
 };
 
-// Computes DayFacts. A walk over many dates repeats the same per-year work: the solar-term
-// moments of the year (each one a costly series) and the era text. By default these are
-// computed once per year and the engine's rules for the sexagenary year and month and for the
-// solar term of a day are applied to them; with `direct` every column is asked of the engine
-// and the day information for each date. Both give the same results.
+// Computes DayFacts, every column asked of the engine and the day information for the date
+// (the engine keeps its own per-year memos); only the era texts are remembered per year.
 class DayCalculator {
 public:
-    explicit DayCalculator(bool direct = false) : direct_(direct) {}
     DayFacts Compute(CivilDate date);
 
-    // Per-year solar-term values, as the engine computes them.
-    struct TermYear {
-        // Floor(SolarTermDayOfYear(year, 2i + 1)) for i = 0..12: the days of year on which the
-        // month-opening terms 小寒, 立春, 惊蛰 ... and the next 小寒 fall.
-        std::array<long double, 13> openingDay{};
-        // SolarTermDate(year, k) for k = 0..23.
-        std::array<std::optional<CnCalendar::SolarTermMoment>, 24> moment{};
-    };
-
 private:
-    const TermYear& TermsOf(int year);
-    int YearCycleOf(CivilDate date);
-    int MonthCycleOf(CivilDate date);
-    std::string SolarTermOf(CivilDate date);
     std::string EraTextFor(int year);
 
-    bool direct_;
-    std::unordered_map<int, TermYear> terms_;
     std::unordered_map<int, std::string> eraTexts_;
 };
 

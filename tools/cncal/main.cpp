@@ -40,13 +40,6 @@ int Finish(bool written) {
     return kExitWriteError;
 }
 
-// CNCAL_DIRECT=1 asks every column of the engine for each date, without the per-year memos:
-// slower, and byte for byte the same output.
-bool DirectMode() {
-    const char* value = std::getenv("CNCAL_DIRECT");
-    return value != nullptr && *value != '\0' && std::string_view(value) != "0";
-}
-
 bool UseColor(ColorMode mode) {
     switch (mode) {
         case ColorMode::Always:
@@ -77,7 +70,7 @@ ParsedDate Today() {
 }
 
 int RunDump(CivilDate from, CivilDate to) {
-    DayCalculator calculator(DirectMode());
+    DayCalculator calculator;
     std::string buffer = DumpHeader();
     constexpr std::size_t kChunk = 1 << 20;
     for (CivilDate date = from;; date = NextDay(date)) {
@@ -89,7 +82,7 @@ int RunDump(CivilDate from, CivilDate to) {
 }
 
 int RunIcs(int fromYear, int toYear) {
-    DayCalculator calculator(DirectMode());
+    DayCalculator calculator;
     std::string name = "农历节日与节气 " + std::to_string(fromYear);
     if (toYear != fromYear) name += "-" + std::to_string(toYear);
     std::string buffer = IcsBeginCalendar(name);
@@ -128,7 +121,7 @@ int main(int argc, char** argv) {
     }
 
     std::string out;
-    DayCalculator calculator(DirectMode());
+    DayCalculator calculator;
     switch (command.kind) {
         case CommandKind::Help:
             out = HelpText();
