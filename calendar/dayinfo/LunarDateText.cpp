@@ -32,11 +32,14 @@ std::string Quote(std::string_view text) {
         for (std::size_t k = 1; k < length; ++k)
             if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) >> 6) != 0x2)
                 length = 0;
-        if (length == 0 || c < 0x20 || c == 0x7f) {
+        const bool c1 = c == 0xc2 && length == 2 && static_cast<unsigned char>(text[i + 1]) < 0xa0;
+        if (length == 0 || c < 0x20 || c == 0x7f || c1) {
             char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02x", c);
-            out += buf;
-            ++i;
+            for (std::size_t k = 0; k < (c1 ? 2 : 1); ++k) {
+                std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(text[i + k]));
+                out += buf;
+            }
+            i += c1 ? 2 : 1;
             continue;
         }
         out.append(text.substr(i, length));
