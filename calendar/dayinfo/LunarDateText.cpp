@@ -209,7 +209,8 @@ MonthDayRead ReadMonthDay(Scanner& in) {
         day = *number;
     else
         day = TakeDayName(in);
-    if (day < 1 || day > 30)
+    Scanner after = in;  // "卅一", "三十一": a day name that goes on past thirty
+    if (day < 1 || day > 30 || TakeDigitName(after) > 0)
         return fail(LunarTextError::Day,
                     "day " + Quote(dayPiece) + " is not a lunar day (1..30 or 初一..三十)");
     if (!in.Take("日")) in.Take("号");

@@ -144,6 +144,8 @@ const RefuseCase kRefuseCases[] = {
     {"2024 八月 初", LunarTextError::Day, "is not a lunar day"},
     {"2024 八月 廿十", LunarTextError::Day, "is not a lunar day"},
     {"2024 八月 十十", LunarTextError::Day, "is not a lunar day"},
+    {"2024 八月 卅一", LunarTextError::Day, "day '卅一' is not a lunar day"},
+    {"2024 八月 三十一", LunarTextError::Day, "day '三十一' is not a lunar day"},
     {"2024 8 15 tomorrow", LunarTextError::Form, "unexpected 'tomorrow' after the day"},
     {"2024 8 1 leap", LunarTextError::LeapMonth, "lunar year 2024 has no leap month"},
     {"2024-L08-01", LunarTextError::LeapMonth, "lunar year 2024 has no leap month"},
