@@ -1,5 +1,6 @@
 // Runs the built cncal program and checks what it prints and how it exits.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -897,6 +898,66 @@ TEST(CncalErrors, ArgumentsAreShownSafely) {
     EXPECT_NE(escaped.err.find("'two\\x0alines'"), std::string::npos) << escaped.err;
     const ProcessResult cut = Cncal({"--date", longArg});
     EXPECT_NE(cut.err.find("'" + std::string(60, 'x') + "...'"), std::string::npos) << cut.err;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Manual page
+// ---------------------------------------------------------------------------------------------
+
+const std::vector<std::string> kDumpColumns{
+    "date",      "ok",           "lunar_year",          "lunar_month",
+    "is_leap",   "lunar_day",    "year_cycle",          "month_cycle",
+    "day_cycle", "animal_index", "constellation_index", "solar_term",
+    "holiday",   "cn_holiday",   "cn_month_text",       "cn_day_text",
+    "era_text"};
+
+std::size_t Occurrences(const std::string& text, const std::string& word) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
+// Every command names the years it covers, and the column names are kept from hyphenation.
+TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
+    const std::string page = ReadFile(CNCAL_MAN_PAGE);
+    const std::size_t commands = page.find(".SH COMMANDS");
+    const std::size_t options = page.find(".SH OPTIONS");
+    ASSERT_NE(commands, std::string::npos);
+    ASSERT_NE(options, std::string::npos);
+    const std::string section = page.substr(commands, options - commands);
+    int items = 0;
+    for (std::size_t at = section.find(".TP\n"); at != std::string::npos;) {
+        const std::size_t next = section.find(".TP\n", at + 1);
+        const std::string item = section.substr(at, next == std::string::npos ? next : next - at);
+        EXPECT_TRUE(item.find("1 to 2100") != std::string::npos ||
+                    item.find("\\-9999 to 9999") != std::string::npos)
+            << item;
+        ++items;
+        at = next;
+    }
+    EXPECT_EQ(items, 7);  // none, YEAR MONTH, YEAR, --date, lunar, dump, ics
+    for (const char* piece :
+         {"day 30 falls on day 29", "ordinary month of the same number", "A bare", "TERM",
+          "COLUMNS", "empty string it counts as unset", "reported once on standard error",
+          ".BI \\-\\-event", ".BI \\-\\-events", ".BI \\-\\-only"})
+        EXPECT_NE(page.find(piece), std::string::npos) << piece;
+    for (const std::string& column : kDumpColumns)
+        EXPECT_NE(page.find("\\%" + column), std::string::npos) << column;
+
+    // Typeset at many widths, every column name stays in one piece.
+    if (access("/usr/bin/groff", X_OK) != 0) GTEST_SKIP() << "no groff to typeset the page";
+    for (int width = 30; width <= 80; width += 5) {
+        SCOPED_TRACE(width);
+        const ProcessResult r =
+            RunProcess("/usr/bin/groff", {"-k", "-man", "-Tutf8", "-P-cbou",
+                                          "-rLL=" + std::to_string(width) + "n", CNCAL_MAN_PAGE});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        for (const std::string& column : kDumpColumns) {
+            if (column.find('_') == std::string::npos) continue;  // plain words occur in prose
+            EXPECT_EQ(Occurrences(r.out, column), Occurrences(page, column)) << column;
+        }
+    }
 }
 
 TEST(CncalErrors, UnwritableOutputGivesExitCode1) {
