@@ -62,10 +62,9 @@ public:
         return true;
     }
 
-    // Skips blanks (ASCII and the ideographic space) and the separators '-', '/', '.'; true
-    // when anything was skipped.
-    bool SkipSeparators() noexcept {
-        const std::size_t before = rest_.size();
+    // Skips blanks (ASCII and the ideographic space) and the separators '-', '/', '.', ','
+    // and the fullwidth comma.
+    void SkipSeparators() noexcept {
         for (;;) {
             if (!rest_.empty() && (rest_[0] == ' ' || rest_[0] == '\t' || rest_[0] == '-' ||
                                    rest_[0] == '/' || rest_[0] == '.' || rest_[0] == ','))
@@ -73,7 +72,6 @@ public:
             else if (!Take("\u3000") && !Take("，"))
                 break;
         }
-        return rest_.size() != before;
     }
 
     // Skips ASCII blanks and ideographic spaces only.
