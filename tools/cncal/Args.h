@@ -21,6 +21,7 @@ enum class CommandKind {
     Year,          // YEAR
     Date,          // --date YYYY-MM-DD
     Dump,          // dump FROM TO
+    Almanac,       // almanac FROM TO
     Ics,           // ics FROM_YEAR TO_YEAR
 };
 
@@ -32,7 +33,7 @@ struct Command {
     int year = 0;        // Month, Year
     int month = 0;       // Month
     CivilDate date;      // Date
-    CivilDate from, to;  // Dump
+    CivilDate from, to;  // Dump, Almanac
     int fromYear = 0;    // Ics
     int toYear = 0;      // Ics
 };

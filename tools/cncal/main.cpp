@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "tools/cncal/AlmanacTable.h"
 #include "tools/cncal/Args.h"
 #include "tools/cncal/DayFacts.h"
 #include "tools/cncal/Ics.h"
@@ -81,6 +82,16 @@ int RunDump(CivilDate from, CivilDate to) {
     return Finish(Emit(buffer));
 }
 
+int RunAlmanac(CivilDate from, CivilDate to) {
+    std::string buffer = AlmanacHeader();
+    for (CivilDate date = from;; date = NextDay(date)) {
+        AppendAlmanacRow(buffer, date);
+        if (buffer.size() >= (1 << 20) && !Emit(buffer)) return Finish(false);
+        if (date == to) break;
+    }
+    return Finish(Emit(buffer));
+}
+
 int RunIcs(int fromYear, int toYear) {
     DayCalculator calculator;
     std::string name = "农历节日与节气 " + std::to_string(fromYear);
@@ -137,10 +148,13 @@ int main(int argc, char** argv) {
             }
             break;
         case CommandKind::Date:
-            out = RenderDateReport(calculator.Compute(command.date));
+            out = RenderDateReport(calculator.Compute(command.date)) +
+                  RenderAlmanacReport(command.date);
             break;
         case CommandKind::Dump:
             return RunDump(command.from, command.to);
+        case CommandKind::Almanac:
+            return RunAlmanac(command.from, command.to);
         case CommandKind::Ics:
             return RunIcs(command.fromYear, command.toYear);
     }
