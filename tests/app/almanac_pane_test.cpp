@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <memory>
 
@@ -65,6 +67,11 @@ TEST_F(AlmanacPaneTest, ShowsEveryTextOfTheSelectedDay) {
         EXPECT_EQ(pane->RowText(QString::fromUtf8(r.caption)), QString::fromUtf8(r.text))
             << r.caption;
     EXPECT_EQ(pane->RowText(QStringLiteral("没有")), QString());
+    // Chinese text is drawn with the simplified-Chinese faces.
+    for (const QLabel* label : pane->findChildren<QLabel*>())
+        EXPECT_TRUE(QFontInfo(label->font()).family().contains(QStringLiteral("CJK SC")))
+            << label->text().toStdString() << ": "
+            << QFontInfo(label->font()).family().toStdString();
 
     // A solar term and a period share their row; the era appears before 1949.
     Calendar().SetDateTime(EncodeDate(2024, 12, 21));
