@@ -21,7 +21,7 @@ constexpr int kGap = 12;  // between the calendar and the pane, and around the p
 const char* const kCaptions[] = {"干支", "生肖", "纳音", "节气", "建除", "星宿",
                                  "冲煞", "彭祖", "胎神", "方位", "纪年"};
 
-// The day the window is sized for: the longest era text, the taboos on two lines.
+// The day the window is sized for: the one with the longest era text.
 constexpr int kWidestYear = 1275;
 
 QString Text(const std::string& utf8) {
