@@ -1,9 +1,10 @@
 // snapshot [--locale LOCALE] DIR: runs the programs without a display and writes pictures of their
 // windows as PNG files into DIR (created when missing): naming-window-start.png as the naming
 // window opens, naming-window.png after one click on its button, wannianli-window.png as the
-// standalone calendar program (wannianli) opens. Exit code 0 on success, 1 when a file
-// cannot be written, 2 on a usage error. --locale sets the locale the calendar's weekday and
-// month names come from (LC_ALL, for example zh_CN.UTF-8); without it the user's own is used.
+// standalone calendar program (wannianli) opens, and wannianli-almanac.png with it on 2024-07-25,
+// its almanac pane filled. Exit code 0 on success, 1 when a file cannot be written, 2 on a usage
+// error. --locale sets the locale the calendar's weekday and month names come from (LC_ALL, for
+// example zh_CN.UTF-8); without it the user's own is used.
 // With QT_SCALE_FACTOR=2 in the environment the pictures show a high-density screen, at twice
 // the pixels each way (docs/hidpi-naming-window.png is naming-window.png taken so).
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "app/Unit1.h"
 #include "app/Unit2.h"
 #include "calendar/engine/CnCalendar.h"
+#include "platform/DateTime.h"
 #include "platform/qt/Fonts.h"
 
 namespace {
@@ -67,6 +69,9 @@ int main(int argc, char** argv) {
     RunCalendarProgram([&] {
         QTimer::singleShot(0, [&] {
             ok = Save(Form2, dir, "wannianli-window.png") && ok;
+            // The almanac pane on a day that has all of its rows filled.
+            Form2->ChnCalendar1->SetDateTime(platform::EncodeDate(2024, 7, 25));
+            ok = Save(Form2, dir, "wannianli-almanac.png") && ok;
             Form2->close();
         });
     });

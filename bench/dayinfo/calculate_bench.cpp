@@ -59,6 +59,21 @@ void BM_CalculateFirstCall(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculateFirstCall)->Arg(1500)->Arg(1900)->Arg(2009);
 
+// What the almanac pane pays for each change of the selected day: one Calculate on a fresh
+// object and the almanac on request, walking the days of 2024.
+void BM_CalculateWithAlmanac(benchmark::State& state) {
+    const TDateTime first = EncodeDate(2024, 1, 1);
+    int day = 0;
+    for (auto _ : state) {
+        TChnCal cal;
+        cal.Calculate(first + day);
+        cal.CalculateAlmanac();
+        benchmark::DoNotOptimize(cal.Mansion.data());
+        day = (day + 1) % 366;
+    }
+}
+BENCHMARK(BM_CalculateWithAlmanac);
+
 // The linear era search at its longest (the last rows) and shortest.
 void BM_EraTextOf(benchmark::State& state) {
     const int year = static_cast<int>(state.range(0));

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <vector>
 
+#include "calendar/engine/Almanac.h"
 #include "calendar/engine/CnCalendar.h"
 #include "calendar/engine/LunarDirect.h"
 
@@ -126,6 +127,18 @@ void BM_MonthCycleIndex(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MonthCycleIndex);
+
+// The almanac of one day per iteration, walking a year (what `cncal almanac` does per row).
+void BM_AlmanacOf_YearWalk(benchmark::State& state) {
+    const std::vector<SolarDate> days = DaysOfYear(2024);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const SolarDate& d = days[i];
+        benchmark::DoNotOptimize(AlmanacOf(d.Year, d.Month, d.Day));
+        if (++i == days.size()) i = 0;
+    }
+}
+BENCHMARK(BM_AlmanacOf_YearWalk);
 
 }  // namespace
 

@@ -104,11 +104,31 @@ public:
     std::string Constellation;          // Western zodiac sign, such as "处女"
     std::string EraText;                // era-year text of the Gregorian year; empty from 1949
 
+    // The almanac of the day, filled only by CalculateAlmanac (the month rebuild skips it).
+    std::string Nayin;        // 纳音 of the day, such as "松柏木"
+    std::string DayOfficer;   // 建除 officer, such as "危"
+    std::string Mansion;      // lunar mansion with planet and animal, such as "角木蛟"
+    std::string ClashDay;     // sexagenary name of the clashing day, such as "甲申"
+    std::string ClashAnimal;  // animal of the clashing day's branch, such as "猴"
+    std::string Sha;          // direction of the 煞, such as "北"
+    std::string Pengzu;       // the two taboos of 彭祖, one blank between
+    std::string FetalGod;     // place and direction of the fetal god, such as "碓磨炉 外正北"
+    std::string XiShen;       // direction of the god of joy, such as "西北"
+    std::string FuShen;       // direction of the god of fortune
+    std::string CaiShen;      // direction of the god of wealth
+    std::string Fu;           // place in 三伏, such as "中伏第1天"; else empty
+    std::string Shujiu;       // place in 数九, such as "一九第1天"; else empty
+
     // Date-time -> fills the fields for its date. When the value lies outside the years
     // 1..9999 or the engine cannot convert the date (years outside -849..2100, and the dates
     // 1582-10-05..14, which its Julian-to-Gregorian switch skips), only DateTime changes:
     // every text and both kept values stay those of the previous date.
     void Calculate(platform::TDateTime dateTime);
+
+    // Fills the almanac fields above for DateTime, the date of the last Calculate, split the
+    // way Calculate splits it; a value outside the years 1..9999 or a date the engine skips
+    // (1582-10-05..14) empties them. Leaves every other field as it is.
+    void CalculateAlmanac();
 
 private:
     // The rest of what the kept texts depend on, so that they always belong to the last date.

@@ -936,7 +936,7 @@ TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
         ++items;
         at = next;
     }
-    EXPECT_EQ(items, 7);  // none, YEAR MONTH, YEAR, --date, lunar, dump, ics
+    EXPECT_EQ(items, 8);  // none, YEAR MONTH, YEAR, --date, lunar, dump, almanac, ics
     for (const char* piece :
          {"day 30 falls on day 29", "ordinary month of the same number", "A bare", "TERM",
           "COLUMNS", "empty string it counts as unset", "reported once on standard error",

@@ -2,6 +2,7 @@
 // of range, and the results that have a stated range stay in it.
 #include <cstdlib>
 
+#include "calendar/engine/Almanac.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tests/fuzz/FuzzInput.h"
 
@@ -62,6 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MonthCycleIndex(a, b, c);
         DayCycleIndex(a, b, c);
         ConstellationIndex(b, c);
+        const DayAlmanac almanac = AlmanacOf(a, b, c);
+        Check(almanac.Officer >= 0 && almanac.Officer < 12 && almanac.Mansion >= 0 &&
+              almanac.Mansion < 28 && almanac.ClashDay >= 0 && almanac.ClashDay < 60 &&
+              almanac.Sha >= 0 && almanac.Sha < 4 && almanac.Nayin >= 0 && almanac.Nayin < 30);
+        Check(almanac.Fu.Period >= -1 && almanac.Fu.Period < 3 && almanac.Shujiu.Period >= -1 &&
+              almanac.Shujiu.Period < 9);
+        Check(DayOfficerIndex(a, b) >= 0 && DayOfficerIndex(a, b) < 12);
+        PengzuText(a);
+        FetalGodText(a);
+        FuText({d, e});
+        ShujiuText({d, e});
     }
     return 0;
 }

@@ -35,6 +35,7 @@ for program in gongsi-qiming wannianli cncal; do
   fi
 done
 "$prefix/bin/cncal" --help | grep -q "dump" || fail "cncal --help"
+"$prefix/bin/cncal" --help | grep -q "almanac FROM TO" || fail "cncal --help: almanac"
 "$prefix/bin/cncal" --date 2009-09-04 | grep -q "七月" || fail "cncal --date"
 for program in gongsi-qiming wannianli; do
   status=0

@@ -170,8 +170,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         command.kind = CommandKind::Lunar;
         return {command, {}};
     }
-    if (first == "dump") {
-        if (positional.size() != 3) return Fail("dump needs two dates: cncal dump FROM TO");
+    if (first == "dump" || first == "almanac") {
+        const std::string name(first);
+        if (positional.size() != 3)
+            return Fail(name + " needs two dates: cncal " + name + " FROM TO");
         const ParsedDate from = ParseCivilDate(positional[1]);
         if (!from.date) return Fail(from.error);
         const ParsedDate to = ParseCivilDate(positional[2]);
@@ -179,7 +181,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         if (*to.date < *from.date)
             return Fail("reversed range: " + Quoted(positional[1]) + " comes after " +
                         Quoted(positional[2]));
-        command.kind = CommandKind::Dump;
+        command.kind = first == "dump" ? CommandKind::Dump : CommandKind::Almanac;
         command.from = *from.date;
         command.to = *to.date;
         return {command, {}};
@@ -224,6 +226,7 @@ std::string HelpText() {
        cncal --date YYYY-MM-DD                every calendar text of one day
        cncal lunar YEAR MONTH DAY [leap]      the civil date of a lunar date
        cncal dump FROM TO                     one tab-separated line per day
+       cncal almanac FROM TO                  the almanac (黄历) of every day
        cncal ics FROM_YEAR TO_YEAR [--only KINDS] [--event NAME=MM-DD]...
              [--events FILE]...               festivals, solar terms and
                                               anniversaries as iCalendar
@@ -239,8 +242,8 @@ animal of the month's first day and, before 1949, the reign-era year. A year
 shows two or three months side by side when the terminal is wide enough, one
 below the other otherwise and when the output is not a terminal.
 
-Ranges: month grids, --date, lunar and ics cover the years 1..2100; dump
-covers -9999..9999.
+Ranges: month grids, --date, lunar and ics cover the years 1..2100; dump and
+almanac cover -9999..9999.
 
 Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15
 (the days between do not exist), BC years negative with no year 0 (-0001 is
@@ -249,7 +252,9 @@ Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15
 --date YYYY-MM-DD
     Prints the Gregorian date and weekday, the lunar date, and every text of
     the day: CnYear, CnMonth, CnDay, GzYear, GzMonth, GzDay, Animal,
-    Constellation, SolarTerm, Holiday, CnHoliday and EraText.
+    Constellation, SolarTerm, Holiday, CnHoliday and EraText, then the day's
+    almanac: Nayin, DayOfficer, Mansion, ClashDay, ClashAnimal, Sha, Pengzu,
+    FetalGod, XiShen, FuShen, CaiShen, Fu and Shujiu.
 
 lunar YEAR MONTH DAY [leap]
     Prints the civil date of a lunar date of the lunar years 1..2100, with
@@ -269,6 +274,20 @@ dump FROM TO
     (years -849..2100); otherwise the lunar columns are empty. Booleans are
     0/1; cycles are indexes 0..59 (0 = 甲子), animal_index 0..11 (0 = 鼠),
     constellation_index 0..11 (0 = 白羊).
+
+almanac FROM TO
+    The almanac (黄历) of every date from FROM to TO inclusive (years
+    -9999..9999), tab-separated after this header:
+      date gz_day nayin officer mansion chong chong_animal sha fetal_god
+      pengzu xi_shen fu_shen cai_shen fu fu_day shujiu shujiu_day
+    gz_day is the day's stem and branch; officer the 建除 officer; mansion
+    the lunar mansion with its planet and animal; chong, chong_animal and
+    sha the clashing day, its animal and the direction of 煞; fetal_god the
+    place and direction of 胎神; pengzu the stem's and the branch's taboos;
+    xi_shen, fu_shen and cai_shen the directions of 喜神, 福神 and 财神. fu
+    (初伏, 中伏, 末伏) and shujiu (一九 ... 九九) name the period of 三伏 and
+    数九, fu_day and shujiu_day the day in it from 1; all four are empty
+    outside them.
 
 ics FROM_YEAR TO_YEAR
     Writes an iCalendar (RFC 5545) file to standard output: one all-day

@@ -23,6 +23,7 @@ enum class CommandKind {
     Date,          // --date YYYY-MM-DD
     Lunar,         // lunar YEAR MONTH DAY [leap], or one of the other forms of a lunar date
     Dump,          // dump FROM TO
+    Almanac,       // almanac FROM TO
     Ics,           // ics FROM_YEAR TO_YEAR
 };
 
@@ -34,7 +35,7 @@ struct Command {
     int year = 0;                         // Month, Year
     int month = 0;                        // Month
     CivilDate date;                       // Date
-    CivilDate from, to;                   // Dump
+    CivilDate from, to;                   // Dump, Almanac
     int fromYear = 0;                     // Ics
     int toYear = 0;                       // Ics
     IcsSelection only;                    // Ics: --only

@@ -14,6 +14,7 @@
 #include "calendar/dayinfo/LunarDateText.h"
 #include "platform/DateTime.h"
 #include "tools/cncal/Anniversary.h"
+#include "tools/cncal/AlmanacTable.h"
 #include "tools/cncal/Args.h"
 #include "tools/cncal/DayFacts.h"
 #include "tools/cncal/Ics.h"
@@ -111,6 +112,16 @@ int RunDump(CivilDate from, CivilDate to) {
     return Finish(Emit(buffer));
 }
 
+int RunAlmanac(CivilDate from, CivilDate to) {
+    std::string buffer = AlmanacHeader();
+    for (CivilDate date = from;; date = NextDay(date)) {
+        AppendAlmanacRow(buffer, date);
+        if (buffer.size() >= (1 << 20) && !Emit(buffer)) return Finish(false);
+        if (date == to) break;
+    }
+    return Finish(Emit(buffer));
+}
+
 // The whole content of a file; false (errno set) when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& out) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -183,7 +194,7 @@ int RunLunar(const std::string& text) {
         return BadInput("invalid lunar date " + ShowArgument(text) + ": " + parsed.message);
     DayCalculator calculator;
     const CivilDate date{parsed.solar.Year, parsed.solar.Month, parsed.solar.Day};
-    std::string out = RenderDateReport(calculator.Compute(date));
+    std::string out = RenderDateReport(calculator.Compute(date)) + RenderAlmanacReport(date);
     return Finish(Emit(out));
 }
 
@@ -226,12 +237,15 @@ int main(int argc, char** argv) {
                 RenderYear(command.year, calculator, style, today, MonthsPerRow(TerminalColumns()));
             break;
         case CommandKind::Date:
-            out = RenderDateReport(calculator.Compute(command.date));
+            out = RenderDateReport(calculator.Compute(command.date)) +
+                  RenderAlmanacReport(command.date);
             break;
         case CommandKind::Dump:
             return RunDump(command.from, command.to);
         case CommandKind::Lunar:
             return RunLunar(command.lunarText);
+        case CommandKind::Almanac:
+            return RunAlmanac(command.from, command.to);
         case CommandKind::Ics:
             return RunIcs(command);
     }

@@ -1,0 +1,202 @@
+#include "app/AlmanacPane.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+
+#include "app/Unit2.h"
+#include "calendar/dayinfo/ChnCalendarUse.h"
+#include "calendar/engine/CnCalendar.h"
+#include "platform/qt/Colors.h"
+#include "platform/qt/Fonts.h"
+
+namespace {
+
+constexpr int kPaneWidth = 236;
+constexpr int kGap = 12;  // between the calendar and the pane, and around the pane
+
+// Row captions, top to bottom; 纪年 is shown before 1949 only.
+const char* const kCaptions[] = {"干支", "生肖", "纳音", "节气", "建除", "星宿",
+                                 "冲煞", "彭祖", "胎神", "方位", "纪年"};
+
+// The day the window is sized for: the one with the longest era text.
+constexpr int kWidestYear = 1275;
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& face, int pixelHeight, bool bold,
+                  platform::TColor color) {
+    auto* label = new QLabel(parent);
+    label->setFont(platform::MakeFont(face, pixelHeight, bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, platform::ToQColor(color));
+    label->setPalette(palette);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// Keeps the pane beside the calendar whenever the calendar moves or changes size.
+class Follower : public QObject {
+public:
+    Follower(QWidget* calendar, TAlmanacPane* pane)
+        : QObject(pane), calendar_(calendar), pane_(pane) {
+        calendar->installEventFilter(this);
+        Place();
+    }
+    void Place() {
+        const QRect c = calendar_->geometry();
+        pane_->move(c.right() + 1 + kGap, c.top());
+        pane_->resize(kPaneWidth, qMax(c.height(), pane_->sizeHint().height()));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == calendar_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            Place();
+        return false;
+    }
+
+private:
+    QWidget* calendar_;
+    TAlmanacPane* pane_;
+};
+
+}  // namespace
+
+TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
+    setObjectName("AlmanacPane");
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+    title_ = MakeLabel(this, QStringLiteral("黑体"), 15, true, 0x004F4F4F);
+    lunar_ = MakeLabel(this, QStringLiteral("宋体"), 14, false, platform::clGreen);
+    grid->addWidget(title_, 0, 0, 1, 2);
+    grid->addWidget(lunar_, 1, 0, 1, 2);
+    grid->setRowMinimumHeight(2, 4);
+    int row = 3;
+    for (const char* caption : kCaptions) {
+        Row r{QString::fromUtf8(caption), nullptr, nullptr};
+        r.label = MakeLabel(this, QStringLiteral("宋体"), 12, false, platform::clGray);
+        r.label->setText(r.caption);
+        r.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        r.value = MakeLabel(this, QStringLiteral("宋体"), 12, false, platform::clBlack);
+        r.value->setWordWrap(true);
+        r.value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A row that empties keeps its place, so the pane does not jump from day to day.
+        QSizePolicy keep = r.value->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        r.value->setSizePolicy(keep);
+        r.label->setSizePolicy(keep);
+        grid->addWidget(r.label, row, 0);
+        grid->addWidget(r.value, row, 1);
+        rows_.push_back(r);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+}
+
+void TAlmanacPane::paintEvent(QPaintEvent*) {
+    // The same thin grey frame as the calendar beside it.
+    QPainter painter(this);
+    painter.setPen(platform::ToQColor(platform::clGray));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TAlmanacPane::SetRow(const QString& caption, const QString& text) {
+    for (const Row& r : rows_)
+        if (r.caption == caption) {
+            r.value->setText(text);
+            r.label->setVisible(!text.isEmpty());
+            r.value->setVisible(!text.isEmpty());
+        }
+}
+
+void TAlmanacPane::ShowDate(platform::TDateTime value) {
+    title_->clear();
+    lunar_->clear();
+    for (const Row& r : rows_) SetRow(r.caption, {});
+    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(value);
+    if (!parts) return;
+    title_->setText(QStringLiteral("%1年%2月%3日 星期%4")
+                        .arg(parts->year)
+                        .arg(parts->month)
+                        .arg(parts->day)
+                        .arg(QString::fromUtf8(CnCalendar::WeekdayNames[static_cast<std::size_t>(
+                            platform::DayOfWeek(value) - 1)])));
+    if (!ChnCalendarUse::DateToCnDate(value)) return;
+
+    // A fresh object each time: its texts belong to this date alone.
+    ChnCalendarUse::TChnCal cal;
+    cal.Calculate(value);
+    cal.CalculateAlmanac();
+    QString month = Text(cal.CnMonth);
+    if (month.startsWith(QStringLiteral("闰"))) month += QStringLiteral("月");
+    lunar_->setText(QStringLiteral("农历") + month + Text(cal.CnDay));
+    SetRow(QStringLiteral("干支"),
+           Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日"));
+    SetRow(QStringLiteral("生肖"), QStringLiteral("属") + Text(cal.Animal));
+    SetRow(QStringLiteral("纳音"), Text(cal.Nayin));
+    QString season = Text(cal.SolarTerm);
+    for (const std::string* period : {&cal.Fu, &cal.Shujiu})
+        if (!period->empty()) season += (season.isEmpty() ? "" : "  ") + Text(*period);
+    SetRow(QStringLiteral("节气"), season.isEmpty() ? QStringLiteral("—") : season);
+    SetRow(QStringLiteral("建除"), Text(cal.DayOfficer));
+    SetRow(QStringLiteral("星宿"), Text(cal.Mansion));
+    SetRow(QStringLiteral("冲煞"),
+           Text("冲" + cal.ClashAnimal + "(" + cal.ClashDay + ") 煞" + cal.Sha));
+    QString pengzu = Text(cal.Pengzu);
+    pengzu.replace(' ', '\n');
+    SetRow(QStringLiteral("彭祖"), pengzu);
+    SetRow(QStringLiteral("胎神"), Text(cal.FetalGod));
+    SetRow(QStringLiteral("方位"),
+           Text("喜神" + cal.XiShen + " 福神" + cal.FuShen + " 财神" + cal.CaiShen));
+    SetRow(QStringLiteral("纪年"), Text(cal.EraText));
+}
+
+QString TAlmanacPane::TitleText() const {
+    return title_->text();
+}
+
+QString TAlmanacPane::LunarText() const {
+    return lunar_->text();
+}
+
+QString TAlmanacPane::RowText(const QString& caption) const {
+    for (const Row& r : rows_)
+        if (r.caption == caption) return r.value->text();
+    return {};
+}
+
+TAlmanacPane* AttachAlmanacPane(TForm2& form) {
+    chncal::TChnCalendar* calendar = form.ChnCalendar1;
+    auto* pane = new TAlmanacPane(form.Client());
+    // Filled with the longest texts first, so that the window is sized for every day.
+    pane->ShowDate(platform::EncodeDate(kWidestYear, 3, 1));
+    new Follower(calendar, pane);
+    // As much room right of the pane as the window leaves left of the calendar.
+    const int margin = qMax(kGap, calendar->x());
+    const QRect need = pane->geometry().adjusted(0, 0, margin, kGap);
+    const QSize client = form.Client()->size();
+    form.resize(form.width() + qMax(0, need.right() + 1 - client.width()),
+                form.height() + qMax(0, need.bottom() + 1 - client.height()));
+    if (form.layout() != nullptr) form.layout()->activate();  // the client takes the new size now
+    pane->ShowDate(calendar->DateTime());
+    pane->show();
+    calendar->OnChange = [previous = calendar->OnChange, pane](chncal::TChnCalendar* sender) {
+        if (previous) previous(sender);
+        pane->ShowDate(sender->DateTime());
+    };
+    return pane;
+}

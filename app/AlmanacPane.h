@@ -1,0 +1,52 @@
+// TAlmanacPane: the almanac (黄历) of the calendar's selected day, shown beside the month in the
+// standalone calendar program.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+class QLabel;
+class TForm2;
+
+class TAlmanacPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit TAlmanacPane(QWidget* parent = nullptr);
+
+    // Date-time -> shows the texts of its day: Gregorian date and weekday, lunar date,
+    // sexagenary names and animal, 纳音, solar term with 三伏/数九, 建除, 星宿, 冲煞, 彭祖百忌,
+    // 胎神, the directions of 喜神, 福神 and 财神 (row 方位) and, before 1949, the era. A value the
+    // calendar cannot convert leaves only the Gregorian line (or nothing, outside the
+    // years 1..9999).
+    void ShowDate(platform::TDateTime value);
+
+    // The title line (Gregorian date and weekday) and the lunar line, as shown.
+    QString TitleText() const;
+    QString LunarText() const;
+    // The value shown in the row with this caption ("星宿", "冲煞" ...); empty for no such row.
+    QString RowText(const QString& caption) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Row {
+        QString caption;
+        QLabel* label;
+        QLabel* value;
+    };
+    QLabel* title_;
+    QLabel* lunar_;
+    std::vector<Row> rows_;
+
+    void SetRow(const QString& caption, const QString& text);
+};
+
+// Puts an almanac pane beside the window's calendar, grows the window to hold it, keeps it
+// beside the calendar when that moves or resizes, and shows every date the calendar changes to
+// (the handler is chained behind any OnChange already assigned). Returns the pane, owned by the
+// window.
+TAlmanacPane* AttachAlmanacPane(TForm2& form);

@@ -1,0 +1,114 @@
+// The almanac of a day. See Almanac.h for the contracts.
+#include "calendar/engine/Almanac.h"
+
+#include <climits>
+#include <optional>
+
+namespace CnCalendar {
+
+namespace {
+
+using i64 = std::int64_t;
+
+constexpr int kSummerSolsticeTerm = 11;  // 夏至 as a SolarTermDate index
+constexpr int kAutumnStartTerm = 14;     // 立秋
+constexpr int kWinterSolsticeTerm = 23;  // 冬至
+constexpr int kGengStem = 6;             // 庚
+
+// Continuous day count (the one DayCycleIndex reads) of the day a term falls on; nullopt when
+// the engine gives the term no date.
+std::optional<i64> TermDayCount(int year, int term) noexcept {
+    const std::optional<SolarTermMoment> moment = SolarTermDate(year, term);
+    if (!moment || moment->Month == 0) return std::nullopt;
+    // A Day of 0 or below (a 小寒 in the December before) still counts on from 1 January.
+    return CycleDayNumber(year, moment->Month, moment->Day);
+}
+
+// Day count -> stem 0..9 of that day, as DayCycleIndex counts.
+int StemOfDayCount(i64 count) noexcept {
+    return detail::FloorMod(count + 12, 60) % 10;
+}
+
+// Day count -> the first 庚 day on or after it.
+i64 FirstGengFrom(i64 count) noexcept {
+    return count + detail::FloorMod(kGengStem - StemOfDayCount(count), 10);
+}
+
+// The civil year before a year: there is no year 0 (1 BC, -1, precedes AD 1), and year 0,
+// which the formulas count like year 1, is given the same predecessor.
+std::optional<int> YearBefore(int year) noexcept {
+    if (year == INT_MIN) return std::nullopt;
+    if (year == 0 || year == 1) return -1;
+    return year - 1;
+}
+
+template <std::size_t N>
+std::string PeriodText(const std::array<std::string_view, N>& names, AlmanacPeriod place) {
+    if (place.Period < 0 || static_cast<std::size_t>(place.Period) >= N) return {};
+    return std::string(names[static_cast<std::size_t>(place.Period)]) + "第" +
+           std::to_string(place.Day) + "天";
+}
+
+}  // namespace
+
+std::string PengzuText(int dayCycle) {
+    const int cycle = WrapCycle(dayCycle);
+    return std::string(PengzuStemTaboos[static_cast<std::size_t>(cycle % 10)]) + " " +
+           std::string(PengzuBranchTaboos[static_cast<std::size_t>(cycle % 12)]);
+}
+
+std::string FetalGodText(int dayCycle) {
+    const auto cycle = static_cast<std::size_t>(WrapCycle(dayCycle));
+    return std::string(FetalGodPlaceNames[cycle]) + " " +
+           std::string(FetalGodDirectionNames[cycle]);
+}
+
+AlmanacPeriod FuPeriodOf(int year, int month, int day) noexcept {
+    const std::optional<i64> solstice = TermDayCount(year, kSummerSolsticeTerm);
+    const std::optional<i64> autumn = TermDayCount(year, kAutumnStartTerm);
+    if (!solstice || !autumn) return {};
+    const i64 today = CycleDayNumber(year, month, day);
+    const i64 first = FirstGengFrom(*solstice) + 20;  // the third 庚 day
+    const i64 middle = first + 10;                    // the fourth
+    const i64 last = FirstGengFrom(*autumn);
+    if (today >= first && today < first + 10) return {0, static_cast<int>(today - first + 1)};
+    if (today >= middle && today < last) return {1, static_cast<int>(today - middle + 1)};
+    if (today >= last && today < last + 10) return {2, static_cast<int>(today - last + 1)};
+    return {};
+}
+
+AlmanacPeriod ShujiuPeriodOf(int year, int month, int day) noexcept {
+    const i64 today = CycleDayNumber(year, month, day);
+    std::optional<i64> start = TermDayCount(year, kWinterSolsticeTerm);
+    if (!start || today < *start) {
+        const std::optional<int> before = YearBefore(year);
+        start = before ? TermDayCount(*before, kWinterSolsticeTerm) : std::nullopt;
+    }
+    if (!start || today < *start || today - *start >= 81) return {};
+    const int k = static_cast<int>(today - *start);  // [0, 80]
+    return {k / 9, k % 9 + 1};
+}
+
+std::string FuText(AlmanacPeriod fu) {
+    return PeriodText(FuNames, fu);
+}
+
+std::string ShujiuText(AlmanacPeriod shujiu) {
+    return PeriodText(ShujiuNames, shujiu);
+}
+
+DayAlmanac AlmanacOf(int year, int month, int day) noexcept {
+    DayAlmanac out;
+    out.DayCycle = DayCycleIndex(year, month, day);
+    out.MonthCycle = MonthCycleIndex(year, month, day);
+    out.Officer = DayOfficerIndex(out.DayCycle, out.MonthCycle);
+    out.Mansion = MansionIndex(year, month, day);
+    out.ClashDay = ClashDayIndex(out.DayCycle);
+    out.Sha = ShaDirectionIndex(out.DayCycle);
+    out.Nayin = NayinIndex(out.DayCycle);
+    out.Fu = FuPeriodOf(year, month, day);
+    out.Shujiu = ShujiuPeriodOf(year, month, day);
+    return out;
+}
+
+}  // namespace CnCalendar

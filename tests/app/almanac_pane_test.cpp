@@ -1,0 +1,161 @@
+// The almanac pane of the standalone calendar: what it shows for a day, and that it follows the
+// calendar's selected day through every change, held keys included.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <memory>
+
+#include "QtPrinters.h"
+#include "app/AlmanacPane.h"
+#include "app/Program.h"
+#include "app/Unit1.h"
+#include "app/Unit2.h"
+#include "platform/DateTime.h"
+#include "platform/qt/DrawGrid.h"
+
+namespace {
+
+using platform::EncodeDate;
+
+class AlmanacPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm2>();
+        pane = AttachAlmanacPane(*form);
+    }
+    chncal::TChnCalendar& Calendar() { return *form->ChnCalendar1; }
+    // The title the pane must show for the calendar's date.
+    QString ExpectedTitle() const {
+        const platform::DateParts p = platform::DecodeDate(form->ChnCalendar1->DateTime());
+        static const char* const kWeekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
+        return QStringLiteral("%1年%2月%3日 星期%4")
+            .arg(p.year)
+            .arg(p.month)
+            .arg(p.day)
+            .arg(QString::fromUtf8(
+                kWeekdays[platform::DayOfWeek(form->ChnCalendar1->DateTime()) - 1]));
+    }
+
+    std::unique_ptr<TForm2> form;
+    TAlmanacPane* pane = nullptr;
+};
+
+TEST_F(AlmanacPaneTest, ShowsEveryTextOfTheSelectedDay) {
+    Calendar().SetDateTime(EncodeDate(2024, 7, 25));
+    EXPECT_EQ(pane->TitleText(), QStringLiteral("2024年7月25日 星期四"));
+    EXPECT_EQ(pane->LunarText(), QStringLiteral("农历六月二十"));
+    const struct {
+        const char *caption, *text;
+    } rows[] = {
+        {"干支", "甲辰年 辛未月 庚寅日"},
+        {"生肖", "属龙"},
+        {"纳音", "松柏木"},
+        {"节气", "中伏第1天"},
+        {"建除", "危"},
+        {"星宿", "角木蛟"},
+        {"冲煞", "冲猴(甲申) 煞北"},
+        {"彭祖", "庚不经络织机虚张\n寅不祭祀神鬼不尝"},
+        {"胎神", "碓磨炉 外正北"},
+        {"方位", "喜神西北 福神西南 财神正东"},
+        {"纪年", ""},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(pane->RowText(QString::fromUtf8(r.caption)), QString::fromUtf8(r.text))
+            << r.caption;
+    EXPECT_EQ(pane->RowText(QStringLiteral("没有")), QString());
+    // Chinese text is drawn with the simplified-Chinese faces.
+    for (const QLabel* label : pane->findChildren<QLabel*>())
+        EXPECT_TRUE(QFontInfo(label->font()).family().contains(QStringLiteral("CJK SC")))
+            << label->text().toStdString() << ": "
+            << QFontInfo(label->font()).family().toStdString();
+
+    // A solar term and a period share their row; the era appears before 1949.
+    Calendar().SetDateTime(EncodeDate(2024, 12, 21));
+    EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("冬至  一九第1天"));
+    Calendar().SetDateTime(EncodeDate(1900, 1, 31));
+    EXPECT_EQ(pane->LunarText(), QStringLiteral("农历正月初一"));
+    EXPECT_EQ(pane->RowText(QStringLiteral("纪年")),
+              QStringLiteral("[清]德宗 爱新觉罗载湉 光绪26年"));
+    EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("五九第5天"));
+    Calendar().SetDateTime(EncodeDate(2024, 3, 20));
+    EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("春分"));
+    EXPECT_EQ(pane->RowText(QStringLiteral("纪年")), QString());
+}
+
+TEST_F(AlmanacPaneTest, StandsBesideTheCalendarInsideTheWindow) {
+    form->show();
+    const QRect calendar = Calendar().geometry();
+    const QRect box = pane->geometry();
+    EXPECT_GT(box.left(), calendar.right());
+    EXPECT_EQ(box.top(), calendar.top());
+    EXPECT_GE(box.height(), calendar.height());
+    EXPECT_TRUE(form->Client()->rect().contains(box)) << box.right() << ' ' << box.bottom();
+    // The texts of the widest day fit without being cut.
+    Calendar().SetDateTime(EncodeDate(1275, 3, 1));
+    EXPECT_GE(box.height(), pane->sizeHint().height());
+    // It keeps to the calendar's side when the calendar moves.
+    Calendar().setGeometry(calendar.translated(-40, -20));
+    EXPECT_EQ(pane->geometry().topLeft(),
+              QPoint(calendar.right() + 1 - 40 + 12, calendar.top() - 20));
+}
+
+TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndKeepsEarlierHandlers) {
+    int earlier = 0;
+    // A handler assigned before the pane is still called.
+    auto other = std::make_unique<TForm2>();
+    other->ChnCalendar1->OnChange = [&](chncal::TChnCalendar*) { ++earlier; };
+    TAlmanacPane* otherPane = AttachAlmanacPane(*other);
+    other->ChnCalendar1->SetDateTime(EncodeDate(2025, 3, 11));
+    EXPECT_EQ(earlier, 1);
+    EXPECT_EQ(otherPane->RowText(QStringLiteral("节气")), QStringLiteral("九九第9天"));
+
+    form->show();
+    Calendar().SetDateTime(EncodeDate(2024, 7, 1));
+    // The grid class has no meta-object of its own, so it is told from the other children by
+    // its C++ type.
+    platform::TDrawGrid* grid = nullptr;
+    for (QWidget* child : Calendar().findChildren<QWidget*>())
+        if (auto* g = dynamic_cast<platform::TDrawGrid*>(child)) grid = g;
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    int changes = 0;
+    platform::TDateTime last = Calendar().DateTime();
+    for (int i = 0; i < 12; ++i) {
+        const Qt::Key key = i < 6 ? Qt::Key_Right : Qt::Key_Down;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), /*autorep=*/i > 0);
+        QApplication::sendEvent(grid, &press);
+        if (Calendar().DateTime() != last) ++changes;
+        last = Calendar().DateTime();
+        ASSERT_EQ(pane->TitleText(), ExpectedTitle()) << i;
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(grid, &release);
+    EXPECT_GE(changes, 8);
+    EXPECT_EQ(pane->TitleText(), ExpectedTitle());
+}
+
+TEST(AlmanacPaneProgram, OnlyTheStandaloneCalendarHasThePane) {
+    bool standalone = false, naming = true;
+    RunCalendarProgram([&] {
+        Form2->ChnCalendar1->SetClock([] { return EncodeDate(2024, 7, 25) + 0.5; });
+        QTimer::singleShot(0, [&] {
+            const auto* found = Form2->findChild<TAlmanacPane*>();
+            standalone = found != nullptr && found->isVisible() &&
+                         found->TitleText() == QStringLiteral("2024年7月25日 星期四");
+            Form2->close();
+        });
+    });
+    RunProgram([](const QString&) {},
+               [&] {
+                   naming = Form2->findChild<TAlmanacPane*>() != nullptr;
+                   QTimer::singleShot(0, [&] { Form1->close(); });
+               });
+    EXPECT_TRUE(standalone);
+    EXPECT_FALSE(naming);
+}
+
+}  // namespace
