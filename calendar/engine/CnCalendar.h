@@ -400,8 +400,7 @@ constexpr int LeapDigitValue(char c) noexcept {
     if (c >= 'a' && c <= 'c') return c - 'a' + 10;
     return -1;
 }
-// Running count of leap years from -849 on, one entry per year without year 0; the years
-// 1200 to 1499 carry one more, which the month count of those years was calibrated with.
+// Running count of leap years from -849 on, one entry per year without year 0.
 constexpr std::array<int, 2949> DeriveLeapMonthCounts() {
     std::array<int, 2949> out{};
     int count = 0;
@@ -410,7 +409,7 @@ constexpr std::array<int, 2949> DeriveLeapMonthCounts() {
         if (year == 0) continue;
         const char digit = LeapMonthDigits[static_cast<std::size_t>(year - kFirstLunarYear)];
         if (digit != '0') ++count;
-        out[slot++] = count + (year >= 1200 && year <= 1499 ? 1 : 0);
+        out[slot++] = count;
     }
     return out;
 }
