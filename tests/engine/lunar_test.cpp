@@ -86,10 +86,20 @@ const LunarCase kLunarCases[] = {
     {{1368, 1, 23}, {1368, 1, 4, false}},
     {{1350, 2, 6}, {1349, 12, 29, false}},
     {{1350, 2, 7}, {1350, 1, 1, false}},
-    // 1574 has its leap month after month 12; its lunar new year is never found.
-    {{1574, 1, 23}, {1574, 12, 1, true}},
+    // Years whose leap month follows month 12 ("c"): the year still opens with its first
+    // month, and the January and February after it hold its twelfth and leap twelfth months.
+    {{1574, 1, 22}, {1573, 12, 30, false}},
+    {{1574, 1, 23}, {1574, 1, 1, false}},
     {{1574, 2, 21}, {1574, 2, 1, false}},
-    {{1574, 1, 22}, {1574, 12, 30, false}},
+    {{1536, 1, 23}, {1536, 1, 1, false}},
+    {{1536, 2, 6}, {1536, 1, 15, false}},
+    {{1537, 1, 11}, {1536, 12, 30, false}},
+    {{1537, 1, 12}, {1536, 12, 1, true}},
+    {{1537, 2, 9}, {1536, 12, 29, true}},
+    {{1537, 2, 10}, {1537, 1, 1, false}},
+    // A leap first month that begins in February.
+    {{1640, 2, 21}, {1640, 1, 30, false}},
+    {{1640, 2, 22}, {1640, 1, 1, true}},
 };
 
 TEST(SolarToLunar, KnownDates) {
@@ -171,9 +181,9 @@ TEST(LunarToSolar, ReportsWhatItCannotFind) {
     // A leap flag for a month that is not the year's leap month.
     EXPECT_EQ(LunarToSolar(2023, 3, 1, true), std::nullopt);
     EXPECT_EQ(LunarToSolar(2024, 1, 1, true), std::nullopt);
-    // The first month of 13, 16 and 19 begins in December of the year before, and lunar 1574
-    // has its leap month after month 12: the search misses their first days.
-    for (const int year : {13, 16, 19, 1574})
+    // The first month of 13, 16 and 19 begins in December of the year before: the search
+    // misses their first days.
+    for (const int year : {13, 16, 19})
         EXPECT_EQ(LunarToSolar(year, 1, 1, false), std::nullopt) << year;
     // Probes before AD 1 have no day number, probes after 2100 no lunar date.
     EXPECT_EQ(LunarToSolar(0, 1, 1, false), std::nullopt);
@@ -184,17 +194,20 @@ TEST(LunarToSolar, ReportsWhatItCannotFind) {
     EXPECT_EQ(LunarToSolar(2023, 1, 31, false), std::nullopt);
 }
 
-// Among AD 1 to 1582 the lunar new year is missed in 59 years: 13, 16, 19 and the 56 years
-// from 37 to 1574 whose digit is "c"; from 1583 on it is always found.
+// From AD 1 to 2100 the lunar new year is found in every year but 13, 16 and 19, also in the
+// years whose leap month follows month 12.
 TEST(LunarToSolar, LunarNewYearsThatAreMissed) {
     std::vector<int> missed;
     for (int year = 1; year <= 2100; ++year)
         if (!LunarToSolar(year, 1, 1, false)) missed.push_back(year);
-    std::vector<int> expected{13, 16, 19};
-    for (int year = 37; year <= 1574; ++year)
-        if (LeapMonthCode(year) == 12) expected.push_back(year);
-    EXPECT_EQ(expected.size(), 59u);
-    EXPECT_EQ(missed, expected);
+    EXPECT_EQ(missed, (std::vector<int>{13, 16, 19}));
+    int leapTwelfthYears = 0;
+    for (int year = 1; year <= 2100; ++year) {
+        if (LeapMonthCode(year) != 12) continue;
+        ++leapTwelfthYears;
+        EXPECT_TRUE(LunarToSolar(year, 12, 1, true)) << year;
+    }
+    EXPECT_EQ(leapTwelfthYears, 56);
 }
 
 TEST(CompareLunarDates, LeapMonthFollowsItsPlainMonth) {
