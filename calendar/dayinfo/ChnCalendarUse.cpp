@@ -38,16 +38,11 @@ constexpr int kThursday = 5;
 std::string SolarTermOf(TDateTime dateTime) {
     const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
     if (!parts) return {};
-    // The two terms of Gregorian month M have the term indexes 2(M-1) and 2(M-1)+1, counted
-    // from 小寒; the name table counts from 立春, two terms later.
-    const int first = 2 * (parts->month - 1);  // [0, 22]
-    for (int term = first; term <= first + 1; ++term) {
-        const std::optional<CnCalendar::SolarTermMoment> moment =
-            CnCalendar::SolarTermDate(parts->year, term);
-        if (moment && moment->Month == parts->month && moment->Day == parts->day)
-            return CnCalendar::SolarTermName((term + 22) % 24);
-    }
-    return {};
+    // The term whose moment falls on the day, wherever the Julian calendar has moved it; the
+    // name table counts from 立春, two terms after the engine's 小寒.
+    const std::optional<CnCalendar::DaySolarTerm> term =
+        CnCalendar::SolarTermOnDay(parts->year, parts->month, parts->day);
+    return term ? CnCalendar::SolarTermName((term->Term + 22) % 24) : std::string();
 }
 
 std::string HolidayOf(int day, TDateTime dateTime) {

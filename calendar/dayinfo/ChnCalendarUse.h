@@ -40,8 +40,8 @@ inline constexpr std::array<std::string_view, 31> LunarDayNames{
 // Solar terms and festivals
 // ---------------------------------------------------------------------------------------------
 
-// Date-time -> name of the solar term falling on its day ("立春" ...), empty on other days and
-// for a value outside the years 1..9999. Only the term's month and day count, not its time.
+// Date-time -> name of the solar term whose moment falls on its day ("立春" ...), whichever
+// month or year the term belongs to; empty on other days and for a value outside 1..9999.
 std::string SolarTermOf(platform::TDateTime dateTime);
 
 // (Day of month, date-time giving year and month) -> Gregorian festival of that day, such as

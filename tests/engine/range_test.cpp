@@ -1,6 +1,8 @@
 // Properties of the lunar conversion over its whole range of years.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -74,6 +76,38 @@ TEST(WholeRange, LunarToSolarFindsEveryFirstDayOfAMonth) {
     EXPECT_EQ(SolarToLunar(1640, 2, 29), (LunarDate{1640, 1, 8, true}));
     EXPECT_EQ(SolarToLunar(1640, 3, 1), (LunarDate{1640, 1, 9, true}));
     EXPECT_EQ(SolarToLunar(1659, 2, 21), (LunarDate{1659, 1, 1, true}));
+}
+
+// Every term of every year from -849 to 2100 names exactly one civil day, also where the
+// Julian calendar moves it into another month or year; from 1583 on it is the month and day
+// that SolarTermDate gives.
+TEST(WholeRange, EveryTermNamesExactlyOneDay) {
+    std::map<std::pair<int, int>, SolarDate> named;  // (year, term) -> its day
+    for (SolarDate d{-849, 1, 1}; d.Year <= 2100; d = enginetest::NextCivilDay(d)) {
+        const std::optional<DaySolarTerm> term = SolarTermOnDay(d.Year, d.Month, d.Day);
+        if (!term) continue;
+        ASSERT_TRUE(named.emplace(std::pair(term->Year, term->Term), d).second)
+            << d << " repeats term " << term->Term << " of " << term->Year;
+        ASSERT_LT(term->Hour * 60 + term->Minute, 24 * 60) << d;
+    }
+    int missing = 0;
+    for (int year = -849; year <= 2100; ++year) {
+        if (year == 0) continue;
+        for (int term = 0; term < 24; ++term) {
+            const auto it = named.find({year, term});
+            if (it == named.end()) {
+                ++missing;
+                ADD_FAILURE() << "term " << term << " of " << year << " names no day";
+                continue;
+            }
+            if (year < 1583) continue;
+            const std::optional<SolarTermMoment> m = SolarTermDate(year, term);
+            ASSERT_TRUE(m);
+            EXPECT_EQ(it->second, (SolarDate{year, m->Month, m->Day})) << year << ' ' << term;
+        }
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(named.size(), 2949u * 24);
 }
 
 }  // namespace
