@@ -98,29 +98,34 @@ std::string HolidayOf(int day, TDateTime dateTime) {
     return {};
 }
 
-std::string CnHolidayOf(int lunarMonth, int lunarDay, TDateTime dateTime) {
+std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, TDateTime dateTime) {
+    // A festival belongs to the ordinary month of its number: a leap month that repeats the
+    // number has none of its own.
+    const auto named = [isLeap](bool inItsMonth, const char* name) {
+        return inItsMonth && !isLeap ? std::string(name) : std::string();
+    };
     // The day is tested first: days 1, 5, 7, 8, 9 and 15 name a festival only in their own
     // months and never reach the New Year's Eve test.
     switch (lunarDay) {
     case 1:
-        return lunarMonth == 1 ? "春节" : "";
+        return named(lunarMonth == 1, "春节");
     case 5:
-        return lunarMonth == 5 ? "端午节" : "";
+        return named(lunarMonth == 5, "端午节");
     case 7:
-        return lunarMonth == 7 ? "七夕节" : "";
+        return named(lunarMonth == 7, "七夕节");
     case 8:
-        return lunarMonth == 12 ? "腊八节" : "";
+        return named(lunarMonth == 12, "腊八节");
     case 9:
-        return lunarMonth == 9 ? "重阳节" : "";
+        return named(lunarMonth == 9, "重阳节");
     case 15:
-        if (lunarMonth == 8) return "中秋节";
-        if (lunarMonth == 1) return "元宵节";
-        return {};
+        if (lunarMonth == 8) return named(true, "中秋节");
+        return named(lunarMonth == 1, "元宵节");
     default:
         break;
     }
     if (lunarMonth != 12) return {};
-    // The last month may have 29 or 30 days: it is New Year's Eve when tomorrow is 1/1.
+    // The last month may have 29 or 30 days, and may be a leap twelfth month: it is New
+    // Year's Eve when tomorrow is 1/1.
     const std::optional<CnCalendar::LunarDate> next = DateToCnDate(platform::IncDay(dateTime));
     if (next && next->LunarMonth == 1 && next->LunarDay == 1) return "除夕";
     return {};
@@ -175,7 +180,7 @@ void TChnCal::Calculate(TDateTime dateTime) {
     GzDay = CnCalendar::SexagenaryName(CnCalendar::DayCycleIndex(y, m, d));
     Constellation = CnCalendar::ConstellationName(CnCalendar::ConstellationIndex(m, d));
     Holiday = HolidayOf(d, dateTime);
-    CnHoliday = CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, dateTime);
+    CnHoliday = CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, lunar->IsLeap, dateTime);
     SolarTerm = SolarTermOf(dateTime);
 }
 

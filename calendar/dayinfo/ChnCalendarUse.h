@@ -49,10 +49,11 @@ std::string SolarTermOf(platform::TDateTime dateTime);
 // value outside the years 1..9999.
 std::string HolidayOf(int day, platform::TDateTime dateTime);
 
-// (Lunar month 1..12, lunar day 1..30 of dateTime, dateTime) -> lunar festival such as "春节"
-// or "除夕"; empty if none. The leap flag plays no part; dateTime is read only to see whether
-// the next day is lunar 1/1 (New Year's Eve).
-std::string CnHolidayOf(int lunarMonth, int lunarDay, platform::TDateTime dateTime);
+// (Lunar month 1..12, lunar day 1..30 and leap flag of dateTime, dateTime) -> lunar festival
+// such as "春节" or "除夕"; empty if none. A day of a leap month has no festival, except
+// 除夕 on the last day of a leap twelfth month; dateTime is read only to see whether the next
+// day is lunar 1/1 (New Year's Eve).
+std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, platform::TDateTime dateTime);
 
 // Date-time -> the engine's lunar date of its Gregorian year, month and day, unchanged;
 // nullopt when the value lies outside the years 1..9999 or the engine cannot convert it.

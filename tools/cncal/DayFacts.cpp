@@ -94,7 +94,8 @@ DayFacts DayCalculator::Compute(CivilDate date) {
             const int* standIn = eve ? kEveStandIn : kNotEveStandIn;
             festivalDateTime = platform::EncodeDate(standIn[0], standIn[1], standIn[2]);
         }
-        f.cnHoliday = cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, festivalDateTime);
+        f.cnHoliday =
+            cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap, festivalDateTime);
     }
     f.eraText = EraTextFor(y);
     return f;
