@@ -354,12 +354,12 @@ TEST(Anniversary, EdgesOf1582And2100AndUnplacedYears) {
         AnniversaryEvents({{"c", {12, 1, false}}, {"d", {12, 2, false}}}, 2100, 2100, unplaced);
     EXPECT_EQ(DatesOf(end), (std::vector<CivilDate>{{2100, 1, 10}, {2100, 1, 11}, {2100, 12, 31}}));
     EXPECT_TRUE(unplaced.empty());
-    // Lunar year 341 has a leap twelfth month that the calendar cannot place; lunar 340 has
-    // none, so its anniversary falls on its ordinary twelfth month, in January 341.
-    const auto early = AnniversaryEvents({{"e", {12, 1, true}}}, 341, 341, unplaced);
-    EXPECT_EQ(DatesOf(early), (std::vector<CivilDate>{{341, 1, 4}}));
+    // The first day of lunar year 16 lies in December of the year before, where the calendar
+    // cannot place it; it is named in a note and civil 16 gets no 正月初一.
+    const auto early = AnniversaryEvents({{"e", {1, 1, false}}}, 16, 16, unplaced);
+    EXPECT_TRUE(DatesOf(early).empty());
     ASSERT_EQ(unplaced.size(), 1u);
-    EXPECT_NE(unplaced[0].find("e: the calendar cannot place L12-01 in the lunar year 341"),
+    EXPECT_NE(unplaced[0].find("e: the calendar cannot place 01-01 in the lunar year 16"),
               std::string::npos)
         << unplaced[0];
     // Events come sorted by day, whatever the order of the anniversaries.

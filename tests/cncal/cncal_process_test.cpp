@@ -763,9 +763,9 @@ TEST(CncalIcs, EventsFromAFileAndAcrossTheEdges) {
     ASSERT_EQ(EventsNamed(last, "c").size(), 1u);
     EXPECT_EQ(EventsNamed(last, "c")[0]->props.at("DTSTART;VALUE=DATE"), "21000111");
     // A lunar year the calendar cannot place is named in a note; the file is still written.
-    const ProcessResult early = Cncal({"ics", "341", "341", "--event", "e=L12-01"});
+    const ProcessResult early = Cncal({"ics", "16", "16", "--event", "e=01-01"});
     EXPECT_EQ(early.exitCode, 0);
-    EXPECT_NE(early.err.find("note: e: the calendar cannot place L12-01 in the lunar year 341"),
+    EXPECT_NE(early.err.find("note: e: the calendar cannot place 01-01 in the lunar year 16"),
               std::string::npos)
         << early.err;
     EXPECT_NE(early.out.find("END:VCALENDAR"), std::string::npos);

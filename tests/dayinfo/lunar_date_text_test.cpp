@@ -156,7 +156,7 @@ const RefuseCase kRefuseCases[] = {
     {"2023-L02-30", LunarTextError::Day, "leap month 2 of lunar year 2023 has 29 days, no day 30"},
     {"2100 12 2", LunarTextError::Unplaced, "after 2100-12-31"},
     {"2100 12 30", LunarTextError::Unplaced, "after 2100-12-31"},
-    {"341-L12-01", LunarTextError::Unplaced, "cannot place leap month 12, day 1 of lunar year 341"},
+    {"16-01-01", LunarTextError::Unplaced, "cannot place month 1, day 1 of lunar year 16"},
 };
 
 TEST(LunarDateText, RefusesWithThePartThatIsWrong) {

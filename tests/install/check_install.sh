@@ -34,8 +34,10 @@ for program in gongsi-qiming wannianli cncal; do
     fail "$program keeps a run path into the build tree"
   fi
 done
-"$prefix/bin/cncal" --help | grep -q "dump" || fail "cncal --help"
-"$prefix/bin/cncal" --help | grep -q "almanac FROM TO" || fail "cncal --help: almanac"
+# Read whole: grep -q stops at the first match, and cncal rightly fails on a closed pipe.
+help=$("$prefix/bin/cncal" --help) || fail "cncal --help"
+grep -q "dump" <<<"$help" || fail "cncal --help: dump"
+grep -q "almanac FROM TO" <<<"$help" || fail "cncal --help: almanac"
 "$prefix/bin/cncal" --date 2009-09-04 | grep -q "七月" || fail "cncal --date"
 for program in gongsi-qiming wannianli; do
   status=0
