@@ -14,8 +14,8 @@
 #include <cstring>
 
 #include "app/Program.h"
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
+#include "app/NamingWindow.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/qt/Fonts.h"
 

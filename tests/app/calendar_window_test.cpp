@@ -8,8 +8,8 @@
 
 #include "QtPrinters.h"
 #include "app/Program.h"
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
+#include "app/NamingWindow.h"
 #include "platform/DateTime.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Colors.h"

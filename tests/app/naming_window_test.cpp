@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "QtPrinters.h"
-#include "app/Unit1.h"
+#include "app/NamingWindow.h"
 
 namespace {
 

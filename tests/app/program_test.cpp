@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "QtPrinters.h"
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
+#include "app/NamingWindow.h"
 #include "platform/qt/Application.h"
 
 namespace {

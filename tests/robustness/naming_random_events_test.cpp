@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Unit1.h"
+#include "app/NamingWindow.h"
 #include "tests/robustness/random_events_support.h"
 
 #ifndef CNCAL_ROBUST_NAMING_EVENTS
