@@ -292,6 +292,17 @@ public:
     void SetClock(std::function<TDateTime()> clock);
     TDateTime CurrentDateTime() const { return FClock(); }
 
+    // ---- Zoom (ChnCalendarZoom.cpp) ----
+
+    // The scale a host shows the control at (1: the control's own pixels); the layout stays in
+    // the control's own pixels. The off-screen bitmaps are drawn at Zoom times the screen's
+    // density, so a host that scales the control's painting shows it sharp. Values are kept
+    // to kMinZoom..kMaxZoom; a non-finite value changes nothing.
+    static constexpr qreal kMinZoom = 0.25;
+    static constexpr qreal kMaxZoom = 8.0;
+    qreal Zoom() const { return FZoom; }
+    void SetZoom(qreal value);
+
     // Number of days of the Gregorian month of `date`: 28..31. Throws platform::EConvertError
     // for a value outside the years 1..9999.
     static int DaysInMonthOf(TDateTime date);
@@ -388,8 +399,9 @@ private:
     void TitleLayout(bool showTitle);
     // Divides the grid's client area into rows 1..6 and columns 1..8 around row 0 / column 0.
     void LayoutGrid();
-    // Gives the three bitmaps the device pixel ratio of the screen the control is on, so the
-    // background and the cells are drawn at the screen's full resolution. True when it changed
+    // Gives the three bitmaps the device pixel ratio of the screen the control is on times
+    // Zoom, so the background and the cells are drawn at the full resolution they are shown
+    // at. True when it changed
     // (the bitmaps are then blank and need drawing again).
     bool AdoptPixelRatio();
 
@@ -455,6 +467,7 @@ private:
     bool FDesigning = false;
     bool FLoading = false;
     bool FWindowCreated = false;
+    qreal FZoom = 1.0;
     std::function<TDateTime()> FClock;
     QPoint FGridReleasePos;       // global position of the last button release on the grid
     bool FHaveGridReleasePos = false;

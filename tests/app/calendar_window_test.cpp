@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 
@@ -95,7 +97,7 @@ TEST_F(CalendarWindow, WritesEveryStoredSettingIntoTheControl) {
 }
 
 TEST_F(CalendarWindow, ClosingShowsTheNamingWindowAndHides) {
-    TForm1 naming([](const QString&) {});
+    TForm1 naming([](const QString&) { return true; });
     TForm1* const saved = Form1;
     Form1 = &naming;
     form->show();
@@ -123,7 +125,7 @@ TEST(NamingProgramRun, TheHiddenCalendarKeepsItsStoredDate) {
         timedOut = true;
         QApplication::exit(1);
     });
-    RunProgram([](const QString&) {},
+    RunProgram([](const QString&) { return true; },
                [&] {
                    watchdog.start(10000);
                    QTimer::singleShot(0, [&] {
@@ -146,8 +148,9 @@ TEST(CalendarProgramRun, ShowsTheCalendarOnTodayAndEndsWhenClosed) {
         timedOut = true;
         QApplication::exit(1);
     });
-    RunCalendarProgram([&] {
-        Form2->ChnCalendar1->SetClock([today] { return today; });
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
+    RunCalendarProgram(settings, TCalendarStart{std::nullopt, [today] { return today; }}, [&] {
         isMain = platform::Application()->MainForm() == Form2;
         watchdog.start(10000);
         QTimer::singleShot(0, [&] {

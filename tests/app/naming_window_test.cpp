@@ -32,7 +32,10 @@ class NamingWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         opened.clear();
-        form = std::make_unique<TForm1>([this](const QString& address) { opened << address; });
+        form = std::make_unique<TForm1>([this](const QString& address) {
+            opened << address;
+            return true;
+        });
     }
 
     QStringList Lines() const {

@@ -47,7 +47,10 @@ struct ProgramRunRecord {
             timedOut = true;
             QApplication::exit(1);
         });
-        RunProgram([this](const QString& address) { opened << address; },
+        RunProgram([this](const QString& address) {
+            opened << address;
+            return true;
+        },
                    [&] {
                        Form2->installEventFilter(&calendarShows);
                        calendarVisibleAtStart = Form2->isVisible();

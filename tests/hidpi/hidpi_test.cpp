@@ -439,7 +439,7 @@ void ExpectTextsFit(QWidget& window) {
 }
 
 TEST(WindowsAtScaleTwo, NamingWindowShowsEveryTextWhole) {
-    TForm1 form([](const QString&) {});
+    TForm1 form([](const QString&) { return true; });
     form.show();
     QApplication::processEvents();
     form.FlatButton1->click();  // fill the list

@@ -43,7 +43,10 @@ const QStringList kFour = {"恒通文达", "通达天地", "中讯通博", "汇�
 class NamingRandomEvents {
 public:
     explicit NamingRandomEvents(std::uint64_t seed) : rnd(seed) {
-        form = std::make_unique<TForm1>([this](const QString& address) { opened << address; });
+        form = std::make_unique<TForm1>([this](const QString& address) {
+            opened << address;
+            return true;
+        });
         form->show();
     }
 
