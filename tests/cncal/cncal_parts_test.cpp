@@ -1,16 +1,21 @@
-// The parts of cncal in process: the civil-date walk, text widths, iCalendar folding, and the
-// day facts against the engine and the day-information object.
+// The parts of cncal in process: the civil-date walk, text widths, iCalendar folding, the day
+// facts against the engine and the day-information object, the command line, anniversaries and
+// the year view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/DateTime.h"
+#include "tools/cncal/Anniversary.h"
+#include "tools/cncal/Args.h"
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/DayFacts.h"
 #include "tools/cncal/Ics.h"
+#include "tools/cncal/Render.h"
 #include "tools/cncal/TextWidth.h"
 
 namespace cncal {
@@ -120,8 +125,10 @@ TEST(CivilDate, FormatAndParse) {
           Bad{"+2023-01-01", "YYYY-MM-DD"}, Bad{"2023-001-01", "YYYY-MM-DD"},
           Bad{"2023-01-01 ", "YYYY-MM-DD"}, Bad{"99999999999-01-01", "YYYY-MM-DD"},
           Bad{"0000-06-01", "year 0"}, Bad{"10000-01-01", "-9999..9999"},
-          Bad{"2023-02-29", "no such day"}, Bad{"1700-02-29", "no such day"},
-          Bad{"2023-13-01", "no such day"}, Bad{"2023-04-31", "no such day"},
+          Bad{"2023-02-29", "no such day, 2023-02 has 28 days"},
+          Bad{"1700-02-29", "no such day, 1700-02 has 28 days"},
+          Bad{"2023-13-01", "month 13 does not exist"}, Bad{"2100-13-01", "month 13 does not"},
+          Bad{"2023-00-05", "month 0 does not exist"}, Bad{"2023-04-31", "2023-04 has 30 days"},
           Bad{"2023-01-00", "no such day"}, Bad{"1582-10-05", "1582-10-15"}}) {
         SCOPED_TRACE(b.text);
         const ParsedDate parsed = ParseCivilDate(b.text);
@@ -150,6 +157,279 @@ TEST(TextWidth, ColumnsOfMixedText) {
     EXPECT_EQ(PadLeft("初一", 6), "  初一");
     EXPECT_EQ(Center("初一", 7), " 初一  ");
     EXPECT_EQ(PadRight("元旦节日", 6), "元旦节日");
+}
+
+// Arguments reach messages escaped, on one line and cut short.
+TEST(TextWidth, ShowArgumentEscapesAndCuts) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"2024", "'2024'"}, Case{"八月", "'八月'"},
+                          Case{"\x1b[31mred", "'\\x1b[31mred'"}, Case{"a\nb\r", "'a\\x0ab\\x0d'"},
+                          Case{"\x7f", "'\\x7f'"}, Case{"\xc2\x9b", "'\\xc2\\x9b'"},
+                          Case{"\xff\xfe", "'\\xff\\xfe'"}, Case{"\xe2\x80\xae", "'\\xe2\\x80\\xae'"},
+                          Case{std::string("a\0b", 3), "'a\\x00b'"}}) {
+        EXPECT_EQ(ShowArgument(c.text), c.shown);
+    }
+    EXPECT_EQ(ShowArgument(std::string(61, 'x')), "'" + std::string(60, 'x') + "...'");
+    EXPECT_EQ(ShowArgument(std::string(60, 'x')), "'" + std::string(60, 'x') + "'");
+    std::string wide;
+    for (int i = 0; i < 70; ++i) wide += "龙";
+    std::string cut;
+    for (int i = 0; i < 60; ++i) cut += "龙";
+    EXPECT_EQ(ShowArgument(wide), "'" + cut + "...'");  // cut by characters, never inside one
+    EXPECT_EQ(EscapeControls("a\tb"), "a\\x09b");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command line
+// ---------------------------------------------------------------------------------------------
+
+ParsedCommand Parse(std::vector<std::string_view> args) {
+    return ParseCommandLine(args);
+}
+
+TEST(Args, LunarIcsOptionsAndBareColor) {
+    const ParsedCommand lunar = Parse({"lunar", "2024", "八月", "十五"});
+    ASSERT_TRUE(lunar.command) << lunar.error;
+    EXPECT_EQ(lunar.command->kind, CommandKind::Lunar);
+    EXPECT_EQ(lunar.command->lunarText, "2024 八月 十五");
+
+    const ParsedCommand ics = Parse({"ics", "2025", "--event", "妈妈生日=08-15", "2035",
+                                     "--event=爷爷忌日=L03-10", "--events", "family.txt",
+                                     "--only", "lunar,western"});
+    ASSERT_TRUE(ics.command) << ics.error;
+    EXPECT_EQ(ics.command->kind, CommandKind::Ics);
+    EXPECT_EQ(ics.command->fromYear, 2025);
+    EXPECT_EQ(ics.command->toYear, 2035);
+    EXPECT_EQ(ics.command->events,
+              (std::vector<std::string>{"妈妈生日=08-15", "爷爷忌日=L03-10"}));
+    EXPECT_EQ(ics.command->eventFiles, std::vector<std::string>{"family.txt"});
+    EXPECT_EQ(ics.command->only, (IcsSelection{true, false, true}));
+    EXPECT_EQ(Parse({"ics", "2025", "2025"}).command->only, IcsSelection{});
+    EXPECT_EQ(Parse({"ics", "2025", "2025", "--only=terms"}).command->only,
+              (IcsSelection{false, true, false}));
+
+    EXPECT_EQ(Parse({"--color", "2024", "1"}).command->color, ColorMode::Always);
+    EXPECT_EQ(Parse({"--color=never", "2024", "1"}).command->color, ColorMode::Never);
+
+    struct Bad {
+        std::vector<std::string_view> args;
+        std::string_view says;
+    };
+    for (const Bad& b : {Bad{{"lunar"}, "lunar needs a lunar date"},
+                         Bad{{"2024", "--event", "a=08-15"}, "--event goes with ics"},
+                         Bad{{"--only", "terms"}, "--only goes with ics"},
+                         Bad{{"--date", "2024-01-01", "--events", "f"}, "--events goes with ics"},
+                         Bad{{"lunar", "2024", "8", "15", "--event", "a=1-1"}, "goes with ics"},
+                         Bad{{"ics", "2025", "2025", "--only", "lunar,moon"}, "'moon'"},
+                         Bad{{"ics", "2025", "2025", "--only", ""}, "--only kind ''"},
+                         Bad{{"ics", "2025", "2025", "--only", "terms,"}, "--only kind ''"},
+                         Bad{{"ics", "2025", "2025", "--event"}, "--event needs"},
+                         Bad{{"ics", "2025", "2025", "--events"}, "--events needs"}}) {
+        const ParsedCommand parsed = Parse(b.args);
+        EXPECT_FALSE(parsed.command) << b.says;
+        EXPECT_NE(parsed.error.find(b.says), std::string::npos) << parsed.error;
+    }
+}
+
+// Every line of --help fits 80 columns.
+TEST(Args, HelpFitsEightyColumns) {
+    const std::string help = HelpText();
+    for (std::size_t start = 0; start < help.size();) {
+        const std::size_t end = help.find('\n', start);
+        const std::string line = help.substr(start, end - start);
+        EXPECT_LE(DisplayWidth(line), 80) << line;
+        start = end + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Anniversaries
+// ---------------------------------------------------------------------------------------------
+
+TEST(Anniversary, ReadsNameAndLunarDay) {
+    struct Case {
+        std::string_view text;
+        Anniversary expected;
+    };
+    for (const Case& c : {Case{"妈妈生日=08-15", {"妈妈生日", {8, 15, false}}},
+                          Case{" 爷爷忌日 = L03-10 ", {"爷爷忌日", {3, 10, true}}},
+                          Case{"a=b=闰三月初十", {"a=b", {3, 10, true}}},
+                          Case{"Grandma's day=腊月三十", {"Grandma's day", {12, 30, false}}}}) {
+        std::string error;
+        const std::optional<Anniversary> a = ParseAnniversary(c.text, error);
+        ASSERT_TRUE(a) << c.text << ": " << error;
+        EXPECT_EQ(*a, c.expected) << c.text;
+    }
+    for (const auto& [text, says] : std::vector<std::pair<std::string_view, std::string_view>>{
+             {"08-15", "expected NAME=MM-DD"},
+             {"=08-15", "the name is empty"},
+             {"a=13-01", "is not a lunar month"},
+             {"a=08-31", "is not a lunar day"},
+             {"a\x1b[2J=08-15", "control characters"},
+             {"\xff=08-15", "not UTF-8"}}) {
+        std::string error;
+        EXPECT_FALSE(ParseAnniversary(text, error)) << text;
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+        EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+    }
+}
+
+TEST(Anniversary, FileSkipsCommentsAndBlankLinesAndNamesTheBadLine) {
+    std::vector<Anniversary> list;
+    std::string error;
+    ASSERT_TRUE(ParseAnniversaryFile("# family\r\n\r\n妈妈生日=08-15\r\n  # old\n爷爷忌日=L03-10",
+                                     "family.txt", list, error))
+        << error;
+    EXPECT_EQ(list, (std::vector<Anniversary>{{"妈妈生日", {8, 15, false}},
+                                              {"爷爷忌日", {3, 10, true}}}));
+    list.clear();
+    EXPECT_FALSE(ParseAnniversaryFile("a=01-01\n\nb=02-31\n", "family.txt", list, error));
+    EXPECT_NE(error.find("family.txt:3: "), std::string::npos) << error;
+    EXPECT_NE(error.find("day '31'"), std::string::npos) << error;
+}
+
+TEST(Anniversary, UidsAreStableAndDistinct) {
+    const Anniversary mother{"妈妈生日", {8, 15, false}};
+    EXPECT_EQ(AnniversaryUid(mother, 2025), AnniversaryUid(mother, 2025));
+    EXPECT_EQ(AnniversaryUid(mother, 2025), "2025-anniversary-" +
+                                                AnniversaryUid(mother, 2025).substr(17, 16) +
+                                                "@cncal");
+    std::vector<std::string> uids;
+    for (const Anniversary& a :
+         {mother, Anniversary{"爸爸生日", {8, 15, false}}, Anniversary{"妈妈生日", {8, 16, false}},
+          Anniversary{"妈妈生日", {8, 15, true}}})
+        for (int year : {2024, 2025, 2100})
+            uids.push_back(AnniversaryUid(a, year));
+    std::sort(uids.begin(), uids.end());
+    EXPECT_EQ(std::adjacent_find(uids.begin(), uids.end()), uids.end());
+}
+
+std::vector<CivilDate> DatesOf(const std::vector<AnniversaryEvent>& events) {
+    std::vector<CivilDate> dates;
+    for (const AnniversaryEvent& e : events) dates.push_back(e.date);
+    return dates;
+}
+
+// Day 30 falls on day 29 where the twelfth month is short: the anniversary on 腊月三十 is
+// always New Year's Eve, the day before the lunar new year.
+TEST(Anniversary, Day30IsAlwaysTheLastDayOfTheMonth) {
+    std::vector<std::string> unplaced;
+    const std::vector<AnniversaryEvent> events =
+        AnniversaryEvents({{"除夕", {12, 30, false}}}, 2000, 2040, unplaced);
+    EXPECT_TRUE(unplaced.empty());
+    ASSERT_EQ(events.size(), 41u);  // one eve in each civil year (January or February)
+    int moved = 0;
+    for (const AnniversaryEvent& e : events) {
+        const CivilDate next = NextDay(e.date);
+        const auto lunar = CnCalendar::SolarToLunar(next.year, next.month, next.day);
+        ASSERT_TRUE(lunar);
+        EXPECT_EQ(lunar->LunarMonth, 1) << FormatCivilDate(e.date);
+        EXPECT_EQ(lunar->LunarDay, 1) << FormatCivilDate(e.date);
+        if (e.event.description.find("三十按廿九") != std::string::npos) ++moved;
+    }
+    EXPECT_GT(moved, 5);
+}
+
+TEST(Anniversary, LeapMonthPresentAndAbsent) {
+    std::vector<std::string> unplaced;
+    const std::vector<AnniversaryEvent> events =
+        AnniversaryEvents({{"闰六", {6, 1, true}}}, 2024, 2026, unplaced);
+    EXPECT_EQ(DatesOf(events), (std::vector<CivilDate>{{2024, 7, 6}, {2025, 7, 25}, {2026, 7, 14}}));
+    EXPECT_NE(events[0].event.description.find("本年无闰六月，按六月"), std::string::npos);
+    EXPECT_EQ(events[1].event.description.find("本年无"), std::string::npos);
+    EXPECT_NE(events[1].event.description.find("闰六月初一"), std::string::npos);
+}
+
+// Across the 1582 reform and the end of the supported days, and in years the calendar cannot
+// place.
+TEST(Anniversary, EdgesOf1582And2100AndUnplacedYears) {
+    std::vector<std::string> unplaced;
+    EXPECT_EQ(DatesOf(AnniversaryEvents({{"a", {9, 19, false}}}, 1582, 1583, unplaced)),
+              (std::vector<CivilDate>{{1582, 10, 15}, {1583, 11, 2}}));
+    EXPECT_EQ(DatesOf(AnniversaryEvents({{"b", {9, 18, false}}}, 1582, 1582, unplaced)),
+              (std::vector<CivilDate>{{1582, 10, 4}}));
+    // Lunar 2099's 腊月初二 falls in January 2100; lunar 2100's would fall in 2101.
+    const auto end = AnniversaryEvents({{"c", {12, 1, false}}, {"d", {12, 2, false}}}, 2100,
+                                       2100, unplaced);
+    EXPECT_EQ(DatesOf(end), (std::vector<CivilDate>{{2100, 1, 10}, {2100, 1, 11}, {2100, 12, 31}}));
+    EXPECT_TRUE(unplaced.empty());
+    // Lunar year 341 has a leap twelfth month that the calendar cannot place; lunar 340 has
+    // none, so its anniversary falls on its ordinary twelfth month, in January 341.
+    const auto early = AnniversaryEvents({{"e", {12, 1, true}}}, 341, 341, unplaced);
+    EXPECT_EQ(DatesOf(early), (std::vector<CivilDate>{{341, 1, 4}}));
+    ASSERT_EQ(unplaced.size(), 1u);
+    EXPECT_NE(unplaced[0].find("e: the calendar cannot place L12-01 in the lunar year 341"),
+              std::string::npos)
+        << unplaced[0];
+    // Events come sorted by day, whatever the order of the anniversaries.
+    const auto sorted = AnniversaryEvents({{"x", {12, 1, false}}, {"y", {1, 1, false}}}, 2024,
+                                          2025, unplaced);
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
+                               [](const auto& a, const auto& b) { return a.date < b.date; }));
+    EXPECT_EQ(sorted.size(), 4u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Year view
+// ---------------------------------------------------------------------------------------------
+
+TEST(YearView, MonthsPerRowByTerminalWidth) {
+    for (const auto& [columns, months] : std::vector<std::pair<int, int>>{
+             {0, 1}, {-1, 1}, {80, 1}, {2 * kGridWidth + kYearGap - 1, 1},
+             {2 * kGridWidth + kYearGap, 2}, {3 * kGridWidth + 2 * kYearGap - 1, 2},
+             {3 * kGridWidth + 2 * kYearGap, 3}, {1000, 3}})
+        EXPECT_EQ(MonthsPerRow(columns), months) << columns;
+}
+
+// Months side by side are the very month grids, each starting at its own column.
+TEST(YearView, SideBySideMonthsAreTheMonthGrids) {
+    DayCalculator calculator;
+    const GridStyle plain{};
+    std::vector<std::string> months(13);
+    std::string stacked;
+    for (int m = 1; m <= 12; ++m) {
+        const std::size_t i = static_cast<std::size_t>(m);
+        months[i] = RenderMonth(1582, m, calculator, plain, std::nullopt);
+        stacked += (m > 1 ? "\n" : "") + months[i];
+    }
+    EXPECT_EQ(RenderYear(1582, calculator, plain, std::nullopt, 1), stacked);
+    for (int perRow : {2, 3}) {
+        SCOPED_TRACE(perRow);
+        const std::string year = RenderYear(1582, calculator, plain, std::nullopt, perRow);
+        // Cut each line at the columns where the months start.
+        std::vector<std::string> rebuilt(13);
+        int rowFirst = 1;  // month at the left of the current row
+        for (std::size_t start = 0; start < year.size();) {
+            const std::size_t end = year.find('\n', start);
+            const std::string line = year.substr(start, end - start);
+            start = end + 1;
+            if (line.empty()) {
+                rowFirst += perRow;
+                continue;
+            }
+            std::string_view rest = line;
+            for (int k = 0; k < perRow; ++k) {
+                std::string piece;
+                for (int width = 0; !rest.empty() && width < kGridWidth + kYearGap;) {
+                    const DecodedChar c = DecodeUtf8(rest);
+                    piece.append(rest.substr(0, c.length));
+                    width += CodePointWidth(c.cp);
+                    rest.remove_prefix(c.length);
+                }
+                while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+                rebuilt[static_cast<std::size_t>(rowFirst + k)] += piece + "\n";
+            }
+        }
+        for (int m = 1; m <= 12; ++m) {
+            std::string got = rebuilt[static_cast<std::size_t>(m)];
+            // A month shorter than its neighbours has blank lines below it.
+            while (got.ends_with("\n\n")) got.pop_back();
+            EXPECT_EQ(got, months[static_cast<std::size_t>(m)]) << "month " << m;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -530,7 +530,6 @@ TEST(CncalErrors, BadInputGivesOneLineOnStandardErrorAndExitCode2) {
         {{"ics", "0", "2000"}, "", "1..2100"},
         {{"ics", "2000", "2101"}, "", "1..2100"},
         {{"ics", "2000"}, "", "ics"},
-        {{}, "2023-13-01", "CNCAL_TODAY"},
         {{}, "2200-01-01", "1..2100"},
     };
     for (const Case& c : cases) {
@@ -560,9 +559,9 @@ TEST(CncalHelp, DocumentsEveryCommand) {
         const ProcessResult r = Cncal({flag});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        for (const char* piece : {"YEAR MONTH", "cncal [--color=WHEN] YEAR ", "--date YYYY-MM-DD",
+        for (const char* piece : {"YEAR MONTH", "cncal [--color[=WHEN]] YEAR ", "--date YYYY-MM-DD",
                                   "dump FROM TO", "ics FROM_YEAR TO_YEAR", "NO_COLOR",
-                                  "CNCAL_TODAY", "--color=WHEN", "cn_month_text", "Exit status"})
+                                  "CNCAL_TODAY", "--color[=WHEN]", "cn_month_text", "Exit status"})
             EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
     }
 }

@@ -1,5 +1,7 @@
 #include "tools/cncal/Args.h"
 
+#include "tools/cncal/TextWidth.h"
+
 namespace cncal {
 namespace {
 
@@ -8,8 +10,48 @@ bool LooksLikeOption(std::string_view arg) {
     return arg.size() >= 2 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
 }
 
+// An argument as a message shows it: quoted, escaped, cut short.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return ShowArgument(text);
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; nullopt when `arg` is not
+// that option. A missing value sets `missing`.
+std::optional<std::string_view> OptionValue(const std::vector<std::string_view>& args,
+                                            std::size_t& i, std::string_view name, bool& missing) {
+    const std::string_view arg = args[i];
+    if (arg == name) {
+        if (i + 1 >= args.size()) {
+            missing = true;
+            return std::string_view{};
+        }
+        return args[++i];
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=')
+        return arg.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+// "lunar,terms" -> the kinds of days to export, or the reason not.
+std::optional<IcsSelection> ReadSelection(std::string_view list, std::string& error) {
+    IcsSelection out{false, false, false};
+    std::string_view rest = list;
+    for (;;) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view word = rest.substr(0, comma);
+        if (word == "lunar")
+            out.lunarFestivals = true;
+        else if (word == "terms")
+            out.solarTerms = true;
+        else if (word == "western")
+            out.westernFestivals = true;
+        else {
+            error = "invalid --only kind " + Quoted(word) + ": expected lunar, terms or western";
+            return std::nullopt;
+        }
+        if (comma == std::string_view::npos) return out;
+        rest.remove_prefix(comma + 1);
+    }
 }
 
 std::string YearRangeText() {
@@ -44,6 +86,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
     std::optional<std::string_view> dateArg;
     bool help = false;
     bool endOfOptions = false;
+    bool missing = false;        // an option at the end without its value
+    std::string_view icsOption;  // the last option given that only ics takes
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (endOfOptions || !LooksLikeOption(arg)) {
@@ -54,12 +98,23 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
             help = true;
         } else if (arg == "--date" || arg.starts_with("--date=")) {
             if (dateArg) return Fail("--date given more than once");
-            if (arg == "--date") {
-                if (i + 1 >= args.size()) return Fail("--date needs a date YYYY-MM-DD");
-                dateArg = args[++i];
-            } else {
-                dateArg = arg.substr(7);
-            }
+            dateArg = OptionValue(args, i, "--date", missing);
+            if (missing) return Fail("--date needs a date YYYY-MM-DD");
+        } else if (const auto event = OptionValue(args, i, "--event", missing)) {
+            if (missing) return Fail("--event needs NAME=MM-DD");
+            command.events.emplace_back(*event);
+            icsOption = "--event";
+        } else if (const auto file = OptionValue(args, i, "--events", missing)) {
+            if (missing) return Fail("--events needs a file");
+            command.eventFiles.emplace_back(*file);
+            icsOption = "--events";
+        } else if (const auto only = OptionValue(args, i, "--only", missing)) {
+            if (missing) return Fail("--only needs a list such as lunar,terms,western");
+            std::string error;
+            const std::optional<IcsSelection> selection = ReadSelection(*only, error);
+            if (!selection) return Fail(error);
+            command.only = *selection;
+            icsOption = "--only";
         } else if (arg == "--color" || arg.starts_with("--color=")) {
             const std::string_view when = arg == "--color" ? "always" : arg.substr(8);
             if (when == "auto")
@@ -80,8 +135,12 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         return {command, {}};
     }
 
+    const auto icsOnly = [&](std::string_view what) {
+        return Fail(std::string(icsOption) + " goes with ics, not with " + std::string(what));
+    };
     std::string error;
     if (dateArg) {
+        if (!icsOption.empty()) return icsOnly("--date");
         if (!positional.empty())
             return Fail("unexpected argument " + Quoted(positional[0]) + " with --date");
         const ParsedDate parsed = ParseCivilDate(*dateArg);
@@ -94,11 +153,23 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         return {command, {}};
     }
     if (positional.empty()) {
+        if (!icsOption.empty()) return icsOnly("a month");
         command.kind = CommandKind::CurrentMonth;
         return {command, {}};
     }
 
     const std::string_view first = positional[0];
+    if (!icsOption.empty() && first != "ics") return icsOnly(Quoted(first));
+    if (first == "lunar") {
+        if (positional.size() < 2)
+            return Fail("lunar needs a lunar date: cncal lunar YEAR MONTH DAY [leap]");
+        for (std::size_t k = 1; k < positional.size(); ++k) {
+            if (k > 1) command.lunarText += ' ';
+            command.lunarText += positional[k];
+        }
+        command.kind = CommandKind::Lunar;
+        return {command, {}};
+    }
     if (first == "dump") {
         if (positional.size() != 3) return Fail("dump needs two dates: cncal dump FROM TO");
         const ParsedDate from = ParseCivilDate(positional[1]);
@@ -146,56 +217,97 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
 }
 
 std::string HelpText() {
-    return R"(Usage: cncal [--color=WHEN]                   this month
-       cncal [--color=WHEN] YEAR MONTH        one month
-       cncal [--color=WHEN] YEAR              the twelve months of a year
+    // Kept within 80 columns (Chinese characters take two).
+    return R"(Usage: cncal [--color[=WHEN]]                 this month
+       cncal [--color[=WHEN]] YEAR MONTH      one month
+       cncal [--color[=WHEN]] YEAR            the twelve months of a year
        cncal --date YYYY-MM-DD                every calendar text of one day
+       cncal lunar YEAR MONTH DAY [leap]      the civil date of a lunar date
        cncal dump FROM TO                     one tab-separated line per day
-       cncal ics FROM_YEAR TO_YEAR            festivals and solar terms as iCalendar
+       cncal ics FROM_YEAR TO_YEAR [--only KINDS] [--event NAME=MM-DD]...
+             [--events FILE]...               festivals, solar terms and
+                                              anniversaries as iCalendar
        cncal --help                           this text
 
 Chinese (lunar) calendar on the command line.
 
-Month grids run Sunday to Saturday. Under each day number stands its lunar line: the
-lunar day, or the lunar month on the first day of a lunar month, replaced by a Gregorian
-festival, that by a solar term, and that by a lunar festival. The title holds the year,
-the month, the sexagenary year and zodiac animal of the month's first day and, before
-1949, the reign-era year. Month grids, --date and ics cover the years 1..2100.
+Month grids run Sunday to Saturday. Under each day number stands its lunar
+line: the lunar day, or the lunar month on the first day of a lunar month,
+replaced by a Gregorian festival, that by a solar term, and that by a lunar
+festival. The title holds the year, the month, the sexagenary year and zodiac
+animal of the month's first day and, before 1949, the reign-era year. A year
+shows two or three months side by side when the terminal is wide enough, one
+below the other otherwise and when the output is not a terminal.
 
-Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15 (the days
-between do not exist), BC years negative with no year 0 (-0001 is 1 BC).
+Ranges: month grids, --date, lunar and ics cover the years 1..2100; dump
+covers -9999..9999.
+
+Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15
+(the days between do not exist), BC years negative with no year 0 (-0001 is
+1 BC).
 
 --date YYYY-MM-DD
-    Prints the Gregorian date and weekday, the lunar date, and every text of the day:
-    CnYear, CnMonth, CnDay, GzYear, GzMonth, GzDay, Animal, Constellation, SolarTerm,
-    Holiday, CnHoliday and EraText.
+    Prints the Gregorian date and weekday, the lunar date, and every text of
+    the day: CnYear, CnMonth, CnDay, GzYear, GzMonth, GzDay, Animal,
+    Constellation, SolarTerm, Holiday, CnHoliday and EraText.
+
+lunar YEAR MONTH DAY [leap]
+    Prints the civil date of a lunar date of the lunar years 1..2100, with
+    the same fields as --date. The date may also be written 2024-08-15,
+    2023-L02-01 (L for a leap month) or with Chinese names: 2024 八月 十五,
+    农历2023年闰二月初一 (正月 ... 冬月 腊月, 初一 ... 廿九 三十). A lunar
+    date that does not exist (day 30 of a month of 29 days, a leap month the
+    year does not have) is bad input, and the message says which part.
 
 dump FROM TO
-    Every date from FROM to TO inclusive (years -9999..9999), after this header:
-      date ok lunar_year lunar_month is_leap lunar_day year_cycle month_cycle
-      day_cycle animal_index constellation_index solar_term holiday cn_holiday
-      cn_month_text cn_day_text era_text
-    Columns are separated by tabs. ok is 1 when the lunar date is known (years
-    -849..2100); otherwise the lunar columns are empty. Booleans are 0/1; cycles are
-    indexes 0..59 (0 = 甲子), animal_index 0..11 (0 = 鼠), constellation_index 0..11
-    (0 = 白羊).
+    Every date from FROM to TO inclusive (years -9999..9999), after this
+    header:
+      date ok lunar_year lunar_month is_leap lunar_day year_cycle
+      month_cycle day_cycle animal_index constellation_index solar_term
+      holiday cn_holiday cn_month_text cn_day_text era_text
+    Columns are separated by tabs. ok is 1 when the lunar date is known
+    (years -849..2100); otherwise the lunar columns are empty. Booleans are
+    0/1; cycles are indexes 0..59 (0 = 甲子), animal_index 0..11 (0 = 鼠),
+    constellation_index 0..11 (0 = 白羊).
 
 ics FROM_YEAR TO_YEAR
-    Writes an iCalendar (RFC 5545) file to standard output: one all-day event for each
-    lunar festival, Gregorian festival and solar term of those years. Event dates are
-    written in the Gregorian calendar, as calendar applications expect; UIDs and
-    time stamps are stable, so the same years always give the same file.
+    Writes an iCalendar (RFC 5545) file to standard output: one all-day
+    event for each lunar festival, Gregorian festival and solar term of the
+    years FROM_YEAR..TO_YEAR (within 1..2100), and for each anniversary.
+    Event dates are written in the Gregorian calendar, as calendar
+    applications expect; UIDs and time stamps are stable, so the same
+    arguments always give the same file.
+  --only KINDS        only these kinds, comma-separated: lunar (lunar
+                      festivals), terms (solar terms), western (Gregorian
+                      festivals); anniversaries are always written
+  --event NAME=MM-DD  a lunar anniversary such as 妈妈生日=08-15: one event
+                      a year on the civil date of lunar month MM, day DD;
+                      LMM-DD for a leap month (爷爷忌日=L03-10); Chinese
+                      names also do (八月十五, 闰三月初十); repeatable
+  --events FILE       anniversaries from FILE, one NAME=MM-DD a line;
+                      blank lines and lines starting with # are skipped
+    In a year whose month has 29 days, an anniversary on day 30 falls on
+    day 29. In a year without the leap month, a leap-month anniversary falls
+    on the ordinary month of that number. Years before 1583 in which the
+    calendar cannot place the day get no event (a note says so).
 
 Options:
-  --color=WHEN   colour of month grids: auto (on a terminal, unless NO_COLOR is set),
-                 always or never; default auto
-  -h, --help     show this text
+  --color[=WHEN]  colour of month grids: auto (on a terminal, unless NO_COLOR
+                  is set or TERM is dumb), always or never; a bare --color
+                  means always; default auto
+  -h, --help      show this text
 
 Environment:
-  NO_COLOR       when set, --color=auto prints no colour
-  CNCAL_TODAY    YYYY-MM-DD to use instead of today's date (for tests and scripts)
+  NO_COLOR     when set to a value that is not empty, --color=auto prints no
+               colour
+  TERM         dumb: --color=auto prints no colour
+  COLUMNS      width of the terminal for the year view, instead of the width
+               the terminal reports
+  CNCAL_TODAY  YYYY-MM-DD to mark as today instead of the system's date (for
+               tests and scripts); a bad value is reported and ignored
 
-Exit status: 0 on success, 1 when the output cannot be written, 2 for bad input.
+Exit status: 0 on success, 1 when the output cannot be written, 2 for bad
+input.
 )";
 }
 

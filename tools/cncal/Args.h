@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/cncal/CivilDate.h"
+#include "tools/cncal/Ics.h"
 
 namespace cncal {
 
@@ -20,6 +21,7 @@ enum class CommandKind {
     Month,         // YEAR MONTH
     Year,          // YEAR
     Date,          // --date YYYY-MM-DD
+    Lunar,         // lunar YEAR MONTH DAY [leap], or one of the other forms of a lunar date
     Dump,          // dump FROM TO
     Ics,           // ics FROM_YEAR TO_YEAR
 };
@@ -29,12 +31,16 @@ enum class ColorMode { Auto, Always, Never };
 struct Command {
     CommandKind kind = CommandKind::CurrentMonth;
     ColorMode color = ColorMode::Auto;
-    int year = 0;        // Month, Year
-    int month = 0;       // Month
-    CivilDate date;      // Date
-    CivilDate from, to;  // Dump
-    int fromYear = 0;    // Ics
-    int toYear = 0;      // Ics
+    int year = 0;                         // Month, Year
+    int month = 0;                        // Month
+    CivilDate date;                       // Date
+    CivilDate from, to;                   // Dump
+    int fromYear = 0;                     // Ics
+    int toYear = 0;                       // Ics
+    IcsSelection only;                    // Ics: --only
+    std::vector<std::string> events;      // Ics: --event texts "NAME=MM-DD", as given
+    std::vector<std::string> eventFiles;  // Ics: --events paths, as given
+    std::string lunarText;  // Lunar: the words after "lunar" joined by blanks, unchecked
 };
 
 struct ParsedCommand {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "tools/cncal/TextWidth.h"
+
 namespace cncal {
 namespace {
 
@@ -129,7 +131,7 @@ std::optional<int> ParseInt(std::string_view text) noexcept {
 
 ParsedDate ParseCivilDate(std::string_view text) {
     ParsedDate out;
-    const std::string shown = "'" + std::string(text) + "'";
+    const std::string shown = ShowArgument(text);
     const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
     const std::size_t dash1 = text.find('-', start);
     const std::size_t dash2 = dash1 == std::string_view::npos ? dash1 : text.find('-', dash1 + 1);
@@ -156,6 +158,11 @@ ParsedDate ParseCivilDate(std::string_view text) {
         out.error = "invalid date " + shown + ": year outside -9999..9999";
         return out;
     }
+    if (*month < 1 || *month > 12) {
+        out.error = "invalid date " + shown + ": month " + std::to_string(*month) +
+                    " does not exist (1..12)";
+        return out;
+    }
     if (InReformGap(*year, *month, *day)) {
         out.error =
             "invalid date " + shown +
@@ -163,7 +170,10 @@ ParsedDate ParseCivilDate(std::string_view text) {
         return out;
     }
     if (!IsValidCivilDate(*year, *month, *day)) {
-        out.error = "invalid date " + shown + ": no such day";
+        std::string yearMonth = FormatCivilDate({*year, *month, 1});
+        yearMonth.resize(yearMonth.size() - 3);  // drop "-01"
+        out.error = "invalid date " + shown + ": no such day, " + yearMonth + " has " +
+                    std::to_string(CivilMonthDays(*year, *month)) + " days";
         return out;
     }
     out.date = CivilDate{*year, *month, *day};

@@ -33,6 +33,14 @@ std::string IcsBeginCalendar(std::string_view name);
 std::string IcsEventText(const IcsEvent& event);
 std::string IcsEndCalendar();
 
+// Which kinds of days an iCalendar file holds (--only); anniversaries are always written.
+struct IcsSelection {
+    bool lunarFestivals = true;
+    bool solarTerms = true;
+    bool westernFestivals = true;
+    friend bool operator==(const IcsSelection&, const IcsSelection&) = default;
+};
+
 // DTSTAMP of every event: a fixed moment, so the same input gives byte-identical files.
 inline constexpr std::string_view kIcsStamp = "20000101T000000Z";
 

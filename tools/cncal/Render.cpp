@@ -1,5 +1,6 @@
 #include "tools/cncal/Render.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -70,6 +71,21 @@ std::string_view LineColor(DayFacts::LineKind kind) {
     return {};
 }
 
+// Text without its SGR colour sequences, for measuring.
+std::string StripColor(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+            const std::size_t end = text.find('m', i);
+            if (end == std::string_view::npos) break;
+            i = end;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 std::string Number(long long value) {
     return std::to_string(value);
 }
@@ -126,6 +142,50 @@ std::string RenderMonth(int year, int month, DayCalculator& calculator, const Gr
         if (column == 6) flush();
     }
     if (days.back().weekday != 6) flush();
+    return out;
+}
+
+int MonthsPerRow(int terminalColumns) noexcept {
+    if (terminalColumns >= 3 * kGridWidth + 2 * kYearGap) return 3;
+    if (terminalColumns >= 2 * kGridWidth + kYearGap) return 2;
+    return 1;
+}
+
+std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& style,
+                       std::optional<CivilDate> today, int monthsPerRow) {
+    monthsPerRow = std::clamp(monthsPerRow, 1, 3);
+    std::string out;
+    for (int first = 1; first <= 12; first += monthsPerRow) {
+        if (first > 1) out += '\n';
+        std::vector<std::vector<std::string>> grids;  // lines of each month of the row
+        std::size_t height = 0;
+        for (int month = first; month < first + monthsPerRow && month <= 12; ++month) {
+            std::vector<std::string> lines;
+            const std::string grid = RenderMonth(year, month, calculator, style, today);
+            for (std::size_t start = 0; start < grid.size();) {
+                const std::size_t end = grid.find('\n', start);
+                lines.push_back(grid.substr(start, end - start));
+                start = end + 1;
+            }
+            height = std::max(height, lines.size());
+            grids.push_back(std::move(lines));
+        }
+        for (std::size_t row = 0; row < height; ++row) {
+            std::string line;
+            for (std::size_t g = 0; g < grids.size(); ++g) {
+                const std::string piece = row < grids[g].size() ? grids[g][row] : std::string();
+                if (g > 0) {
+                    // Pad the month to its left to the full grid width, colour codes aside.
+                    const int shown = DisplayWidth(StripColor(line));
+                    const int target = static_cast<int>(g) * (kGridWidth + kYearGap);
+                    line.append(static_cast<std::size_t>(std::max(0, target - shown)), ' ');
+                }
+                line += piece;
+            }
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            out += line + "\n";
+        }
+    }
     return out;
 }
 
@@ -224,7 +284,7 @@ void AppendDumpRow(std::string& out, const DayFacts& f) {
     out += '\n';
 }
 
-void AppendIcsEvents(std::string& out, const DayFacts& f) {
+void AppendIcsEvents(std::string& out, const DayFacts& f, const IcsSelection& only) {
     const GregorianDate day = ToGregorian(f.date);
     const std::string uidDate = IcsDate({f.date.year, f.date.month, f.date.day});
 
@@ -252,8 +312,9 @@ void AppendIcsEvents(std::string& out, const DayFacts& f) {
         event.category = std::string(category);
         out += IcsEventText(event);
     };
-    add(f.cnHoliday, "lunar-festival", "农历节日", {});
-    add(f.holiday, "festival", "公历节日", {});
+    if (only.lunarFestivals) add(f.cnHoliday, "lunar-festival", "农历节日", {});
+    if (only.westernFestivals) add(f.holiday, "festival", "公历节日", {});
+    if (!only.solarTerms) return;
     std::string termTime;
     if (!f.solarTerm.empty()) {
         for (int k = 2 * (f.date.month - 1); k <= 2 * (f.date.month - 1) + 1; ++k) {

@@ -6,6 +6,7 @@
 
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/DayFacts.h"
+#include "tools/cncal/Ics.h"
 
 namespace cncal {
 
@@ -23,6 +24,18 @@ inline constexpr int kGridWidth = 7 * kCellWidth + 6;
 std::string RenderMonth(int year, int month, DayCalculator& calculator, const GridStyle& style,
                         std::optional<CivilDate> today);
 
+// Blank columns between months shown side by side in a year.
+inline constexpr int kYearGap = 4;
+
+// Terminal width in columns (0 or less: unknown, not a terminal) -> months per row of a year:
+// 3 or 2 when that many grids fit side by side, else 1.
+int MonthsPerRow(int terminalColumns) noexcept;
+
+// (Year 1..2100, months per row 1..3) -> the twelve month grids, rows of months side by side
+// separated by a blank line; with one per row simply the months one below the other.
+std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& style,
+                       std::optional<CivilDate> today, int monthsPerRow);
+
 // The title line of a month grid without colour: year and month, sexagenary year and animal
 // of the month's first day and, before 1949, the era-year text.
 std::string MonthTitle(const DayFacts& firstDay);
@@ -35,7 +48,8 @@ std::string DumpHeader();
 // One dump row for the facts of a date, ending in a newline, appended to `out`.
 void AppendDumpRow(std::string& out, const DayFacts& facts);
 
-// The iCalendar events of one date (lunar festival, Gregorian festival, solar term), appended.
-void AppendIcsEvents(std::string& out, const DayFacts& facts);
+// The iCalendar events of one date (lunar festival, Gregorian festival, solar term) of the
+// kinds selected, appended.
+void AppendIcsEvents(std::string& out, const DayFacts& facts, const IcsSelection& only = {});
 
 }  // namespace cncal
