@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "calendar/dayinfo/LunarDateText.h"
 #include "calendar/engine/CnCalendar.h"
 
 namespace {
@@ -50,21 +51,75 @@ TDateInput ReadWesternDate(const QString& text) {
     return {date, {}};
 }
 
+namespace {
+
+const QString kExample = QStringLiteral("例如 2024-02-10 或 农历 2024 正月 初一");
+
+// The month as the user would write it: "正月", "闰四月", "腊月".
+QString LunarMonthText(int month, bool leap) {
+    static const char* const names[] = {"正月", "二月", "三月", "四月", "五月", "六月",
+                                        "七月", "八月", "九月", "十月", "冬月", "腊月"};
+    if (month < 1 || month > 12) return {};
+    return (leap ? QStringLiteral("闰") : QString()) + QString::fromUtf8(names[month - 1]);
+}
+
+// A lunar date the reader refused -> why, in the user's words.
+QString LunarRefusal(const LunarDateText::ParsedLunarDate& parsed, const QString& text) {
+    using LunarDateText::LunarTextError;
+    const CnCalendar::LunarDate& lunar = parsed.lunar;
+    switch (parsed.error) {
+        case LunarTextError::Year:
+            return QStringLiteral("农历年份须是%1至%2之间的数。")
+                .arg(LunarDateText::kFirstYear)
+                .arg(LunarDateText::kLastYear);
+        case LunarTextError::Month:
+            return QStringLiteral("没有这个农历月份（正月至腊月，闰月前加“闰”）。");
+        case LunarTextError::LeapMonth:
+            return QStringLiteral("农历%1年没有%2。")
+                .arg(lunar.LunarYear)
+                .arg(LunarMonthText(lunar.LunarMonth, true));
+        case LunarTextError::Day:
+            if (lunar.LunarDay >= 1 && lunar.LunarDay <= 30)
+                return QStringLiteral("农历%1年%2没有%3：这个月只有二十九天。")
+                    .arg(lunar.LunarYear)
+                    .arg(LunarMonthText(lunar.LunarMonth, lunar.IsLeap))
+                    .arg(QString::fromStdString(CnCalendar::LunarDayName(lunar.LunarDay)));
+            return QStringLiteral("农历日子须是初一至三十。");
+        case LunarTextError::Unplaced:
+            return QStringLiteral("这个农历日期不在万年历能换算的范围内。");
+        case LunarTextError::Form:
+        case LunarTextError::None:
+            break;
+    }
+    return QStringLiteral("“%1”不是农历日期（%2）。").arg(text, kExample);
+}
+
+}  // namespace
+
 TDateInput ReadDateInput(const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty()) return {std::nullopt, QStringLiteral("请输入日期，%1。").arg(kExample)};
+    // Digits and dashes are a Western date; Chinese (农历, month or day names) a lunar one.
+    bool chinese = false;
+    for (const QChar c : trimmed) chinese = chinese || c.unicode() > 0x7F;
+    if (!chinese) return ReadWesternDate(trimmed);
+
+    const LunarDateText::ParsedLunarDate parsed =
+        LunarDateText::ParseLunarDate(trimmed.toStdString());
+    if (!parsed.ok()) return {std::nullopt, LunarRefusal(parsed, trimmed)};
+    const std::optional<platform::TDateTime> date =
+        CivilDateToDateTime(parsed.solar.Year, parsed.solar.Month, parsed.solar.Day);
+    if (!date || parsed.solar.Year < kFirstShownYear || parsed.solar.Year > kLastShownYear)
         return {std::nullopt,
-                QStringLiteral("请输入日期，例如 2024-02-10 或 农历 2024 正月 初一。")};
-    if (trimmed.startsWith(QStringLiteral("农历"))) {
-        // TODO(lunar): the lunar text is read by the day-information unit's reader.
-        return {std::nullopt, QStringLiteral("农历日期暂不支持。")};
-    }
-    return ReadWesternDate(trimmed);
+                QStringLiteral("这个农历日期不在万年历能显示的范围内（公元1年至2100年）。")};
+    return {date, {}};
 }
 
 std::optional<TCivilDate> CivilDateOf(platform::TDateTime value) noexcept {
     if (!std::isfinite(value) || value < -1e9 || value > 1e9) return std::nullopt;
     const auto day = static_cast<std::int64_t>(std::floor(value)) + kDayCountOrigin;
+    // Julian 0001-01-01 is fixed day -1, before the range the engine splits.
+    if (day == -1) return TCivilDate{1, 1, 1};
     const std::optional<CnCalendar::SolarDate> date = CnCalendar::FixedDayToSolar(day);
     if (!date || date->Year < 1) return std::nullopt;
     return TCivilDate{date->Year, date->Month, date->Day};
