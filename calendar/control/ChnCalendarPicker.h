@@ -270,6 +270,17 @@ public:
     std::uint8_t AlphaBlend() const { return FAlphaBlend; }
     void SetAlphaBlend(std::uint8_t value);
 
+    // ---- Zoom (ChnCalendarZoom.cpp) ----
+
+    // The scale a host shows the control at (1: the control's own pixels); the layout stays in
+    // the control's own pixels. The off-screen bitmaps are drawn at Zoom times the screen's
+    // density, so a host that scales the control's painting shows it sharp. Values are kept
+    // to kMinZoom..kMaxZoom; a non-finite value changes nothing.
+    static constexpr qreal kMinZoom = 0.25;
+    static constexpr qreal kMaxZoom = 8.0;
+    qreal Zoom() const { return FZoom; }
+    void SetZoom(qreal value);
+
     // ---- Events (called only when assigned) ----
 
     TNotifyEvent OnChange;              // end of every month rebuild
@@ -291,17 +302,6 @@ public:
     // The source of "now" for today's date (the local clock unless replaced); never empty.
     void SetClock(std::function<TDateTime()> clock);
     TDateTime CurrentDateTime() const { return FClock(); }
-
-    // ---- Zoom (ChnCalendarZoom.cpp) ----
-
-    // The scale a host shows the control at (1: the control's own pixels); the layout stays in
-    // the control's own pixels. The off-screen bitmaps are drawn at Zoom times the screen's
-    // density, so a host that scales the control's painting shows it sharp. Values are kept
-    // to kMinZoom..kMaxZoom; a non-finite value changes nothing.
-    static constexpr qreal kMinZoom = 0.25;
-    static constexpr qreal kMaxZoom = 8.0;
-    qreal Zoom() const { return FZoom; }
-    void SetZoom(qreal value);
 
     // Number of days of the Gregorian month of `date`: 28..31. Throws platform::EConvertError
     // for a value outside the years 1..9999.
@@ -401,8 +401,7 @@ private:
     void LayoutGrid();
     // Gives the three bitmaps the device pixel ratio of the screen the control is on times
     // Zoom, so the background and the cells are drawn at the full resolution they are shown
-    // at. True when it changed
-    // (the bitmaps are then blank and need drawing again).
+    // at. True when it changed (the bitmaps are then blank and need drawing again).
     bool AdoptPixelRatio();
 
     // ---- Hidden state ----
