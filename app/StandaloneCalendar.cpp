@@ -1,6 +1,7 @@
 #include "app/StandaloneCalendar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -65,6 +66,8 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
 
     auto* bar = new QMenuBar(&window);
     bar->setObjectName(QStringLiteral("MenuBar"));
+    // The desktop's own menu font, not the small face the window's form was designed with.
+    bar->setFont(QApplication::font("QMenuBar"));
     window.setMenuBar(bar);
     DateMenu = bar->addMenu(QStringLiteral("日期"));
     DateMenu->setObjectName(QStringLiteral("DateMenu"));
@@ -131,9 +134,14 @@ void TStandaloneCalendar::GoToday() {
 }
 
 TGoToDateDialog* TStandaloneCalendar::OpenGoToDate() {
-    auto* dialog = new TGoToDateDialog(
-        &FWindow, [this](platform::TDateTime date) { FView->Calendar()->SetDateTime(date); });
+    auto* dialog = new TGoToDateDialog(&FWindow, [this](platform::TDateTime date) {
+        chncal::TChnCalendar* calendar = FView->Calendar();
+        calendar->SetDateTime(date);
+        // The calendar refuses what it cannot show.
+        return std::floor(calendar->DateTime()) == std::floor(date);
+    });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFont(QApplication::font("QDialog"));
     dialog->open();
     return dialog;
 }
