@@ -60,9 +60,10 @@ void TCalendarView::resizeEvent(QResizeEvent* event) {
 void TCalendarView::FitCalendar() {
     const QSize area = viewport()->size();
     const qreal zoom = ZoomFor(area);
-    // The control takes the whole area: one side at its designed length, the other longer.
-    const QSize own(std::max(1, static_cast<int>(std::floor(area.width() / zoom))),
-                    std::max(1, static_cast<int>(std::floor(area.height() / zoom))));
+    // The control takes the whole area: one side at its designed length (rounded, so it is not
+    // cut a pixel short), the other longer.
+    const QSize own(std::max(1, static_cast<int>(std::lround(area.width() / zoom))),
+                    std::max(1, static_cast<int>(std::lround(area.height() / zoom))));
     FCalendar->SetZoom(zoom);
     FProxy->resize(own);
     setTransform(QTransform::fromScale(zoom, zoom));

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "QtPrinters.h"
@@ -371,6 +372,48 @@ TEST_F(Standalone, GrowingTheWindowGrowsCellsAndTexts) {
     EXPECT_EQ(Calendar()->height(), TCalendarView::kDesignSize.height());
     const QSizeF wide = QSizeF(Calendar()->size()) * Calendar()->Zoom();
     EXPECT_NEAR(wide.width(), view->viewport()->width(), Calendar()->Zoom());
+}
+
+TEST_F(Standalone, TheZoomDrawsTheCalendarSharpInsteadOfBlowingItUp) {
+    // Twice the starting size: the view scales the control's painting by about 3.
+    window->resize(window->size() * 2);
+    QApplication::processEvents();
+    TCalendarView* view = standalone->View();
+    const qreal zoom = Calendar()->Zoom();
+    ASSERT_GT(zoom, 2.5);
+    Calendar()->SetDateTime(Day(2024, 2, 27));
+    // Pixels of the day numbers' area that are neither ground nor ink: the blur at glyph edges.
+    const auto blurredPixels = [&] {
+        QApplication::processEvents();
+        QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (const int day : {12, 13, 15, 16, 19, 20}) {
+            const QRect cell = CellOf(day);
+            const QRect area(
+                QPoint(std::lround(cell.left() * zoom), std::lround(cell.top() * zoom)),
+                QPoint(std::lround(cell.right() * zoom),
+                       std::lround((cell.top() + cell.height() / 2) * zoom)));
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const int gray = qGray(image.pixel(x, y));
+                    if (gray > 110 && gray < 200) ++count;
+                }
+        }
+        return count;
+    };
+    const int sharp = blurredPixels();
+    // The same view with the control's bitmaps left at their own pixels: blown up, blurred.
+    Calendar()->SetZoom(1);
+    const int blownUp = blurredPixels();
+    EXPECT_LT(sharp * 3, blownUp * 2) << sharp << " blurred pixels against " << blownUp;
+
+    // The zoom keeps to its range and ignores what is no number.
+    Calendar()->SetZoom(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(Calendar()->Zoom(), 1);
+    Calendar()->SetZoom(100);
+    EXPECT_EQ(Calendar()->Zoom(), chncal::TChnCalendar::kMaxZoom);
+    Calendar()->SetZoom(0);
+    EXPECT_EQ(Calendar()->Zoom(), chncal::TChnCalendar::kMinZoom);
 }
 
 TEST_F(Standalone, TheWindowSizeIsRememberedForTheNextStart) {
