@@ -40,8 +40,8 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     calendar->SetColorCnHolDay(kTraditionalColor);
     calendar->SetColorLunarHolDay(kTraditionalColor);
     calendar->SetColorHoliday(kWesternColor);
-    calendar->OnDrawDateCell = [this](chncal::TChnCalendar* sender, int day, QPainter& canvas,
-                                      const QRect& cell, bool, QString&, bool&) {
+    calendar->OnDrawDateCell = [](chncal::TChnCalendar* sender, int day, QPainter& canvas,
+                                  const QRect& cell, bool, QString&, bool&) {
         const std::optional<TCivilDate> today = CivilDateOf(sender->CurrentDateTime());
         const std::optional<TCivilDate> shown = CivilDateOf(sender->DateTime());
         if (!today || !shown || today->year != shown->year || today->month != shown->month ||
