@@ -102,6 +102,8 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     window.setMinimumSize(smallest);
     window.resize(size);
 
+    FViewObject = FView;
+    FViewportObject = FView->viewport();
     FView->installEventFilter(this);
     FView->viewport()->installEventFilter(this);
     window.installEventFilter(this);
@@ -151,7 +153,7 @@ void TStandaloneCalendar::SaveSize() {
 }
 
 bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FView && event->type() == QEvent::KeyPress) {
+    if (watched == FViewObject && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
             const int days = key->key() == Qt::Key_Left    ? -1
@@ -164,7 +166,7 @@ bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
         }
-    } else if (watched == FView->viewport() && event->type() == QEvent::Wheel) {
+    } else if (watched == FViewportObject && event->type() == QEvent::Wheel) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         chncal::TChnCalendar* calendar = FView->Calendar();
         const QWidget* grid = calendar->findChild<QWidget*>(QStringLiteral("FGrid"));

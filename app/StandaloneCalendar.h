@@ -69,6 +69,10 @@ private:
     TForm2& FWindow;
     QSettings& FSettings;
     TCalendarView* FView;
+    // The view and its viewport as the filter tells them apart: the view goes before this
+    // object when the window is destroyed, and the filter only compares addresses.
+    const QObject* FViewObject;
+    const QObject* FViewportObject;
     QHBoxLayout* FBody;
     int FWheelRest = 0;  // wheel movement short of one step
 };
