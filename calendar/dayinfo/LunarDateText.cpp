@@ -62,10 +62,9 @@ public:
         return true;
     }
 
-    // Skips blanks (ASCII and the ideographic space) and the separators '-', '/', '.'; true
-    // when anything was skipped.
-    bool SkipSeparators() noexcept {
-        const std::size_t before = rest_.size();
+    // Skips blanks (ASCII and the ideographic space) and the separators '-', '/', '.', ','
+    // and the fullwidth comma.
+    void SkipSeparators() noexcept {
         for (;;) {
             if (!rest_.empty() && (rest_[0] == ' ' || rest_[0] == '\t' || rest_[0] == '-' ||
                                    rest_[0] == '/' || rest_[0] == '.' || rest_[0] == ','))
@@ -73,7 +72,6 @@ public:
             else if (!Take("\u3000") && !Take("，"))
                 break;
         }
-        return rest_.size() != before;
     }
 
     // Skips ASCII blanks and ideographic spaces only.
@@ -209,7 +207,8 @@ MonthDayRead ReadMonthDay(Scanner& in) {
         day = *number;
     else
         day = TakeDayName(in);
-    if (day < 1 || day > 30)
+    Scanner after = in;  // "卅一", "三十一": a day name that goes on past thirty
+    if (day < 1 || day > 30 || TakeDigitName(after) > 0)
         return fail(LunarTextError::Day,
                     "day " + Quote(dayPiece) + " is not a lunar day (1..30 or 初一..三十)");
     if (!in.Take("日")) in.Take("号");

@@ -1,7 +1,7 @@
 // LunarDateText: lunar dates typed by people, read into the engine's lunar dates.
 //
-// Accepted forms of a whole date (blanks, '-', '/' or '.' between the parts; none is needed
-// after a Chinese part):
+// Accepted forms of a whole date (blanks, '-', '/', '.' or ',' between the parts; none is
+// needed after a Chinese part):
 //   numeric    "2024 8 15", "2024-08-15", "2023 2 1 leap", "2023-L02-01"
 //   Chinese    "2024 八月 十五", "农历2023年闰二月初一", "二〇二四年腊月廿三"
 // and the parts may be mixed ("2024 八月 15"). A month is 1..12 or a month name (正月, 一月,

@@ -165,11 +165,11 @@ TEST(TextWidth, ShowArgumentEscapesAndCuts) {
         std::string text;
         std::string shown;
     };
-    for (const Case& c : {Case{"2024", "'2024'"}, Case{"八月", "'八月'"},
-                          Case{"\x1b[31mred", "'\\x1b[31mred'"}, Case{"a\nb\r", "'a\\x0ab\\x0d'"},
-                          Case{"\x7f", "'\\x7f'"}, Case{"\xc2\x9b", "'\\xc2\\x9b'"},
-                          Case{"\xff\xfe", "'\\xff\\xfe'"}, Case{"\xe2\x80\xae", "'\\xe2\\x80\\xae'"},
-                          Case{std::string("a\0b", 3), "'a\\x00b'"}}) {
+    for (const Case& c :
+         {Case{"2024", "'2024'"}, Case{"八月", "'八月'"}, Case{"\x1b[31mred", "'\\x1b[31mred'"},
+          Case{"a\nb\r", "'a\\x0ab\\x0d'"}, Case{"\x7f", "'\\x7f'"},
+          Case{"\xc2\x9b", "'\\xc2\\x9b'"}, Case{"\xff\xfe", "'\\xff\\xfe'"},
+          Case{"\xe2\x80\xae", "'\\xe2\\x80\\xae'"}, Case{std::string("a\0b", 3), "'a\\x00b'"}}) {
         EXPECT_EQ(ShowArgument(c.text), c.shown);
     }
     EXPECT_EQ(ShowArgument(std::string(61, 'x')), "'" + std::string(60, 'x') + "...'");
@@ -196,15 +196,14 @@ TEST(Args, LunarIcsOptionsAndBareColor) {
     EXPECT_EQ(lunar.command->kind, CommandKind::Lunar);
     EXPECT_EQ(lunar.command->lunarText, "2024 八月 十五");
 
-    const ParsedCommand ics = Parse({"ics", "2025", "--event", "妈妈生日=08-15", "2035",
-                                     "--event=爷爷忌日=L03-10", "--events", "family.txt",
-                                     "--only", "lunar,western"});
+    const ParsedCommand ics =
+        Parse({"ics", "2025", "--event", "妈妈生日=08-15", "2035", "--event=爷爷忌日=L03-10",
+               "--events", "family.txt", "--only", "lunar,western"});
     ASSERT_TRUE(ics.command) << ics.error;
     EXPECT_EQ(ics.command->kind, CommandKind::Ics);
     EXPECT_EQ(ics.command->fromYear, 2025);
     EXPECT_EQ(ics.command->toYear, 2035);
-    EXPECT_EQ(ics.command->events,
-              (std::vector<std::string>{"妈妈生日=08-15", "爷爷忌日=L03-10"}));
+    EXPECT_EQ(ics.command->events, (std::vector<std::string>{"妈妈生日=08-15", "爷爷忌日=L03-10"}));
     EXPECT_EQ(ics.command->eventFiles, std::vector<std::string>{"family.txt"});
     EXPECT_EQ(ics.command->only, (IcsSelection{true, false, true}));
     EXPECT_EQ(Parse({"ics", "2025", "2025"}).command->only, IcsSelection{});
@@ -294,15 +293,13 @@ TEST(Anniversary, FileSkipsCommentsAndBlankLinesAndNamesTheBadLine) {
 TEST(Anniversary, UidsAreStableAndDistinct) {
     const Anniversary mother{"妈妈生日", {8, 15, false}};
     EXPECT_EQ(AnniversaryUid(mother, 2025), AnniversaryUid(mother, 2025));
-    EXPECT_EQ(AnniversaryUid(mother, 2025), "2025-anniversary-" +
-                                                AnniversaryUid(mother, 2025).substr(17, 16) +
-                                                "@cncal");
+    EXPECT_EQ(AnniversaryUid(mother, 2025),
+              "2025-anniversary-" + AnniversaryUid(mother, 2025).substr(17, 16) + "@cncal");
     std::vector<std::string> uids;
     for (const Anniversary& a :
          {mother, Anniversary{"爸爸生日", {8, 15, false}}, Anniversary{"妈妈生日", {8, 16, false}},
           Anniversary{"妈妈生日", {8, 15, true}}})
-        for (int year : {2024, 2025, 2100})
-            uids.push_back(AnniversaryUid(a, year));
+        for (int year : {2024, 2025, 2100}) uids.push_back(AnniversaryUid(a, year));
     std::sort(uids.begin(), uids.end());
     EXPECT_EQ(std::adjacent_find(uids.begin(), uids.end()), uids.end());
 }
@@ -337,7 +334,8 @@ TEST(Anniversary, LeapMonthPresentAndAbsent) {
     std::vector<std::string> unplaced;
     const std::vector<AnniversaryEvent> events =
         AnniversaryEvents({{"闰六", {6, 1, true}}}, 2024, 2026, unplaced);
-    EXPECT_EQ(DatesOf(events), (std::vector<CivilDate>{{2024, 7, 6}, {2025, 7, 25}, {2026, 7, 14}}));
+    EXPECT_EQ(DatesOf(events),
+              (std::vector<CivilDate>{{2024, 7, 6}, {2025, 7, 25}, {2026, 7, 14}}));
     EXPECT_NE(events[0].event.description.find("本年无闰六月，按六月"), std::string::npos);
     EXPECT_EQ(events[1].event.description.find("本年无"), std::string::npos);
     EXPECT_NE(events[1].event.description.find("闰六月初一"), std::string::npos);
@@ -352,8 +350,8 @@ TEST(Anniversary, EdgesOf1582And2100AndUnplacedYears) {
     EXPECT_EQ(DatesOf(AnniversaryEvents({{"b", {9, 18, false}}}, 1582, 1582, unplaced)),
               (std::vector<CivilDate>{{1582, 10, 4}}));
     // Lunar 2099's 腊月初二 falls in January 2100; lunar 2100's would fall in 2101.
-    const auto end = AnniversaryEvents({{"c", {12, 1, false}}, {"d", {12, 2, false}}}, 2100,
-                                       2100, unplaced);
+    const auto end =
+        AnniversaryEvents({{"c", {12, 1, false}}, {"d", {12, 2, false}}}, 2100, 2100, unplaced);
     EXPECT_EQ(DatesOf(end), (std::vector<CivilDate>{{2100, 1, 10}, {2100, 1, 11}, {2100, 12, 31}}));
     EXPECT_TRUE(unplaced.empty());
     // Lunar year 341 has a leap twelfth month that the calendar cannot place; lunar 340 has
@@ -365,8 +363,8 @@ TEST(Anniversary, EdgesOf1582And2100AndUnplacedYears) {
               std::string::npos)
         << unplaced[0];
     // Events come sorted by day, whatever the order of the anniversaries.
-    const auto sorted = AnniversaryEvents({{"x", {12, 1, false}}, {"y", {1, 1, false}}}, 2024,
-                                          2025, unplaced);
+    const auto sorted =
+        AnniversaryEvents({{"x", {12, 1, false}}, {"y", {1, 1, false}}}, 2024, 2025, unplaced);
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
                                [](const auto& a, const auto& b) { return a.date < b.date; }));
     EXPECT_EQ(sorted.size(), 4u);
@@ -377,10 +375,15 @@ TEST(Anniversary, EdgesOf1582And2100AndUnplacedYears) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(YearView, MonthsPerRowByTerminalWidth) {
-    for (const auto& [columns, months] : std::vector<std::pair<int, int>>{
-             {0, 1}, {-1, 1}, {80, 1}, {2 * kGridWidth + kYearGap - 1, 1},
-             {2 * kGridWidth + kYearGap, 2}, {3 * kGridWidth + 2 * kYearGap - 1, 2},
-             {3 * kGridWidth + 2 * kYearGap, 3}, {1000, 3}})
+    for (const auto& [columns, months] :
+         std::vector<std::pair<int, int>>{{0, 1},
+                                          {-1, 1},
+                                          {80, 1},
+                                          {2 * kGridWidth + kYearGap - 1, 1},
+                                          {2 * kGridWidth + kYearGap, 2},
+                                          {3 * kGridWidth + 2 * kYearGap - 1, 2},
+                                          {3 * kGridWidth + 2 * kYearGap, 3},
+                                          {1000, 3}})
         EXPECT_EQ(MonthsPerRow(columns), months) << columns;
 }
 

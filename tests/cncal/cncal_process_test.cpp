@@ -1,5 +1,6 @@
 // Runs the built cncal program and checks what it prints and how it exits.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -17,9 +18,12 @@ using cncal_test::ProcessOptions;
 using cncal_test::ProcessResult;
 using cncal_test::RunProcess;
 
-// Every run gets a fixed "today" and no NO_COLOR from the developer's shell.
+// Every run gets a fixed "today" and no NO_COLOR, TERM or COLUMNS from the developer's shell
+// (unless the test sets them).
 ProcessResult Cncal(const std::vector<std::string>& args, ProcessOptions options = {}) {
     options.unset.push_back("NO_COLOR");
+    options.unset.push_back("TERM");
+    options.unset.push_back("COLUMNS");
     if (!options.set.count("CNCAL_TODAY")) options.set["CNCAL_TODAY"] = "2024-02-10";
     return RunProcess(CNCAL_EXE, args, options);
 }
@@ -155,6 +159,45 @@ TEST(CncalMonth, ColourByDefaultOnATerminalUnlessNoColorIsSet) {
               std::string::npos);
 }
 
+TEST(CncalMonth, EmptyNoColorCountsAsUnsetAndDumbTerminalsGetNoColour) {
+    ProcessOptions terminal;
+    terminal.stdoutTerminal = true;
+    terminal.set["NO_COLOR"] = "";
+    EXPECT_NE(Cncal({"2009", "9"}, terminal).out.find("\x1b[31m"), std::string::npos)
+        << "empty NO_COLOR is unset";
+
+    terminal.set.erase("NO_COLOR");
+    terminal.set["TERM"] = "dumb";
+    const ProcessResult dumb = Cncal({"2009", "9"}, terminal);
+    EXPECT_EQ(dumb.exitCode, 0);
+    EXPECT_EQ(dumb.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(dumb.out.find("2009年9月"), std::string::npos);
+    EXPECT_EQ(Cncal({"--color=auto", "2009", "9"}, terminal).out.find('\x1b'), std::string::npos);
+    // Asked for, colour comes on a dumb terminal too; a bare --color means always.
+    EXPECT_NE(Cncal({"--color", "2009", "9"}, terminal).out.find('\x1b'), std::string::npos);
+    EXPECT_NE(Cncal({"--color", "2009", "9"}).out.find('\x1b'), std::string::npos);
+    terminal.set["TERM"] = "xterm-256color";
+    EXPECT_NE(Cncal({"2009", "9"}, terminal).out.find('\x1b'), std::string::npos);
+}
+
+// A bad CNCAL_TODAY is reported once and ignored: months still print.
+TEST(CncalMonth, BadTodayIsReportedOnceAndIgnored) {
+    const std::string plain = Cncal({"2024", "1"}).out;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"2024", "1"}, {"2024"}, {"--color=always", "2024", "1"}, {}}) {
+        SCOPED_TRACE(args.size());
+        const ProcessResult r = Cncal(args, WithEnv({{"CNCAL_TODAY", "garbage\x1b[2J"}}));
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_NE(r.out.find("年"), std::string::npos);
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "exactly one line: " << r.err;
+        EXPECT_NE(r.err.find("CNCAL_TODAY"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("'garbage\\x1b[2J'"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(Cncal({"2024", "1"}, WithEnv({{"CNCAL_TODAY", "2024-13-01"}})).out, plain);
+    // Commands that have no today say nothing about it.
+    EXPECT_EQ(Cncal({"--date", "2024-01-01"}, WithEnv({{"CNCAL_TODAY", "garbage"}})).err, "");
+}
+
 // Every cell starts on a multiple of seven columns, whatever the width of its text.
 TEST(CncalMonth, CellsStayAlignedWithWideText) {
     // Months with three-character festivals, a leap month, the reform and an era title.
@@ -208,6 +251,56 @@ TEST(CncalMonth, YearPrintsTwelveMonths) {
         EXPECT_NE(r.out.find("2024年" + std::to_string(month) + "月 "), std::string::npos) << month;
     // February 2024 holds the lunar new year: 春节 on the 10th, 除夕 on the 9th.
     EXPECT_NE(r.out.find("除夕   春节"), std::string::npos);
+}
+
+// Lines of a run on a terminal, which writes "\r\n" for "\n".
+std::vector<std::string> TerminalLines(const std::string& out) {
+    std::string text;
+    for (const char c : out)
+        if (c != '\r') text += c;
+    return SplitLines(text);
+}
+
+// Titles of the months on one line of a year view.
+int MonthTitlesOn(const std::string& line) {
+    int titles = 0;
+    for (std::size_t at = line.find("2024年"); at != std::string::npos;
+         at = line.find("2024年", at + 1))
+        ++titles;
+    return titles;
+}
+
+TEST(CncalMonth, YearViewUsesTheTerminalWidth) {
+    const std::string piped = Cncal({"2024"}).out;
+    struct Case {
+        std::string columns;  // COLUMNS, "" for unset
+        bool terminal;
+        int perRow;
+    };
+    for (const Case& c : {Case{"160", true, 3}, Case{"152", true, 3}, Case{"151", true, 2},
+                          Case{"100", true, 2}, Case{"99", true, 1}, Case{"80", true, 1},
+                          Case{"", true, 1}, Case{"junk", true, 1}, Case{"200", false, 1}}) {
+        SCOPED_TRACE(c.columns + (c.terminal ? " on a terminal" : " into a pipe"));
+        ProcessOptions options;
+        options.stdoutTerminal = c.terminal;
+        if (!c.columns.empty()) options.set["COLUMNS"] = c.columns;
+        const ProcessResult r = Cncal({"--color=never", "2024"}, options);
+        EXPECT_EQ(r.exitCode, 0);
+        const std::vector<std::string> lines = TerminalLines(r.out);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(MonthTitlesOn(lines[0]), c.perRow) << lines[0];
+        int titles = 0;
+        for (const std::string& line : lines) {
+            titles += MonthTitlesOn(line);
+            EXPECT_LE(cncal::DisplayWidth(line), c.perRow == 1 ? 48 : std::stoi(c.columns));
+        }
+        EXPECT_EQ(titles, 12);
+        if (c.perRow == 1) {
+            std::string joined;
+            for (const std::string& line : lines) joined += line + "\n";
+            EXPECT_EQ(joined, piped);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -361,6 +454,44 @@ TEST(CncalDump, DatesOutsideTheLunarYearsKeepEraAndEmptyLunarColumns) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// lunar
+// ---------------------------------------------------------------------------------------------
+
+// Every form of a lunar date prints the --date report of its civil date.
+TEST(CncalLunar, InputFormsPrintTheDateReportOfTheCivilDate) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string civil;
+    };
+    const std::vector<Case> cases{
+        {{"lunar", "2024", "8", "15"}, "2024-09-17"},
+        {{"lunar", "2024-08-15"}, "2024-09-17"},
+        {{"lunar", "2024", "八月", "十五"}, "2024-09-17"},
+        {{"lunar", "农历2024年八月十五"}, "2024-09-17"},
+        {{"lunar", "2024", "八月", "15"}, "2024-09-17"},
+        {{"lunar", "2023", "2", "1", "leap"}, "2023-03-22"},
+        {{"lunar", "2023-L02-01"}, "2023-03-22"},
+        {{"lunar", "2023", "闰二月", "初一"}, "2023-03-22"},
+        {{"lunar", "2023", "2", "1"}, "2023-02-20"},  // the ordinary month before it
+        {{"lunar", "2023", "正月", "初一"}, "2023-01-22"},
+        {{"lunar", "2022", "腊月", "三十"}, "2023-01-21"},
+        {{"lunar", "1582", "九月", "十八"}, "1582-10-04"},
+        {{"lunar", "1582", "九月", "十九"}, "1582-10-15"},
+        {{"lunar", "2100", "腊月", "初一"}, "2100-12-31"},
+        {{"lunar", "--", "2024", "8", "15"}, "2024-09-17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " -> " + c.civil);
+        const ProcessResult r = Cncal(c.args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(r.out, Cncal({"--date", c.civil}).out);
+    }
+    EXPECT_NE(Cncal({"lunar", "2023-L02-01"}).out.find("2023-02-01 leap (癸卯年闰二月初一)"),
+              std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------------
 // ics
 // ---------------------------------------------------------------------------------------------
 
@@ -491,6 +622,155 @@ TEST(CncalIcs, JulianDatesAreWrittenInTheGregorianCalendar) {
     EXPECT_EQ(newYear->props.at("DTEND;VALUE=DATE"), "15000111");
 }
 
+std::vector<const IcsEventRecord*> EventsNamed(const std::vector<IcsEventRecord>& events,
+                                               const std::string& summary) {
+    std::vector<const IcsEventRecord*> out;
+    for (const IcsEventRecord& e : events)
+        if (e.props.at("SUMMARY") == summary) out.push_back(&e);
+    return out;
+}
+
+// "Date           2024-09-17 星期二" of a lunar date -> "20240917"; "" when it does not exist.
+std::string LunarToIcsDate(const std::string& lunar) {
+    const ProcessResult r = Cncal({"lunar", lunar});
+    if (r.exitCode != 0) return "";
+    const std::string date = r.out.substr(15, 10);
+    return date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2);
+}
+
+// Anniversaries for 2025..2035 read back as RFC 5545, each on the day its rules give: 八月十五
+// is 中秋节, 腊月三十 is always 除夕 (day 29 where the month is short), and a leap-month day
+// stays in its leap month only in the year that has it.
+TEST(CncalIcs, AnniversariesParseBackOnTheirDays) {
+    const std::vector<std::string> args{"ics",
+                                        "2025",
+                                        "2035",
+                                        "--event",
+                                        "妈妈生日=08-15",
+                                        "--event",
+                                        "爷爷忌日=L03-10",
+                                        "--event",
+                                        "除夕祭祖=腊月三十",
+                                        "--event",
+                                        "闰六月纪念=L06-01"};
+    const ProcessResult r = Cncal(args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<IcsEventRecord> events = ParseIcs(r.out);  // CRLF, folding, UTF-8
+    std::set<std::string> uids;
+    for (const IcsEventRecord& e : events)
+        EXPECT_TRUE(uids.insert(e.props.at("UID")).second) << "duplicate UID " << e.props.at("UID");
+
+    const auto starts = [&](const std::string& summary) {
+        std::vector<std::string> dates;
+        for (const IcsEventRecord* e : EventsNamed(events, summary))
+            dates.push_back(e->props.at("DTSTART;VALUE=DATE"));
+        return dates;
+    };
+    for (const IcsEventRecord& e : events) {
+        if (e.props.at("UID").find("anniversary") != std::string::npos) {
+            EXPECT_EQ(e.props.at("CATEGORIES"), "纪念日");
+        }
+    }
+    EXPECT_EQ(starts("妈妈生日"), starts("中秋节"));
+    EXPECT_EQ(starts("妈妈生日").size(), 11u);
+    EXPECT_EQ(starts("除夕祭祖"), starts("除夕"));
+    EXPECT_EQ(starts("除夕祭祖").size(), 11u);  // lunar 2024's in January 2025, not 2035's
+
+    std::vector<std::string> leapThree, leapSix;
+    int keptLeap = 0;
+    for (int year = 2025; year <= 2035; ++year) {
+        const std::string y = std::to_string(year);
+        std::string date = LunarToIcsDate(y + "-L03-10");
+        if (date.empty()) {
+            date = LunarToIcsDate(y + "-03-10");
+        } else {
+            ++keptLeap;
+        }
+        leapThree.push_back(date);
+        const std::string six = LunarToIcsDate(y + "-L06-01");
+        leapSix.push_back(six.empty() ? LunarToIcsDate(y + "-06-01") : six);
+    }
+    EXPECT_EQ(keptLeap, 1);  // 2031 has a leap third month
+    EXPECT_EQ(starts("爷爷忌日"), leapThree);
+    EXPECT_EQ(starts("闰六月纪念"), leapSix);
+    EXPECT_EQ(starts("闰六月纪念").front(), "20250725");  // 2025 has a leap sixth month
+    const IcsEventRecord* leap2025 = EventsNamed(events, "闰六月纪念").front();
+    EXPECT_NE(leap2025->props.at("DESCRIPTION").find("闰六月初一"), std::string::npos);
+    const IcsEventRecord* plain2026 = EventsNamed(events, "闰六月纪念")[1];
+    EXPECT_NE(plain2026->props.at("DESCRIPTION").find("本年无闰六月，按六月"), std::string::npos);
+
+    // The same arguments give the same bytes; UIDs do not depend on the range asked for.
+    EXPECT_TRUE(Cncal(args).out == r.out);
+    const std::vector<IcsEventRecord> one =
+        ParseIcs(Cncal({"ics", "2030", "2030", "--event", "妈妈生日=08-15"}).out);
+    const std::vector<const IcsEventRecord*> in2030 = EventsNamed(one, "妈妈生日");
+    ASSERT_EQ(in2030.size(), 1u);
+    EXPECT_TRUE(uids.count(in2030[0]->props.at("UID")));
+}
+
+TEST(CncalIcs, OnlyChoosesKindsAndKeepsAnniversaries) {
+    const auto count = [](const std::vector<std::string>& extra) {
+        std::vector<std::string> args{"ics", "2024", "2024", "--event", "生日=08-15"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const ProcessResult r = Cncal(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        std::map<std::string, int> byCategory;
+        for (const IcsEventRecord& e : ParseIcs(r.out)) ++byCategory[e.props.at("CATEGORIES")];
+        return byCategory;
+    };
+    EXPECT_EQ(count({}), (std::map<std::string, int>{
+                             {"节气", 24}, {"公历节日", 18}, {"农历节日", 8}, {"纪念日", 1}}));
+    EXPECT_EQ(count({"--only", "lunar"}),
+              (std::map<std::string, int>{{"农历节日", 8}, {"纪念日", 1}}));
+    EXPECT_EQ(count({"--only=terms,western"}),
+              (std::map<std::string, int>{{"节气", 24}, {"公历节日", 18}, {"纪念日", 1}}));
+    EXPECT_EQ(count({"--only", "western,lunar,terms"}), count({}));
+}
+
+TEST(CncalIcs, EventsFromAFileAndAcrossTheEdges) {
+    const std::string path = ::testing::TempDir() + "cncal-family.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "# 家里的日子\r\n\r\n妈妈生日=08-15\r\n  # 旧的\n奶奶生日 = 闰三月初十\n";
+    }
+    const ProcessResult r =
+        Cncal({"ics", "2031", "2031", "--events", path, "--event", "妈妈生日=08-15"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<IcsEventRecord> events = ParseIcs(r.out);
+    EXPECT_EQ(EventsNamed(events, "妈妈生日").size(), 1u) << "given twice, written once";
+    ASSERT_EQ(EventsNamed(events, "奶奶生日").size(), 1u);
+    EXPECT_EQ(EventsNamed(events, "奶奶生日")[0]->props.at("DTSTART;VALUE=DATE"),
+              LunarToIcsDate("2031-L03-10"));
+
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "a=01-01\n# fine\nb=02-31\n";
+    }
+    const ProcessResult bad = Cncal({"ics", "2031", "2031", "--events", path});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("cncal-family.txt:3: "), std::string::npos) << bad.err;
+
+    // 1582: the Julian 九月十八 and the Gregorian 九月十九, written in the Gregorian calendar.
+    const std::vector<IcsEventRecord> reform =
+        ParseIcs(Cncal({"ics", "1582", "1582", "--event", "a=09-18", "--event", "b=09-19"}).out);
+    EXPECT_EQ(EventsNamed(reform, "a").at(0)->props.at("DTSTART;VALUE=DATE"), "15821014");
+    EXPECT_EQ(EventsNamed(reform, "b").at(0)->props.at("DTSTART;VALUE=DATE"), "15821015");
+    // 2100: lunar 2099's 腊月初二 in January, lunar 2100's would fall in 2101.
+    const ProcessResult end = Cncal({"ics", "2100", "2100", "--event", "c=12-02"});
+    EXPECT_EQ(end.err, "");
+    const std::vector<IcsEventRecord> last = ParseIcs(end.out);
+    ASSERT_EQ(EventsNamed(last, "c").size(), 1u);
+    EXPECT_EQ(EventsNamed(last, "c")[0]->props.at("DTSTART;VALUE=DATE"), "21000111");
+    // A lunar year the calendar cannot place is named in a note; the file is still written.
+    const ProcessResult early = Cncal({"ics", "341", "341", "--event", "e=L12-01"});
+    EXPECT_EQ(early.exitCode, 0);
+    EXPECT_NE(early.err.find("note: e: the calendar cannot place L12-01 in the lunar year 341"),
+              std::string::npos)
+        << early.err;
+    EXPECT_NE(early.out.find("END:VCALENDAR"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bad input and --help
 // ---------------------------------------------------------------------------------------------
@@ -530,6 +810,23 @@ TEST(CncalErrors, BadInputGivesOneLineOnStandardErrorAndExitCode2) {
         {{"ics", "0", "2000"}, "", "1..2100"},
         {{"ics", "2000", "2101"}, "", "1..2100"},
         {{"ics", "2000"}, "", "ics"},
+        {{"--date", "2100-13-01"}, "", "month 13 does not exist"},
+        {{"--date", "2023-02-29"}, "", "2023-02 has 28 days"},
+        {{"lunar"}, "", "lunar needs a lunar date"},
+        {{"lunar", "2024", "13", "1"}, "", "month '13' is not a lunar month"},
+        {{"lunar", "2100-13-01"}, "", "month '13'"},
+        {{"lunar", "2024", "八月", "卅一"}, "", "is not a lunar day"},
+        {{"lunar", "2101", "1", "1"}, "", "year 2101 lies outside the lunar years 1..2100"},
+        {{"lunar", "2024", "8", "1", "leap"}, "", "lunar year 2024 has no leap month"},
+        {{"lunar", "2023", "闰三月", "初一"}, "", "no leap month 3 (its leap month is 2)"},
+        {{"lunar", "2023-L02-30"}, "", "leap month 2 of lunar year 2023 has 29 days, no day 30"},
+        {{"lunar", "2100", "12", "2"}, "", "after 2100-12-31"},
+        {{"ics", "2025", "2025", "--event", "妈妈生日"}, "", "expected NAME=MM-DD"},
+        {{"ics", "2025", "2025", "--event", "a=13-01"}, "", "is not a lunar month"},
+        {{"ics", "2025", "2025", "--event", "=08-15"}, "", "the name is empty"},
+        {{"ics", "2025", "2025", "--events", "/nonexistent/family.txt"}, "", "cannot read"},
+        {{"ics", "2025", "2025", "--only", "moon"}, "", "expected lunar, terms or western"},
+        {{"2024", "1", "--event", "a=08-15"}, "", "--event goes with ics"},
         {{}, "2200-01-01", "1..2100"},
     };
     for (const Case& c : cases) {
@@ -548,6 +845,121 @@ TEST(CncalErrors, BadInputGivesOneLineOnStandardErrorAndExitCode2) {
     }
 }
 
+// Hostile arguments reach standard error escaped, cut and on one line, wherever they stand.
+TEST(CncalErrors, ArgumentsAreShownSafely) {
+    const std::string longArg(200, 'x');
+    const std::vector<std::string> hostile{"\x1b]0;owned\x07",
+                                           "\x1b[2J\x1b[31mred",
+                                           "two\nlines",
+                                           "cr\rreturn",
+                                           "\x7f\x01",
+                                           "\xc2\x9b"
+                                           "31m",
+                                           "\xff\xfe",
+                                           "\xe2\x80\xae"
+                                           "evil",
+                                           longArg};
+    const auto places = [](const std::string& arg) {
+        return std::vector<std::vector<std::string>>{
+            {arg},
+            {"2024", arg},
+            {"--date", arg},
+            {"--color=" + arg},
+            {"--" + arg},
+            {"lunar", arg},
+            {"lunar", "2024", arg, "1"},
+            {"dump", arg, "2024-01-01"},
+            {"ics", arg, "2024"},
+            {"ics", "2024", "2024", "--event", arg},
+            {"ics", "2024", "2024", "--event", "a=" + arg},
+            {"ics", "2024", "2024", "--only", arg},
+            {"ics", "2024", "2024", "--events", "/nonexistent/" + arg}};
+    };
+    for (const std::string& arg : hostile) {
+        for (const std::vector<std::string>& args : places(arg)) {
+            SCOPED_TRACE(cncal::ShowArgument(args.back()));
+            const ProcessResult r = Cncal(args);
+            EXPECT_EQ(r.exitCode, 2);
+            ASSERT_FALSE(r.err.empty());
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+            for (std::size_t i = 0; i + 1 < r.err.size(); ++i) {
+                const auto c = static_cast<unsigned char>(r.err[i]);
+                EXPECT_TRUE(c >= 0x20 && c != 0x7f) << "raw control byte in " << r.err;
+                if (c == 0xc2 && i + 2 < r.err.size()) {
+                    EXPECT_GE(static_cast<unsigned char>(r.err[i + 1]), 0xa0) << "C1 in " << r.err;
+                }
+            }
+            EXPECT_EQ(r.err.find("\xe2\x80\xae"), std::string::npos) << "bidi override";
+            EXPECT_EQ(r.err.find(std::string(61, 'x')), std::string::npos) << "cut at 60";
+            EXPECT_LT(r.err.size(), 400u);
+        }
+    }
+    const ProcessResult escaped = Cncal({"two\nlines"});
+    EXPECT_NE(escaped.err.find("'two\\x0alines'"), std::string::npos) << escaped.err;
+    const ProcessResult cut = Cncal({"--date", longArg});
+    EXPECT_NE(cut.err.find("'" + std::string(60, 'x') + "...'"), std::string::npos) << cut.err;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Manual page
+// ---------------------------------------------------------------------------------------------
+
+const std::vector<std::string> kDumpColumns{
+    "date",      "ok",           "lunar_year",          "lunar_month",
+    "is_leap",   "lunar_day",    "year_cycle",          "month_cycle",
+    "day_cycle", "animal_index", "constellation_index", "solar_term",
+    "holiday",   "cn_holiday",   "cn_month_text",       "cn_day_text",
+    "era_text"};
+
+std::size_t Occurrences(const std::string& text, const std::string& word) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
+// Every command names the years it covers, and the column names are kept from hyphenation.
+TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
+    const std::string page = ReadFile(CNCAL_MAN_PAGE);
+    const std::size_t commands = page.find(".SH COMMANDS");
+    const std::size_t options = page.find(".SH OPTIONS");
+    ASSERT_NE(commands, std::string::npos);
+    ASSERT_NE(options, std::string::npos);
+    const std::string section = page.substr(commands, options - commands);
+    int items = 0;
+    for (std::size_t at = section.find(".TP\n"); at != std::string::npos;) {
+        const std::size_t next = section.find(".TP\n", at + 1);
+        const std::string item = section.substr(at, next == std::string::npos ? next : next - at);
+        EXPECT_TRUE(item.find("1 to 2100") != std::string::npos ||
+                    item.find("\\-9999 to 9999") != std::string::npos)
+            << item;
+        ++items;
+        at = next;
+    }
+    EXPECT_EQ(items, 7);  // none, YEAR MONTH, YEAR, --date, lunar, dump, ics
+    for (const char* piece :
+         {"day 30 falls on day 29", "ordinary month of the same number", "A bare", "TERM",
+          "COLUMNS", "empty string it counts as unset", "reported once on standard error",
+          ".BI \\-\\-event", ".BI \\-\\-events", ".BI \\-\\-only"})
+        EXPECT_NE(page.find(piece), std::string::npos) << piece;
+    for (const std::string& column : kDumpColumns)
+        EXPECT_NE(page.find("\\%" + column), std::string::npos) << column;
+
+    // Typeset at many widths, every column name stays in one piece.
+    if (access("/usr/bin/groff", X_OK) != 0) GTEST_SKIP() << "no groff to typeset the page";
+    for (int width = 30; width <= 80; width += 5) {
+        SCOPED_TRACE(width);
+        const ProcessResult r =
+            RunProcess("/usr/bin/groff", {"-k", "-man", "-Tutf8", "-P-cbou",
+                                          "-rLL=" + std::to_string(width) + "n", CNCAL_MAN_PAGE});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        for (const std::string& column : kDumpColumns) {
+            if (column.find('_') == std::string::npos) continue;  // plain words occur in prose
+            EXPECT_EQ(Occurrences(r.out, column), Occurrences(page, column)) << column;
+        }
+    }
+}
+
 TEST(CncalErrors, UnwritableOutputGivesExitCode1) {
     const ProcessResult r = Cncal({"dump", "2023-01-01", "2023-12-31"}, StdoutTo("/dev/full"));
     EXPECT_EQ(r.exitCode, 1);
@@ -559,10 +971,29 @@ TEST(CncalHelp, DocumentsEveryCommand) {
         const ProcessResult r = Cncal({flag});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(r.err, "");
-        for (const char* piece : {"YEAR MONTH", "cncal [--color[=WHEN]] YEAR ", "--date YYYY-MM-DD",
-                                  "dump FROM TO", "ics FROM_YEAR TO_YEAR", "NO_COLOR",
-                                  "CNCAL_TODAY", "--color[=WHEN]", "cn_month_text", "Exit status"})
+        for (const char* piece : {"YEAR MONTH",
+                                  "cncal [--color[=WHEN]] YEAR ",
+                                  "--date YYYY-MM-DD",
+                                  "dump FROM TO",
+                                  "ics FROM_YEAR TO_YEAR",
+                                  "NO_COLOR",
+                                  "CNCAL_TODAY",
+                                  "--color[=WHEN]",
+                                  "cn_month_text",
+                                  "Exit status",
+                                  "lunar YEAR MONTH DAY [leap]",
+                                  "--event NAME=MM-DD",
+                                  "--events FILE",
+                                  "--only KINDS",
+                                  "a bare --color",
+                                  "means always",
+                                  "TERM",
+                                  "COLUMNS",
+                                  "an anniversary on day 30 falls on\n    day 29",
+                                  "a leap-month anniversary falls\n    on the ordinary month"})
             EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
+        for (const std::string& line : SplitLines(r.out))
+            EXPECT_LE(cncal::DisplayWidth(line), 80) << line;
     }
 }
 

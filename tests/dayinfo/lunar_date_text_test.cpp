@@ -41,6 +41,7 @@ const ReadCase kReadCases[] = {
     {"2023-L02-01", {2023, 2, 1, true}, {2023, 3, 22}},
     {"2023 l2 29", {2023, 2, 29, true}, {2023, 4, 19}},
     {"2023 2 29 LEAP", {2023, 2, 29, true}, {2023, 4, 19}},
+    {"2023-02-01 leap", {2023, 2, 1, true}, {2023, 3, 22}},  // as --date writes it
     {"2023 3 1", {2023, 3, 1, false}, {2023, 4, 20}},
     {"2020-L04-01", {2020, 4, 1, true}, {2020, 5, 23}},
     {"2033-L11-01", {2033, 11, 1, true}, {2033, 12, 22}},
@@ -144,6 +145,8 @@ const RefuseCase kRefuseCases[] = {
     {"2024 八月 初", LunarTextError::Day, "is not a lunar day"},
     {"2024 八月 廿十", LunarTextError::Day, "is not a lunar day"},
     {"2024 八月 十十", LunarTextError::Day, "is not a lunar day"},
+    {"2024 八月 卅一", LunarTextError::Day, "day '卅一' is not a lunar day"},
+    {"2024 八月 三十一", LunarTextError::Day, "day '三十一' is not a lunar day"},
     {"2024 8 15 tomorrow", LunarTextError::Form, "unexpected 'tomorrow' after the day"},
     {"2024 8 1 leap", LunarTextError::LeapMonth, "lunar year 2024 has no leap month"},
     {"2024-L08-01", LunarTextError::LeapMonth, "lunar year 2024 has no leap month"},

@@ -6,6 +6,7 @@
 #include "tests/fuzz/FuzzInput.h"
 #include "tools/cncal/Args.h"
 #include "tools/cncal/CivilDate.h"
+#include "tools/cncal/TextWidth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& arg : storage) {
         cncal::ParseCivilDate(arg);
         cncal::ParseInt(arg);
+        cncal::ShowArgument(arg);
     }
     return 0;
 }

@@ -1,8 +1,10 @@
 // The day-information object with arbitrary date-time values (NaN, infinities, huge and negative
-// values included) and the era lookups with arbitrary rows, field numbers and years.
+// values included), the era lookups with arbitrary rows, field numbers and years, and lunar
+// dates typed as arbitrary text.
 #include <string>
 
 #include "calendar/dayinfo/ChnCalendarUse.h"
+#include "calendar/dayinfo/LunarDateText.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tests/fuzz/FuzzInput.h"
 
@@ -11,6 +13,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
     ChnCalendarUse::TChnCal cal;
     const auto mode = in.Take<std::uint8_t>();
+    if (mode % 6 == 3) {
+        // Any text as a lunar date, and as a month and day; and any anniversary year and day.
+        const std::string text(in.Rest());
+        LunarDateText::ParseLunarDate(text);
+        LunarDateText::ParseLunarMonthDay(text);
+        FuzzInput numbers(data, size);
+        LunarDateText::LunarAnniversary(
+            numbers.TakeInt(), {numbers.TakeInt(), numbers.TakeInt(), numbers.TakeInt() % 2 == 0});
+        return 0;
+    }
     if (mode % 3 == 0) {
         // Rows and field numbers of any shape.
         const int field = in.TakeInt();
