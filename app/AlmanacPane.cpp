@@ -6,7 +6,8 @@
 #include <QLayout>
 #include <QPainter>
 
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
+#include "app/StandaloneCalendar.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/qt/Colors.h"
@@ -184,14 +185,19 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
     auto* pane = new TAlmanacPane(form.Client());
     // Filled with the longest texts first, so that the window is sized for every day.
     pane->ShowDate(platform::EncodeDate(kWidestYear, 3, 1));
-    new Follower(calendar, pane);
-    // As much room right of the pane as the window leaves left of the calendar.
-    const int margin = qMax(kGap, calendar->x());
-    const QRect need = pane->geometry().adjusted(0, 0, margin, kGap);
-    const QSize client = form.Client()->size();
-    form.resize(form.width() + qMax(0, need.right() + 1 - client.width()),
-                form.height() + qMax(0, need.bottom() + 1 - client.height()));
-    if (form.layout() != nullptr) form.layout()->activate();  // the client takes the new size now
+    if (form.Standalone != nullptr) {
+        // The standalone calendar lays its window out itself: the pane goes right of the month.
+        form.Standalone->AddPane(pane);
+    } else {
+        new Follower(calendar, pane);
+        // As much room right of the pane as the window leaves left of the calendar.
+        const int margin = qMax(kGap, calendar->x());
+        const QRect need = pane->geometry().adjusted(0, 0, margin, kGap);
+        const QSize client = form.Client()->size();
+        form.resize(form.width() + qMax(0, need.right() + 1 - client.width()),
+                    form.height() + qMax(0, need.bottom() + 1 - client.height()));
+        if (form.layout() != nullptr) form.layout()->activate();  // the client takes the new size
+    }
     pane->ShowDate(calendar->DateTime());
     pane->show();
     calendar->OnChange = [previous = calendar->OnChange, pane](chncal::TChnCalendar* sender) {

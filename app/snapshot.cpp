@@ -1,22 +1,40 @@
-// snapshot [--locale LOCALE] DIR: runs the programs without a display and writes pictures of their
-// windows as PNG files into DIR (created when missing): naming-window-start.png as the naming
-// window opens, naming-window.png after one click on its button, wannianli-window.png as the
-// standalone calendar program (wannianli) opens, and wannianli-almanac.png with it on 2024-07-25,
-// its almanac pane filled. Exit code 0 on success, 1 when a file cannot be written, 2 on a usage
-// error. --locale sets the locale the calendar's weekday and month names come from (LC_ALL, for
-// example zh_CN.UTF-8); without it the user's own is used.
-// With QT_SCALE_FACTOR=2 in the environment the pictures show a high-density screen, at twice
-// the pixels each way (docs/hidpi-naming-window.png is naming-window.png taken so).
+// snapshot [--locale LOCALE] [--date YYYY-MM-DD] DIR: runs the programs without a display and
+// writes pictures of their windows as PNG files into DIR (created when missing).
+//
+// Without --date: naming-window-start.png as the naming window opens, naming-window.png after
+// one click on its button; and of the standalone calendar (wannianli), with today set to
+// 2024-02-10 and 2024-02-14 selected: wannianli-window.png at its starting size,
+// wannianli-resized.png after the window was made larger (wider than the calendar's own
+// proportions), go-to-date.png with its "转到日期" dialog holding a lunar date, and
+// go-to-date-error.png after a date that does not exist was asked for, and wannianli-almanac.png
+// on 2024-07-25 with its almanac pane filled.
+// With --date: only wannianli-YYYY-MM-DD.png, the standalone calendar opened on that civil date
+// (Julian up to 1582-10-04, Gregorian from 1582-10-15).
+//
+// Exit code 0 on success, 1 when a file cannot be written, 2 on a usage error. --locale sets the
+// locale the calendar's weekday and month names come from (LC_ALL, for example zh_CN.UTF-8);
+// without it the user's own is used. With QT_SCALE_FACTOR=2 in the environment the pictures show
+// a high-density screen, at twice the pixels each way. Window sizes are not remembered: the
+// calendar's settings go to a temporary folder.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include "app/CalendarView.h"
+#include "app/CalendarWindow.h"
+#include "app/DateInput.h"
+#include "app/GoToDateDialog.h"
+#include "app/NamingWindow.h"
 #include "app/Program.h"
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/StandaloneCalendar.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/DateTime.h"
 #include "platform/qt/Fonts.h"
@@ -34,16 +52,39 @@ bool Save(QWidget* window, const QDir& dir, const QString& name) {
     return true;
 }
 
+int Usage() {
+    std::fprintf(stderr, "usage: snapshot [--locale LOCALE] [--date YYYY-MM-DD] DIR\n");
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool withLocale = argc == 4 && std::strcmp(argv[1], "--locale") == 0;
-    if (argc != 2 && !withLocale) {
-        std::fprintf(stderr, "usage: snapshot [--locale LOCALE] DIR\n");
-        return 2;
+    const char* locale = nullptr;
+    const char* dateText = nullptr;
+    const char* directory = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc && !locale) {
+            locale = argv[++i];
+        } else if (std::strcmp(argv[i], "--date") == 0 && i + 1 < argc && !dateText) {
+            dateText = argv[++i];
+        } else if (argv[i][0] != '-' && !directory) {
+            directory = argv[i];
+        } else {
+            return Usage();
+        }
     }
-    if (withLocale) setenv("LC_ALL", argv[2], 1);  // read when the application object starts
-    const char* const directory = argv[argc - 1];
+    if (directory == nullptr) return Usage();
+    std::optional<platform::TDateTime> date;
+    if (dateText != nullptr) {
+        const TDateInput input = ReadWesternDate(QString::fromLocal8Bit(dateText));
+        if (!input.date) {
+            std::fprintf(stderr, "snapshot: %s\n", input.error.toUtf8().constData());
+            return 2;
+        }
+        date = input.date;
+    }
+    if (locale != nullptr) setenv("LC_ALL", locale, 1);  // read when the application object starts
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     CnCalendar::BuildSexagenaryNames();
     platform::InstallFontSubstitutions();
@@ -53,11 +94,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "snapshot: cannot create %s\n", directory);
         return 1;
     }
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath(QStringLiteral("wannianli.ini")), QSettings::IniFormat);
 
     bool ok = true;
+    if (date) {
+        RunCalendarProgram(settings, TCalendarStart{date, {}}, [&] {
+            QTimer::singleShot(0, [&] {
+                const QString name =
+                    QStringLiteral("wannianli-%1.png").arg(QString::fromLocal8Bit(dateText));
+                ok = Save(Form2, dir, name) && ok;
+                Form2->close();
+            });
+        });
+        return ok ? 0 : 1;
+    }
+
     // The pictures are taken once the event loop runs, then each program is closed as a user
     // would; web links go nowhere.
-    RunProgram([](const QString&) {},
+    RunProgram([](const QString&) { return true; },
                [&] {
                    QTimer::singleShot(0, [&] {
                        ok = Save(Form1, dir, "naming-window-start.png") && ok;
@@ -66,14 +121,28 @@ int main(int argc, char** argv) {
                        Form1->close();
                    });
                });
-    RunCalendarProgram([&] {
-        QTimer::singleShot(0, [&] {
-            ok = Save(Form2, dir, "wannianli-window.png") && ok;
-            // The almanac pane on a day that has all of its rows filled.
-            Form2->ChnCalendar1->SetDateTime(platform::EncodeDate(2024, 7, 25));
-            ok = Save(Form2, dir, "wannianli-almanac.png") && ok;
-            Form2->close();
+    const platform::TDateTime today = *CivilDateToDateTime(2024, 2, 10) + 0.5;
+    RunCalendarProgram(
+        settings, TCalendarStart{CivilDateToDateTime(2024, 2, 14), [today] { return today; }}, [&] {
+            QTimer::singleShot(0, [&] {
+                ok = Save(Form2, dir, "wannianli-window.png") && ok;
+                // The almanac pane on a day that has all of its rows filled.
+                Form2->ChnCalendar1->SetDateTime(*CivilDateToDateTime(2024, 7, 25));
+                ok = Save(Form2, dir, "wannianli-almanac.png") && ok;
+                Form2->ChnCalendar1->SetDateTime(*CivilDateToDateTime(2024, 2, 14));
+                Form2->resize(TCalendarView::SizeAt(2.2) + QSize(60, Form2->menuBar()->height()));
+                ok = Save(Form2, dir, "wannianli-resized.png") && ok;
+                Form2->resize(TCalendarView::SizeAt(TStandaloneCalendar::kStartZoom) +
+                              QSize(0, Form2->menuBar()->height()));
+                TGoToDateDialog* dialog = Form2->Standalone->OpenGoToDate();
+                dialog->DateEdit->setText(QStringLiteral("农历 2024 正月 十五"));
+                ok = Save(dialog, dir, "go-to-date.png") && ok;
+                dialog->DateEdit->setText(QStringLiteral("2023-02-29"));
+                dialog->accept();
+                ok = Save(dialog, dir, "go-to-date-error.png") && ok;
+                dialog->reject();
+                Form2->close();
+            });
         });
-    });
     return ok ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 # everything they need at run time is compiled in, so the build tree is not needed.
 include(GNUInstallDirs)
 
-set(CNCAL_NAMING_PROGRAM Project1)
+set(CNCAL_NAMING_PROGRAM gongsi-qiming)
 set(CNCAL_CALENDAR_PROGRAM wannianli)
 
 if(TARGET ${CNCAL_NAMING_PROGRAM})

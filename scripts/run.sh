@@ -8,10 +8,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   cat >&2 <<MSG
 No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the program's window cannot be shown.
 Run it from a desktop session, or inside a virtual display:
-  xvfb-run -a $here/build/app/Project1
+  xvfb-run -a $here/build/app/gongsi-qiming
 To get pictures of the windows without any display:
   QT_QPA_PLATFORM=offscreen $here/build/app/snapshot DIR
 MSG
   exit 1
 fi
-exec "$here/build/app/Project1"
+exec "$here/build/app/gongsi-qiming"

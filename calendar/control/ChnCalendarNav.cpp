@@ -177,7 +177,7 @@ void TChnCalendar::LayoutGrid() {
 }
 
 bool TChnCalendar::AdoptPixelRatio() {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF() * FZoom;
     if (ratio == FBackBitmap.DevicePixelRatio()) return false;
     FBackBitmap.SetDevicePixelRatio(ratio);
     FPictureBitmap.SetDevicePixelRatio(ratio);

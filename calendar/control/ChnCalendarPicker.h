@@ -270,6 +270,17 @@ public:
     std::uint8_t AlphaBlend() const { return FAlphaBlend; }
     void SetAlphaBlend(std::uint8_t value);
 
+    // ---- Zoom (ChnCalendarZoom.cpp) ----
+
+    // The scale a host shows the control at (1: the control's own pixels); the layout stays in
+    // the control's own pixels. The off-screen bitmaps are drawn at Zoom times the screen's
+    // density, so a host that scales the control's painting shows it sharp. Values are kept
+    // to kMinZoom..kMaxZoom; a non-finite value changes nothing.
+    static constexpr qreal kMinZoom = 0.25;
+    static constexpr qreal kMaxZoom = 8.0;
+    qreal Zoom() const { return FZoom; }
+    void SetZoom(qreal value);
+
     // ---- Events (called only when assigned) ----
 
     TNotifyEvent OnChange;              // end of every month rebuild
@@ -388,9 +399,9 @@ private:
     void TitleLayout(bool showTitle);
     // Divides the grid's client area into rows 1..6 and columns 1..8 around row 0 / column 0.
     void LayoutGrid();
-    // Gives the three bitmaps the device pixel ratio of the screen the control is on, so the
-    // background and the cells are drawn at the screen's full resolution. True when it changed
-    // (the bitmaps are then blank and need drawing again).
+    // Gives the three bitmaps the device pixel ratio of the screen the control is on times
+    // Zoom, so the background and the cells are drawn at the full resolution they are shown
+    // at. True when it changed (the bitmaps are then blank and need drawing again).
     bool AdoptPixelRatio();
 
     // ---- Hidden state ----
@@ -455,6 +466,7 @@ private:
     bool FDesigning = false;
     bool FLoading = false;
     bool FWindowCreated = false;
+    qreal FZoom = 1.0;
     std::function<TDateTime()> FClock;
     QPoint FGridReleasePos;       // global position of the last button release on the grid
     bool FHaveGridReleasePos = false;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPalette>
 
 namespace platform {
@@ -113,6 +114,15 @@ void TApplication::Terminate() {
 
 TApplication* Application() {
     return gApplication;
+}
+
+void ShowCopyableMessage(QWidget* owner, const QString& text) {
+    QMessageBox box(QMessageBox::Information,
+                    owner != nullptr ? owner->windowTitle() : QApplication::applicationName(), text,
+                    QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 }  // namespace platform

@@ -107,4 +107,10 @@ private:
 // The application object in existence, or null.
 TApplication* Application();
 
+// Tells the user something they may need to copy (an address, say): `text` in a message box
+// over `owner` whose text can be selected, returning once the user has dismissed it. Windows
+// take it as a value so tests can record the message instead of waiting for a click.
+using MessageShower = std::function<void(QWidget* owner, const QString& text)>;
+void ShowCopyableMessage(QWidget* owner, const QString& text);
+
 }  // namespace platform

@@ -5,11 +5,11 @@
 
 namespace platform {
 
-void OpenUrlInBrowser(const QString& address) {
+bool OpenUrlInBrowser(const QString& address) {
     // Only web addresses: the address is built from a constant, but nothing else may be launched.
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return;
-    QDesktopServices::openUrl(url);
+    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) return false;
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace platform

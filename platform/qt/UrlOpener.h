@@ -7,9 +7,12 @@
 
 namespace platform {
 
-using UrlOpener = std::function<void(const QString& address)>;
+// Takes an address; returns false when the address could not be handed on (no browser, or the
+// desktop's opener reported a failure), true otherwise.
+using UrlOpener = std::function<bool(const QString& address)>;
 
-// Opens the address with the desktop's default handler; failures go unnoticed.
-void OpenUrlInBrowser(const QString& address);
+// Opens an http or https address with the desktop's default handler; false for any other
+// address and when the desktop reports that it could not open it.
+bool OpenUrlInBrowser(const QString& address);
 
 }  // namespace platform

@@ -6,14 +6,16 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
 #include "QtPrinters.h"
 #include "app/AlmanacPane.h"
 #include "app/Program.h"
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
+#include "app/NamingWindow.h"
 #include "platform/DateTime.h"
 #include "platform/qt/DrawGrid.h"
 
@@ -140,8 +142,10 @@ TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndKeepsEarlierHandlers) {
 
 TEST(AlmanacPaneProgram, OnlyTheStandaloneCalendarHasThePane) {
     bool standalone = false, naming = true;
-    RunCalendarProgram([&] {
-        Form2->ChnCalendar1->SetClock([] { return EncodeDate(2024, 7, 25) + 0.5; });
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
+    const TCalendarStart start{std::nullopt, [] { return EncodeDate(2024, 7, 25) + 0.5; }};
+    RunCalendarProgram(settings, start, [&] {
         QTimer::singleShot(0, [&] {
             const auto* found = Form2->findChild<TAlmanacPane*>();
             standalone = found != nullptr && found->isVisible() &&
@@ -149,7 +153,7 @@ TEST(AlmanacPaneProgram, OnlyTheStandaloneCalendarHasThePane) {
             Form2->close();
         });
     });
-    RunProgram([](const QString&) {},
+    RunProgram([](const QString&) { return true; },
                [&] {
                    naming = Form2->findChild<TAlmanacPane*>() != nullptr;
                    QTimer::singleShot(0, [&] { Form1->close(); });

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 
 #include "QtPrinters.h"
 #include "app/Program.h"
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
+#include "app/NamingWindow.h"
 #include "platform/DateTime.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Colors.h"
@@ -95,7 +97,7 @@ TEST_F(CalendarWindow, WritesEveryStoredSettingIntoTheControl) {
 }
 
 TEST_F(CalendarWindow, ClosingShowsTheNamingWindowAndHides) {
-    TForm1 naming([](const QString&) {});
+    TForm1 naming([](const QString&) { return true; });
     TForm1* const saved = Form1;
     Form1 = &naming;
     form->show();
@@ -123,7 +125,7 @@ TEST(NamingProgramRun, TheHiddenCalendarKeepsItsStoredDate) {
         timedOut = true;
         QApplication::exit(1);
     });
-    RunProgram([](const QString&) {},
+    RunProgram([](const QString&) { return true; },
                [&] {
                    watchdog.start(10000);
                    QTimer::singleShot(0, [&] {
@@ -146,8 +148,9 @@ TEST(CalendarProgramRun, ShowsTheCalendarOnTodayAndEndsWhenClosed) {
         timedOut = true;
         QApplication::exit(1);
     });
-    RunCalendarProgram([&] {
-        Form2->ChnCalendar1->SetClock([today] { return today; });
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
+    RunCalendarProgram(settings, TCalendarStart{std::nullopt, [today] { return today; }}, [&] {
         isMain = platform::Application()->MainForm() == Form2;
         watchdog.start(10000);
         QTimer::singleShot(0, [&] {

@@ -6,12 +6,15 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "QtPrinters.h"
-#include "app/Unit1.h"
+#include "app/NamingWindow.h"
 
 namespace {
 
@@ -32,7 +35,10 @@ class NamingWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         opened.clear();
-        form = std::make_unique<TForm1>([this](const QString& address) { opened << address; });
+        form = std::make_unique<TForm1>([this](const QString& address) {
+            opened << address;
+            return true;
+        });
     }
 
     QStringList Lines() const {
@@ -316,8 +322,113 @@ TEST(SiteLinkAddress, TheConfiguredSiteIsAWebHostWithoutTrailingSlash) {
 }
 
 TEST(OpenSiteLink, DoesNothingWithoutAnOpener) {
-    OpenSiteLink({}, kNamingPage);
-    SUCCEED();
+    EXPECT_EQ(OpenSiteLink({}, kNamingPage), std::nullopt);
+}
+
+TEST(OpenSiteLink, ReturnsTheAddressOnlyWhenTheOpenerFails) {
+    EXPECT_EQ(OpenSiteLink([](const QString&) { return true; }, kNamingPage), std::nullopt);
+    EXPECT_EQ(OpenSiteLink([](const QString&) { return false; }, kFortunePage), kFortuneAddress);
+}
+
+// A desktop whose opener cannot start a browser: every page the window opens must reach the
+// user as a message holding the address, and the window then goes on as it would have.
+class NamingWindowWithoutBrowser : public ::testing::Test {
+protected:
+    struct Message {
+        QWidget* owner;
+        QString text;
+    };
+    void SetUp() override {
+        form = std::make_unique<TForm1>(
+            [this](const QString& address) {
+                opened << address;
+                return false;
+            },
+            [this](QWidget* owner, const QString& text) {
+                // The window is still there (and still shown) while the user reads it.
+                visibleWhileShown << (owner != nullptr && owner->isVisible());
+                messages.push_back({owner, text});
+            });
+    }
+    QStringList opened;
+    std::vector<Message> messages;
+    QList<bool> visibleWhileShown;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(NamingWindowWithoutBrowser, EachMenuItemShowsItsAddressAndChangesNothingElse) {
+    form->show();
+    form->FlatButton1->click();
+    const QStringList lines = [&] {
+        QStringList l;
+        for (int i = 0; i < form->ListBox1->Count(); ++i) l << form->ListBox1->Line(i);
+        return l;
+    }();
+    const std::pair<QAction*, QString> items[] = {{form->N1, kNamingAddress},
+                                                  {form->N2, kNamingAddress},
+                                                  {form->N3, kFortuneAddress},
+                                                  {form->N4, kNamingAddress}};
+    for (const auto& [item, address] : items) {
+        messages.clear();
+        item->trigger();
+        ASSERT_EQ(messages.size(), 1u) << item->objectName().toStdString();
+        EXPECT_EQ(messages[0].owner, form.get());
+        EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("\n") + address))
+            << messages[0].text.toStdString();
+        EXPECT_EQ(messages[0].text, LinkFailureText(address));
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->ListBox1->Count(), lines.size());
+    EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("下一组"));
+}
+
+TEST_F(NamingWindowWithoutBrowser, ClosingShowsTheAddressBeforeTheWindowGoes) {
+    form->show();
+    EXPECT_TRUE(form->close());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, LinkFailureText(kNamingAddress));
+    EXPECT_EQ(visibleWhileShown, QList<bool>({true}));
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(NamingWindowWithoutBrowser, TheSecondClickShowsTheAddressOnceAndStillEndsAndRefills) {
+    form->show();
+    form->FlatButton1->click();
+    EXPECT_TRUE(messages.empty());
+    form->FlatButton1->click();
+    // Both openings are tried (the button's and the closing's); the user reads the address once,
+    // before the window goes.
+    EXPECT_EQ(opened, QStringList({kNamingAddress, kNamingAddress}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, LinkFailureText(kNamingAddress));
+    EXPECT_EQ(visibleWhileShown, QList<bool>({true}));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->ListBox1->Count(), 11);
+}
+
+TEST(LinkFailureText, HoldsTheWholeAddressOnALineOfItsOwn) {
+    const QString address = kSite + QStringLiteral("/chouqian/index.asp?gsqm");
+    const QStringList lines = LinkFailureText(address).split('\n');
+    EXPECT_TRUE(lines.contains(address));
+}
+
+TEST(ShowCopyableMessage, TheTextCanBeSelected) {
+    // The real message box, closed as soon as it is up: its label must let the user select.
+    bool selectable = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr || !box->isVisible()) continue;
+            selectable = box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse);
+            box->accept();
+        }
+    });
+    // Should the box not be found, it is closed anyway rather than waiting for a click.
+    QTimer::singleShot(5000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    platform::ShowCopyableMessage(nullptr, LinkFailureText(kNamingAddress));
+    EXPECT_TRUE(selectable);
 }
 
 }  // namespace

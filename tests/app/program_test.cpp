@@ -11,8 +11,8 @@
 #include <functional>
 
 #include "QtPrinters.h"
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
+#include "app/NamingWindow.h"
 #include "platform/qt/Application.h"
 
 namespace {
@@ -47,7 +47,10 @@ struct ProgramRunRecord {
             timedOut = true;
             QApplication::exit(1);
         });
-        RunProgram([this](const QString& address) { opened << address; },
+        RunProgram([this](const QString& address) {
+            opened << address;
+            return true;
+        },
                    [&] {
                        Form2->installEventFilter(&calendarShows);
                        calendarVisibleAtStart = Form2->isVisible();

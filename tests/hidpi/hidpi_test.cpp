@@ -20,8 +20,8 @@
 #include <limits>
 #include <memory>
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
+#include "app/NamingWindow.h"
 #include "calendar/control/ChnCalendarPicker.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/DrawGrid.h"
@@ -439,7 +439,7 @@ void ExpectTextsFit(QWidget& window) {
 }
 
 TEST(WindowsAtScaleTwo, NamingWindowShowsEveryTextWhole) {
-    TForm1 form([](const QString&) {});
+    TForm1 form([](const QString&) { return true; });
     form.show();
     QApplication::processEvents();
     form.FlatButton1->click();  // fill the list

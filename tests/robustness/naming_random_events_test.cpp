@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Unit1.h"
+#include "app/NamingWindow.h"
 #include "tests/robustness/random_events_support.h"
 
 #ifndef CNCAL_ROBUST_NAMING_EVENTS
@@ -43,7 +43,15 @@ const QStringList kFour = {"恒通文达", "通达天地", "中讯通博", "汇�
 class NamingRandomEvents {
 public:
     explicit NamingRandomEvents(std::uint64_t seed) : rnd(seed) {
-        form = std::make_unique<TForm1>([this](const QString& address) { opened << address; });
+        // Now and then the desktop cannot start a browser; the window must then show the address.
+        form = std::make_unique<TForm1>(
+            [this](const QString& address) {
+                opened << address;
+                if (!rnd.Chance(20)) return true;
+                failed << address;
+                return false;
+            },
+            [this](QWidget*, const QString& text) { messages << text; });
         form->show();
     }
 
@@ -64,6 +72,14 @@ public:
         for (const QString& address : opened)
             if (address != kNamingAddress && address != kFortuneAddress)
                 return "opened a foreign address: " + address.left(200).toStdString();
+        for (const QString& text : messages)
+            if (!failed.contains(text.section('\n', -1)) ||
+                text != LinkFailureText(text.section('\n', -1)))
+                return "a message that is not about a failed address: " + text.toStdString();
+        // Each failure is shown, but one (the closing's) right after the button's own.
+        if (messages.size() > failed.size() || (failed.size() > 0 && messages.isEmpty()))
+            return std::to_string(messages.size()) + " messages for " +
+                   std::to_string(failed.size()) + " failed openings";
         const QString caption = form->FlatButton1->Caption();
         if (caption != (filled ? kNext : kStart))
             return "caption " + caption.toStdString() + " after " + (filled ? "a" : "no") + " fill";
@@ -223,6 +239,8 @@ private:
     robust::Random rnd;
     std::unique_ptr<TForm1> form;
     QStringList opened;
+    QStringList failed;    // the addresses the opener could not open
+    QStringList messages;  // what the window showed the user
     QStringList expectedLines;
     bool filled = false;
 };

@@ -1,10 +1,12 @@
 // control_snapshot: renders the calendar control headless into PNG files, for the documentation.
 //
-//   control_snapshot [--locale NAME] OUTPUT_DIR
+//   control_snapshot [--locale NAME] [--date YYYY-MM-DD] OUTPUT_DIR
 //
 // --locale sets the locale the weekday and month names come from (LC_ALL, for example
-// zh_CN.UTF-8); without it the user's own locale is used.
-// Writes calendar-2009-09.png (the calendar window's configuration on 2009-09-04),
+// zh_CN.UTF-8); without it the user's own locale is used. --date writes only
+// calendar-YYYY-MM-DD.png: the calendar window's configuration on that civil date (Julian up to
+// 1582-10-04, Gregorian from 1582-10-15, years 1 to 2100), that day selected.
+// Without --date it writes calendar-2009-09.png (the calendar window's configuration on 2009-09-04),
 // calendar-2009-09-weeknum.png (week numbers on), calendar-2009-09-notitle.png (no title) and
 // calendar-2009-09-background.png (a background picture blended in). Exit status 0 when all four
 // were written, 1 on a write failure, 2 on bad arguments. With QT_SCALE_FACTOR=2 in the
@@ -21,7 +23,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "app/DateInput.h"
 #include "calendar/control/ChnCalendarPicker.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Fonts.h"
@@ -138,15 +142,35 @@ bool Snapshot(const QString& path, const std::function<void(TChnCalendar&)>& adj
 
 int main(int argc, char** argv) {
     const char* outputDir = nullptr;
-    if (argc == 2) {
-        outputDir = argv[1];
-    } else if (argc == 4 && std::strcmp(argv[1], "--locale") == 0) {
-        setenv("LC_ALL", argv[2], 1);  // read when the application object starts
-        outputDir = argv[3];
-    } else {
-        std::fprintf(stderr, "usage: control_snapshot [--locale NAME] OUTPUT_DIR\n");
+    const char* locale = nullptr;
+    const char* dateText = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc && locale == nullptr) {
+            locale = argv[++i];
+        } else if (std::strcmp(argv[i], "--date") == 0 && i + 1 < argc && dateText == nullptr) {
+            dateText = argv[++i];
+        } else if (argv[i][0] != '-' && outputDir == nullptr) {
+            outputDir = argv[i];
+        } else {
+            outputDir = nullptr;
+            break;
+        }
+    }
+    if (outputDir == nullptr) {
+        std::fprintf(stderr,
+                     "usage: control_snapshot [--locale NAME] [--date YYYY-MM-DD] OUTPUT_DIR\n");
         return 2;
     }
+    std::optional<platform::TDateTime> date;
+    if (dateText != nullptr) {
+        const TDateInput input = ReadWesternDate(QString::fromLocal8Bit(dateText));
+        if (!input.date) {
+            std::fprintf(stderr, "control_snapshot: %s\n", input.error.toUtf8().constData());
+            return 2;
+        }
+        date = input.date;
+    }
+    if (locale != nullptr) setenv("LC_ALL", locale, 1);  // read when the application object starts
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     platform::InstallFontSubstitutions();
     QApplication app(argc, argv);
@@ -155,6 +179,13 @@ int main(int argc, char** argv) {
     if (!dir.exists()) {
         std::fprintf(stderr, "no such directory: %s\n", outputDir);
         return 2;
+    }
+    if (date) {
+        const QString name =
+            QStringLiteral("calendar-%1.png").arg(QString::fromLocal8Bit(dateText));
+        const bool saved =
+            Snapshot(dir.filePath(name), [&](TChnCalendar& cal) { cal.SetDateTime(*date); });
+        return saved ? 0 : 1;
     }
     bool ok = Snapshot(dir.filePath("calendar-2009-09.png"), {});
     ok = Snapshot(dir.filePath("calendar-2009-09-weeknum.png"), [](TChnCalendar& cal) {

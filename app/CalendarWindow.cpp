@@ -1,6 +1,6 @@
-#include "app/Unit2.h"
+#include "app/CalendarWindow.h"
 
-#include "app/Unit1.h"
+#include "app/NamingWindow.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Fonts.h"
 

@@ -5,6 +5,8 @@
 #include "calendar/control/ChnCalendarPicker.h"
 #include "platform/qt/Application.h"
 
+class TStandaloneCalendar;
+
 class TForm2 : public platform::TForm {
     Q_OBJECT
 public:
@@ -12,6 +14,8 @@ public:
     TForm2();
 
     chncal::TChnCalendar* ChnCalendar1;
+    // The standalone program's additions, when the window is that program's main window.
+    TStandaloneCalendar* Standalone = nullptr;
 
 protected:
     // Shows the naming window; this window hides.

@@ -1,0 +1,198 @@
+#include "app/StandaloneCalendar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSettings>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "app/CalendarView.h"
+#include "app/CalendarWindow.h"
+#include "app/DateInput.h"
+#include "app/GoToDateDialog.h"
+#include "platform/qt/UpDown.h"
+
+const char* const TStandaloneCalendar::kSizeKey = "window/size";
+
+namespace {
+
+// A wheel notch.
+constexpr int kWheelStep = 120;
+
+platform::TUpDown* UpDownOf(chncal::TChnCalendar& calendar, const char* name) {
+    return dynamic_cast<platform::TUpDown*>(
+        calendar.findChild<QWidget*>(QString::fromLatin1(name)));
+}
+
+}  // namespace
+
+TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
+    : QObject(&window), FWindow(window), FSettings(settings) {
+    setObjectName(QStringLiteral("Standalone"));
+    chncal::TChnCalendar* calendar = window.ChnCalendar1;
+
+    // Traditional festivals and solar terms in red, Western festivals apart from them.
+    calendar->SetColorCnHolDay(kTraditionalColor);
+    calendar->SetColorLunarHolDay(kTraditionalColor);
+    calendar->SetColorHoliday(kWesternColor);
+    calendar->OnDrawDateCell = [](chncal::TChnCalendar* sender, int day, QPainter& canvas,
+                                  const QRect& cell, bool, QString&, bool&) {
+        const std::optional<TCivilDate> today = CivilDateOf(sender->CurrentDateTime());
+        const std::optional<TCivilDate> shown = CivilDateOf(sender->DateTime());
+        if (!today || !shown || today->year != shown->year || today->month != shown->month ||
+            today->day != day)
+            return;
+        canvas.save();
+        canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.setBrush(Qt::NoBrush);
+        canvas.setPen(QPen(platform::ToQColor(kTodayColor), 2));
+        canvas.drawRoundedRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+        canvas.restore();
+    };
+
+    // The calendar fills the window: no margins, and it grows with the window.
+    calendar->setParent(nullptr);
+    FView = new TCalendarView(calendar);
+    FBody = new QHBoxLayout(window.Client());
+    FBody->setContentsMargins(0, 0, 0, 0);
+    FBody->setSpacing(0);
+    FBody->addWidget(FView, 1);
+    window.Client()->setAutoFillBackground(false);
+
+    auto* bar = new QMenuBar(&window);
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    // The desktop's own menu font, not the small face the window's form was designed with.
+    bar->setFont(QApplication::font("QMenuBar"));
+    window.setMenuBar(bar);
+    DateMenu = bar->addMenu(QStringLiteral("日期"));
+    DateMenu->setObjectName(QStringLiteral("DateMenu"));
+    const auto add = [this](const char* name, const QString& caption, const QKeySequence& keys,
+                            auto handler) {
+        QAction* action = DateMenu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    GoToDateAction = add("GoToDateAction", QStringLiteral("转到日期…"),
+                         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { OpenGoToDate(); });
+    DateMenu->addSeparator();
+    TodayAction = add("TodayAction", QStringLiteral("今天"), QKeySequence(Qt::Key_Home),
+                      [this] { GoToday(); });
+    PreviousMonthAction = add("PreviousMonthAction", QStringLiteral("上个月"),
+                              QKeySequence(Qt::Key_PageUp), [this] { StepMonths(-1); });
+    NextMonthAction = add("NextMonthAction", QStringLiteral("下个月"),
+                          QKeySequence(Qt::Key_PageDown), [this] { StepMonths(1); });
+    PreviousYearAction = add("PreviousYearAction", QStringLiteral("上一年"),
+                             QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { StepYears(-1); });
+    NextYearAction = add("NextYearAction", QStringLiteral("下一年"),
+                         QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { StepYears(1); });
+
+    // The window is as large as the calendar (and the menu) at the remembered or starting size.
+    QSize size = FSettings.value(QString::fromLatin1(kSizeKey)).toSize();
+    const QSize smallest = FView->minimumSizeHint() + QSize(0, bar->sizeHint().height());
+    if (!size.isValid() || size.width() < smallest.width() || size.height() < smallest.height() ||
+        size.width() > 10000 || size.height() > 10000)
+        size = TCalendarView::SizeAt(kStartZoom) + QSize(0, bar->sizeHint().height());
+    else
+        FSizeRemembered = true;
+    window.setMinimumSize(smallest);
+    window.resize(size);
+
+    FViewObject = FView;
+    FViewportObject = FView->viewport();
+    FView->installEventFilter(this);
+    FView->viewport()->installEventFilter(this);
+    window.installEventFilter(this);
+    FView->setFocus();
+}
+
+void TStandaloneCalendar::AddPane(QWidget* pane) {
+    FBody->addWidget(pane, 0, Qt::AlignTop);
+    const QSize hint = pane->sizeHint();
+    const int menu = FWindow.menuBar() != nullptr ? FWindow.menuBar()->sizeHint().height() : 0;
+    FWindow.setMinimumSize(FWindow.minimumWidth() + hint.width(),
+                           qMax(FWindow.minimumHeight(), hint.height() + menu));
+    if (!FSizeRemembered)
+        FWindow.resize(FWindow.width() + hint.width(), qMax(FWindow.height(), hint.height() + menu));
+}
+
+void TStandaloneCalendar::StepMonths(int count) {
+    platform::TUpDown* months = UpDownOf(*FView->Calendar(), "FMonthUpDown");
+    if (months == nullptr) return;
+    for (int i = 0; i < std::abs(count); ++i)
+        months->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);
+}
+
+void TStandaloneCalendar::StepYears(int count) {
+    platform::TUpDown* years = UpDownOf(*FView->Calendar(), "FYearUpDown");
+    if (years == nullptr) return;
+    for (int i = 0; i < std::abs(count); ++i)
+        years->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);
+}
+
+void TStandaloneCalendar::StepDays(int days) {
+    chncal::TChnCalendar* calendar = FView->Calendar();
+    // A picked day starts at 00:00, as a click on it would.
+    calendar->SetDateTime(std::floor(calendar->DateTime()) + days);
+}
+
+void TStandaloneCalendar::GoToday() {
+    chncal::TChnCalendar* calendar = FView->Calendar();
+    calendar->SetDateTime(calendar->CurrentDateTime());
+}
+
+TGoToDateDialog* TStandaloneCalendar::OpenGoToDate() {
+    auto* dialog = new TGoToDateDialog(&FWindow, [this](platform::TDateTime date) {
+        chncal::TChnCalendar* calendar = FView->Calendar();
+        calendar->SetDateTime(date);
+        // The calendar refuses what it cannot show.
+        return std::floor(calendar->DateTime()) == std::floor(date);
+    });
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFont(QApplication::font("QDialog"));
+    dialog->open();
+    return dialog;
+}
+
+void TStandaloneCalendar::SaveSize() {
+    FSettings.setValue(QString::fromLatin1(kSizeKey), FWindow.size());
+}
+
+bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FViewObject && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            const int days = key->key() == Qt::Key_Left    ? -1
+                             : key->key() == Qt::Key_Right ? 1
+                             : key->key() == Qt::Key_Up    ? -7
+                             : key->key() == Qt::Key_Down  ? 7
+                                                           : 0;
+            if (days != 0) {
+                StepDays(days);
+                return true;
+            }
+        }
+    } else if (watched == FViewportObject && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        chncal::TChnCalendar* calendar = FView->Calendar();
+        const QWidget* grid = calendar->findChild<QWidget*>(QStringLiteral("FGrid"));
+        const QPointF at = FView->ToCalendar(wheel->position().toPoint());
+        if (calendar->ShowTitle() && grid != nullptr && at.y() < grid->y()) {
+            // Over the title: a notch away from the user goes back a month.
+            FWheelRest += wheel->angleDelta().y();
+            const int steps = FWheelRest / kWheelStep;
+            FWheelRest -= steps * kWheelStep;
+            if (steps != 0) StepMonths(-steps);
+            return true;
+        }
+    } else if (watched == &FWindow && event->type() == QEvent::Resize) {
+        if (FWindow.isVisible()) SaveSize();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,522 @@
+// The standalone calendar (wannianli): dates as typed, the go-to-date dialog, keys and wheel,
+// the mark of today, the colours of the two kinds of festival, the window that grows with the
+// calendar and the size it remembers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "QtPrinters.h"
+#include "app/CalendarView.h"
+#include "app/CalendarWindow.h"
+#include "app/DateInput.h"
+#include "app/GoToDateDialog.h"
+#include "app/Program.h"
+#include "app/StandaloneCalendar.h"
+#include "calendar/engine/CnCalendar.h"
+#include "platform/qt/DrawGrid.h"
+
+namespace {
+
+using platform::TDateTime;
+
+TDateTime Day(int year, int month, int day) {
+    const std::optional<TDateTime> date = CivilDateToDateTime(year, month, day);
+    EXPECT_TRUE(date.has_value()) << year << "-" << month << "-" << day;
+    return date.value_or(0);
+}
+
+std::string Civil(TDateTime value) {
+    const std::optional<TCivilDate> date = CivilDateOf(value);
+    if (!date) return "none";
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->year, date->month, date->day);
+    return text;
+}
+
+// ---- Dates as typed ----
+
+TEST(DateInput, TheDayCountFollowsTheCivilCalendarAcrossTheReform) {
+    EXPECT_EQ(Day(1899, 12, 30), 0);
+    EXPECT_EQ(Day(2009, 9, 4), 40060);
+    // Julian 1582-10-04 is followed directly by Gregorian 1582-10-15.
+    EXPECT_EQ(Day(1582, 10, 15) - Day(1582, 10, 4), 1);
+    EXPECT_EQ(CivilDateToDateTime(1582, 10, 10), std::nullopt);
+    // 1500 is a Julian leap year, 1700 a Gregorian common year.
+    EXPECT_TRUE(CivilDateToDateTime(1500, 2, 29).has_value());
+    EXPECT_EQ(CivilDateToDateTime(1700, 2, 29), std::nullopt);
+    for (const TDateTime value :
+         {Day(1, 1, 1), Day(1574, 1, 23), Day(1582, 10, 4), Day(1582, 10, 15), Day(2100, 12, 31)}) {
+        const std::optional<TCivilDate> back = CivilDateOf(value + 0.75);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(CivilDateToDateTime(back->year, back->month, back->day), value);
+    }
+}
+
+TEST(DateInput, ReadsWesternAndLunarDatesAndSaysWhyNot) {
+    struct Case {
+        const char* text;
+        const char* day;      // the civil day it names, or nullptr when refused
+        const char* because;  // a piece of the message when refused
+    };
+    const Case cases[] = {
+        {"2024-02-10", "2024-02-10", nullptr},
+        {" 2024-2-9 ", "2024-02-09", nullptr},
+        {"1574-01-23", "1574-01-23", nullptr},  // a Julian date
+        {"1582-10-15", "1582-10-15", nullptr},
+        {"2023-02-29", nullptr, "没有这一天"},
+        {"2024-13-01", nullptr, "没有这一天"},
+        {"1582-10-10", nullptr, "1582年10月5日至14日不存在"},
+        {"2101-01-01", nullptr, "公元1年至2100年"},
+        {"0-01-01", nullptr, "公元1年至2100年"},
+        {"", nullptr, "请输入日期"},
+        {"tomorrow", nullptr, "不是公历日期"},
+        {"2024/02/10x", nullptr, "不是公历日期"},
+        {"农历 2024 正月 初一", "2024-02-10", nullptr},
+        {"农历2024年正月十五", "2024-02-24", nullptr},
+        {"2024 八月 十五", "2024-09-17", nullptr},
+        {"农历 2023 闰二月 初一", "2023-03-22", nullptr},
+        {"农历 2023 二月 初一", "2023-02-20", nullptr},
+        {"农历 2024 闰二月 初一", nullptr, "农历2024年没有闰二月"},
+        {"农历 2024 正月 三十", nullptr, "农历2024年正月没有三十"},
+        {"农历 2101 正月 初一", nullptr, "农历年份须是1至2100"},
+        {"农历 二〇二四 十三月 初一", nullptr, "没有这个农历月份"},
+        {"农历 什么", nullptr, "农历年份须是1至2100"},
+        {"农历 2024 正月 初一 早上", nullptr, "不是农历日期"},
+    };
+    for (const Case& c : cases) {
+        const TDateInput input = ReadDateInput(QString::fromUtf8(c.text));
+        if (c.day != nullptr) {
+            ASSERT_TRUE(input.date.has_value()) << c.text << ": " << input.error.toStdString();
+            EXPECT_EQ(Civil(*input.date), c.day) << c.text;
+            EXPECT_TRUE(input.error.isEmpty()) << c.text;
+            EXPECT_EQ(*input.date, std::floor(*input.date)) << c.text;
+        } else {
+            EXPECT_FALSE(input.date.has_value()) << c.text;
+            EXPECT_TRUE(input.error.contains(QString::fromUtf8(c.because)))
+                << c.text << ": " << input.error.toStdString();
+        }
+    }
+}
+
+// ---- The window ----
+
+// The standalone window on a fixed "today" (2024-02-10, 春节), its settings in a folder of its
+// own.
+class Standalone : public ::testing::Test {
+protected:
+    static constexpr double kTodayTime = 0.625;
+
+    void SetUp() override {
+        ASSERT_TRUE(settingsDir.isValid());
+        settings = std::make_unique<QSettings>(settingsDir.filePath("wannianli.ini"),
+                                               QSettings::IniFormat);
+        Open();
+    }
+    void TearDown() override { window.reset(); }
+
+    void Open() {
+        window = std::make_unique<TForm2>();
+        Calendar()->SetClock([] { return Day(2024, 2, 10) + kTodayTime; });
+        standalone = new TStandaloneCalendar(*window, *settings);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        QApplication::processEvents();
+    }
+
+    chncal::TChnCalendar* Calendar() const { return window->ChnCalendar1; }
+    std::string Shown() const { return Civil(Calendar()->DateTime()); }
+    platform::TDrawGrid* Grid() const {
+        return dynamic_cast<platform::TDrawGrid*>(
+            Calendar()->findChild<QWidget*>(QStringLiteral("FGrid")));
+    }
+
+    // The cell of day `day` of the shown month, in the control's own pixels.
+    QRect CellOf(int day) const {
+        const std::optional<TCivilDate> shown = CivilDateOf(Calendar()->DateTime());
+        const int weekday =
+            static_cast<int>(CnCalendar::FixedDayNumber(shown->year, shown->month, 1) % 7);
+        const int index = weekday + day - 1;  // 0-based from Sunday of the first row
+        return Grid()->CellRect(index % 7 + 1, index / 7 + 1).translated(Grid()->pos());
+    }
+
+    // Pixels of the picture close to `color` inside `area`.
+    static int CountNear(const QImage& image, const QRect& area, QColor color, int tolerance = 40) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (!image.rect().contains(x, y)) continue;
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                        std::abs(c.blue() - color.blue()) <=
+                    tolerance)
+                    ++count;
+            }
+        return count;
+    }
+    QImage Picture() const {
+        QApplication::processEvents();
+        QImage image = Calendar()->grab().toImage();
+        image.setDevicePixelRatio(1);
+        return image.scaled(Calendar()->size());
+    }
+
+    QTemporaryDir settingsDir;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<TForm2> window;
+    TStandaloneCalendar* standalone = nullptr;  // owned by the window
+};
+
+TEST_F(Standalone, OpensOnTodayWithTheCalendarFillingTheWindow) {
+    EXPECT_EQ(Shown(), "2024-02-10");
+    EXPECT_EQ(window->Standalone, nullptr);  // only RunCalendarProgram records it
+    TCalendarView* view = standalone->View();
+    // The window is the menu and the calendar: no margins around the view, and the control,
+    // scaled, covers the view exactly.
+    EXPECT_EQ(view->width(), window->width());
+    EXPECT_EQ(view->height() + window->menuBar()->height(), window->height());
+    EXPECT_EQ(view->geometry().topLeft(), QPoint(0, 0));
+    const QSizeF drawn = QSizeF(Calendar()->size()) * Calendar()->Zoom();
+    EXPECT_NEAR(drawn.width(), view->viewport()->width(), Calendar()->Zoom());
+    EXPECT_NEAR(drawn.height(), view->viewport()->height(), Calendar()->Zoom());
+    EXPECT_NEAR(Calendar()->Zoom(), TStandaloneCalendar::kStartZoom, 0.01);
+}
+
+TEST_F(Standalone, PageKeysStepMonthsAndYearsAndHomeGoesToToday) {
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, "2024-03-10"},
+        {Qt::Key_PageDown, Qt::NoModifier, "2024-04-10"},
+        {Qt::Key_PageUp, Qt::NoModifier, "2024-03-10"},
+        {Qt::Key_PageDown, Qt::ControlModifier, "2025-03-10"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "2024-03-10"},
+        {Qt::Key_PageUp, Qt::ControlModifier, "2023-03-10"},
+        {Qt::Key_Home, Qt::NoModifier, "2024-02-10"},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(standalone->View(), static_cast<Qt::Key>(step.key), step.modifiers);
+        EXPECT_EQ(Shown(), step.shown)
+            << QKeySequence(step.key | step.modifiers).toString().toStdString();
+    }
+    // Home gives today with the time of day, as the today link does.
+    EXPECT_DOUBLE_EQ(Calendar()->DateTime(), Day(2024, 2, 10) + kTodayTime);
+    // A month step clamps the day: 31 January -> 29 February (2024 is a leap year).
+    Calendar()->SetDateTime(Day(2024, 1, 31));
+    QTest::keyClick(standalone->View(), Qt::Key_PageDown);
+    EXPECT_EQ(Shown(), "2024-02-29");
+    // The calendar ends with 2100: a step beyond it changes nothing.
+    Calendar()->SetDateTime(Day(2100, 12, 5));
+    QTest::keyClick(standalone->View(), Qt::Key_PageDown);
+    QTest::keyClick(standalone->View(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), "2100-12-05");
+}
+
+TEST_F(Standalone, ArrowKeysMoveTheDayAndCrossIntoTheNeighbouringMonths) {
+    struct Step {
+        Qt::Key key;
+        const char* from;
+        const char* to;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, "2024-02-10", "2024-02-11"},
+        {Qt::Key_Left, "2024-02-01", "2024-01-31"},
+        {Qt::Key_Right, "2024-02-29", "2024-03-01"},
+        {Qt::Key_Up, "2024-02-03", "2024-01-27"},
+        {Qt::Key_Down, "2024-02-27", "2024-03-05"},
+        {Qt::Key_Down, "2023-12-28", "2024-01-04"},
+        // The days the 1582 reform removed are stepped over.
+        {Qt::Key_Right, "1582-10-04", "1582-10-15"},
+        {Qt::Key_Left, "1582-10-15", "1582-10-04"},
+    };
+    for (const Step& step : steps) {
+        const TDateInput from = ReadWesternDate(QString::fromUtf8(step.from));
+        Calendar()->SetDateTime(*from.date);
+        QTest::keyClick(standalone->View(), step.key);
+        EXPECT_EQ(Shown(), step.to) << step.from;
+        // The grid's selection follows the day (CellOf lays out civil months, which the control
+        // does from 1583 on).
+        const std::optional<TCivilDate> shown = CivilDateOf(Calendar()->DateTime());
+        if (shown->year <= 1582) continue;
+        const QRect cell = CellOf(shown->day);
+        EXPECT_TRUE(Grid()->CellRect(Grid()->Col(), Grid()->Row()).translated(Grid()->pos()) ==
+                    cell)
+            << step.from;
+    }
+}
+
+TEST_F(Standalone, TheWheelOverTheTitleStepsMonthsAndOverTheGridDoesNot) {
+    TCalendarView* view = standalone->View();
+    const qreal zoom = Calendar()->Zoom();
+    const auto wheel = [&](QPointF calendarPoint, int delta) {
+        const QPointF at = calendarPoint * zoom;
+        QWheelEvent event(at, view->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    const QPointF title(150, 20);
+    wheel(title, -120);
+    EXPECT_EQ(Shown(), "2024-03-10");
+    wheel(title, 120);
+    wheel(title, 120);
+    EXPECT_EQ(Shown(), "2024-01-10");
+    // Half notches add up to one step.
+    wheel(title, -60);
+    EXPECT_EQ(Shown(), "2024-01-10");
+    wheel(title, -60);
+    EXPECT_EQ(Shown(), "2024-02-10");
+    // Over the day grid the wheel does not step months.
+    wheel(QPointF(150, Grid()->y() + 60), -120);
+    EXPECT_EQ(Shown().substr(0, 7), "2024-02");
+}
+
+TEST_F(Standalone, TodayStaysMarkedWhileAnotherDayIsSelected) {
+    const QColor mark = platform::ToQColor(TStandaloneCalendar::kTodayColor);
+    EXPECT_GT(CountNear(Picture(), CellOf(10), mark), 20);
+
+    Calendar()->SetDateTime(Day(2024, 2, 21));
+    const QImage picture = Picture();
+    EXPECT_GT(CountNear(picture, CellOf(10), mark), 20);
+    // Only today's cell carries the mark.
+    EXPECT_EQ(CountNear(picture, CellOf(21), mark), 0);
+    EXPECT_EQ(CountNear(picture, CellOf(11), mark), 0);
+
+    // In another month the 10th is not today.
+    Calendar()->SetDateTime(Day(2024, 3, 21));
+    EXPECT_EQ(CountNear(Picture(), Grid()->geometry(), mark), 0);
+}
+
+TEST_F(Standalone, TraditionalFestivalsAndTermsAreRedAndWesternOnesApart) {
+    EXPECT_EQ(Calendar()->ColorCnHolDay(), TStandaloneCalendar::kTraditionalColor);
+    EXPECT_EQ(Calendar()->ColorLunarHolDay(), TStandaloneCalendar::kTraditionalColor);
+    EXPECT_NE(Calendar()->ColorHoliday(), TStandaloneCalendar::kTraditionalColor);
+
+    // February 2024: 立春 on the 4th (a term), 情人节 on the 14th (Western), 元宵节 on the
+    // 24th (traditional). Away from the selection, each lunar line shows its colour.
+    Calendar()->SetDateTime(Day(2024, 2, 27));
+    const QImage picture = Picture();
+    const QColor red = platform::ToQColor(TStandaloneCalendar::kTraditionalColor);
+    const QColor western = platform::ToQColor(TStandaloneCalendar::kWesternColor);
+    const auto lowerHalf = [&](int day) {
+        const QRect cell = CellOf(day);
+        return cell.adjusted(0, cell.height() / 2, 0, 0);
+    };
+    EXPECT_GT(CountNear(picture, lowerHalf(4), red), 5);
+    EXPECT_GT(CountNear(picture, lowerHalf(24), red), 5);
+    EXPECT_EQ(CountNear(picture, lowerHalf(14), red), 0);
+    EXPECT_GT(CountNear(picture, lowerHalf(14), western), 5);
+}
+
+TEST_F(Standalone, GrowingTheWindowGrowsCellsAndTexts) {
+    TCalendarView* view = standalone->View();
+    const auto inkHeightOfDay = [&](int day) {
+        // The day number's dark pixels in the view's own picture (window pixels).
+        QApplication::processEvents();
+        QImage image = view->grab().toImage();
+        image.setDevicePixelRatio(1);
+        const qreal zoom = Calendar()->Zoom() * image.width() / view->width();
+        const QRect cell = CellOf(day);
+        const QRect inView(QPoint(std::lround(cell.left() * zoom), std::lround(cell.top() * zoom)),
+                           QPoint(std::lround(cell.right() * zoom),
+                                  std::lround((cell.top() + cell.height() / 2) * zoom)));
+        int top = -1, bottom = -1;
+        for (int y = inView.top(); y <= inView.bottom(); ++y)
+            for (int x = inView.left(); x <= inView.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        return top < 0 ? 0 : bottom - top + 1;
+    };
+    Calendar()->SetDateTime(Day(2024, 2, 27));
+    const qreal zoomBefore = Calendar()->Zoom();
+    const int cellBefore = Grid()->CellRect(3, 3).width();
+    const int inkBefore = inkHeightOfDay(14);
+    ASSERT_GT(inkBefore, 0);
+
+    window->resize(window->size() * 2);
+    QApplication::processEvents();
+    EXPECT_NEAR(Calendar()->Zoom(), zoomBefore * 2, 0.05);
+    // The control keeps its own layout; on screen every cell is twice as large ...
+    EXPECT_EQ(Grid()->CellRect(3, 3).width(), cellBefore);
+    const QSizeF drawn = QSizeF(Calendar()->size()) * Calendar()->Zoom();
+    EXPECT_NEAR(drawn.width(), view->viewport()->width(), Calendar()->Zoom());
+    EXPECT_NEAR(drawn.height(), view->viewport()->height(), Calendar()->Zoom());
+    // ... and so are the texts, drawn at the larger size rather than blown up.
+    const int inkAfter = inkHeightOfDay(14);
+    EXPECT_NEAR(inkAfter, inkBefore * 2, 3);
+
+    // A window wider than the calendar's proportions: the calendar's own width grows (wider
+    // cells), its height stays, and still nothing is left empty.
+    window->resize(window->width() + 200, window->height());
+    QApplication::processEvents();
+    EXPECT_GT(Grid()->CellRect(3, 3).width(), cellBefore);
+    EXPECT_EQ(Calendar()->height(), TCalendarView::kDesignSize.height());
+    const QSizeF wide = QSizeF(Calendar()->size()) * Calendar()->Zoom();
+    EXPECT_NEAR(wide.width(), view->viewport()->width(), Calendar()->Zoom());
+}
+
+TEST_F(Standalone, TheZoomDrawsTheCalendarSharpInsteadOfBlowingItUp) {
+    // Twice the starting size: the view scales the control's painting by about 3.
+    window->resize(window->size() * 2);
+    QApplication::processEvents();
+    TCalendarView* view = standalone->View();
+    const qreal zoom = Calendar()->Zoom();
+    ASSERT_GT(zoom, 2.5);
+    Calendar()->SetDateTime(Day(2024, 2, 27));
+    // Pixels of the day numbers' area that are neither ground nor ink: the blur at glyph edges.
+    const auto blurredPixels = [&] {
+        QApplication::processEvents();
+        QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (const int day : {12, 13, 15, 16, 19, 20}) {
+            const QRect cell = CellOf(day);
+            const QRect area(
+                QPoint(std::lround(cell.left() * zoom), std::lround(cell.top() * zoom)),
+                QPoint(std::lround(cell.right() * zoom),
+                       std::lround((cell.top() + cell.height() / 2) * zoom)));
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const int gray = qGray(image.pixel(x, y));
+                    if (gray > 110 && gray < 200) ++count;
+                }
+        }
+        return count;
+    };
+    const int sharp = blurredPixels();
+    // The same view with the control's bitmaps left at their own pixels: blown up, blurred.
+    Calendar()->SetZoom(1);
+    const int blownUp = blurredPixels();
+    EXPECT_LT(sharp * 3, blownUp * 2) << sharp << " blurred pixels against " << blownUp;
+
+    // The zoom keeps to its range and ignores what is no number.
+    Calendar()->SetZoom(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(Calendar()->Zoom(), 1);
+    Calendar()->SetZoom(100);
+    EXPECT_EQ(Calendar()->Zoom(), chncal::TChnCalendar::kMaxZoom);
+    Calendar()->SetZoom(0);
+    EXPECT_EQ(Calendar()->Zoom(), chncal::TChnCalendar::kMinZoom);
+}
+
+TEST_F(Standalone, TheWindowSizeIsRememberedForTheNextStart) {
+    const QSize size = window->size() + QSize(123, 77);
+    window->resize(size);
+    QApplication::processEvents();
+    window->close();
+    window.reset();
+    settings->sync();
+
+    Open();
+    EXPECT_EQ(window->size(), size);
+    // A remembered size that makes no sense is not used.
+    window.reset();
+    settings->setValue(TStandaloneCalendar::kSizeKey, QSize(5, 5));
+    Open();
+    EXPECT_EQ(window->size(), TCalendarView::SizeAt(TStandaloneCalendar::kStartZoom) +
+                                  QSize(0, window->menuBar()->sizeHint().height()));
+}
+
+TEST_F(Standalone, GoToDateJumpsToWesternLunarAndLeapDates) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"2024-02-10", "2024-02-10"},
+        {"1949-10-01", "1949-10-01"},
+        {"农历 2024 正月 初一", "2024-02-10"},
+        {"农历 2023 闰二月 初一", "2023-03-22"},
+        {"农历 2020 闰四月 十五", "2020-06-06"},
+        {"1582-10-15", "1582-10-15"},
+    };
+    for (const Case& c : cases) {
+        Calendar()->SetDateTime(Day(2000, 1, 1));
+        TGoToDateDialog* dialog = standalone->OpenGoToDate();
+        ASSERT_TRUE(dialog->isVisible());
+        dialog->DateEdit->setText(QString::fromUtf8(c.text));
+        QTest::keyClick(dialog->DateEdit, Qt::Key_Return);
+        EXPECT_EQ(Shown(), c.shown) << c.text;
+        EXPECT_FALSE(dialog->isVisible()) << c.text;
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Standalone, GoToDateRefusesWhatIsNoDateInTheDialogAndChangesNothing) {
+    const char* const refused[] = {
+        "2023-02-29", "1582-10-10", "农历 2024 闰二月 初一", "农历 2024 正月 三十", "2101-01-01",
+        "garbage",    "农历 x"};
+    Calendar()->SetDateTime(Day(2024, 2, 21));
+    const TDateTime before = Calendar()->DateTime();
+    TGoToDateDialog* dialog = standalone->OpenGoToDate();
+    for (const char* text : refused) {
+        dialog->DateEdit->setText(QString::fromUtf8(text));
+        dialog->Buttons->button(QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(dialog->isVisible()) << text;
+        EXPECT_TRUE(dialog->Message->isVisible()) << text;
+        EXPECT_EQ(dialog->Message->text(), ReadDateInput(QString::fromUtf8(text)).error) << text;
+        EXPECT_EQ(Calendar()->DateTime(), before) << text;
+    }
+    // Typing again clears the complaint; Cancel leaves the date alone.
+    QTest::keyClick(dialog->DateEdit, Qt::Key_Backspace);
+    EXPECT_FALSE(dialog->Message->isVisible());
+    dialog->Buttons->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Calendar()->DateTime(), before);
+}
+
+TEST_F(Standalone, CtrlGAndTheMenuOpenTheDialog) {
+    EXPECT_EQ(standalone->GoToDateAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    EXPECT_TRUE(standalone->DateMenu->actions().contains(standalone->GoToDateAction));
+    QTest::keyClick(standalone->View(), Qt::Key_G, Qt::ControlModifier);
+    QApplication::processEvents();
+    auto* dialog = window->findChild<TGoToDateDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->reject();
+}
+
+// ---- The program ----
+
+TEST(CalendarProgramRun, OpensOnTheAskedDayAndKeepsTodayMarkedThere) {
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
+    std::string shown;
+    bool timedOut = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timedOut = true;
+        QApplication::exit(1);
+    });
+    const TDateTime asked = *ReadWesternDate("1574-01-23").date;
+    RunCalendarProgram(settings, TCalendarStart{asked, [] { return Day(2024, 2, 10); }}, [&] {
+        watchdog.start(10000);
+        QTimer::singleShot(0, [&] {
+            shown = Civil(Form2->ChnCalendar1->DateTime());
+            EXPECT_NE(Form2->Standalone, nullptr);
+            Form2->close();
+        });
+    });
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(shown, "1574-01-23");
+}
+
+}  // namespace
