@@ -187,7 +187,7 @@ void TChnCalendar::RenderBackground() {
     }
 
     if (FShowBackYearMonth) {
-        if (const auto shown = platform::TryDecodeDate(FDateTime)) {
+        if (const auto shown = platform::TryDecodeCivilDate(FDateTime)) {
             const Box grid = FromQRect(FGrid->geometry());
             // Each number covers its character cells with white, so where the month's cells
             // reach into the year's rectangle they hide the year's pixels.

@@ -1,7 +1,7 @@
 // ChnCalendarPicker: TChnCalendar, a month-calendar control for Chinese-speaking users.
 //
-// One Gregorian month as a 9 x 7 grid of days, each with its lunar date, solar term or
-// festival; a title with the year and month (each with an up-down button and a pop-up menu),
+// One civil month (Julian up to 1582-10-04, Gregorian from 1582-10-15) as a 9 x 7 grid of
+// days, each with its lunar date, solar term or festival; a title with the year and month (each with an up-down button and a pop-up menu),
 // a "今天" link, three title-information cells and a status line. The control draws itself
 // from off-screen bitmaps. Its state of record is one date-time, DateTime; every change of it
 // goes through SetDateTime and rebuilds the month.
@@ -242,7 +242,7 @@ public:
     void SetColorTitleAnimalsYear(TColor value) { FColorTitleAnimalsYear = value; }
     // The shown date and time (days since 1899-12-30); 0 until first set.
     TDateTime DateTime() const { return FDateTime; }
-    // Accepts a finite value of the years 1..2100 that differs from the stored one and rebuilds
+    // Accepts a finite value of the civil years 1..2100 that differs from the stored one and rebuilds
     // the month; anything else changes nothing.
     void SetDateTime(TDateTime value);
     // Lunar month + day of DateTime; stored only, replaced by the next month rebuild.
@@ -292,8 +292,15 @@ public:
     void SetClock(std::function<TDateTime()> clock);
     TDateTime CurrentDateTime() const { return FClock(); }
 
-    // Number of days of the Gregorian month of `date`: 28..31. Throws platform::EConvertError
-    // for a value outside the years 1..9999.
+    // Grid cell record 1..42 as the last month rebuild left it (cells 1..37 the days, 40..42
+    // the title information); throws std::out_of_range for any other index.
+    const TcnDateInf& DayRecord(int index) const { return FDays[index]; }
+    // Week-number text of data row 1..6, empty for a row without a week; throws
+    // std::out_of_range for any other row.
+    const QString& WeekNumText(int row) const { return FWeekNums[row]; }
+
+    // Number of days of the civil month of `date`: 28..31, 21 for October 1582. Throws
+    // platform::EConvertError for a value outside the years 1..9999.
     static int DaysInMonthOf(TDateTime date);
 
 protected:

@@ -5,9 +5,10 @@
 // it stand the festival rules and the reign-era chronology with its era-year text. Pure C++,
 // no GUI; every text is UTF-8. The calendar engine (CnCalendar) does the astronomy.
 //
-// Dates come in as platform::TDateTime values and are split into proleptic Gregorian year,
-// month and day by the platform's date functions; a value that is not finite or lies outside
-// the years 1..9999 is treated like a date the engine cannot convert.
+// Dates come in as platform::TDateTime values and are split into the civil year, month and day
+// (Julian up to 1582-10-04, Gregorian from 1582-10-15, as the engine counts) by the platform's
+// date functions; a value that is not finite or lies outside the years 1..9999 is treated like
+// a date the engine cannot convert.
 #pragma once
 
 #include <array>
@@ -54,7 +55,7 @@ std::string HolidayOf(int day, platform::TDateTime dateTime);
 // the next day is lunar 1/1 (New Year's Eve).
 std::string CnHolidayOf(int lunarMonth, int lunarDay, platform::TDateTime dateTime);
 
-// Date-time -> the engine's lunar date of its Gregorian year, month and day, unchanged;
+// Date-time -> the engine's lunar date of its civil year, month and day, unchanged;
 // nullopt when the value lies outside the years 1..9999 or the engine cannot convert it.
 std::optional<CnCalendar::LunarDate> DateToCnDate(platform::TDateTime dateTime) noexcept;
 
@@ -102,12 +103,11 @@ public:
     std::string CnDay;                  // lunar day name "初一" ... "三十"
     std::string Animal;                 // zodiac animal of the lunar year, such as "牛"
     std::string Constellation;          // Western zodiac sign, such as "处女"
-    std::string EraText;                // era-year text of the Gregorian year; empty from 1949
+    std::string EraText;                // era-year text of the civil year; empty from 1949
 
-    // Date-time -> fills the fields for its date. When the value lies outside the years
-    // 1..9999 or the engine cannot convert the date (years outside -849..2100, and the dates
-    // 1582-10-05..14, which its Julian-to-Gregorian switch skips), only DateTime changes:
-    // every text and both kept values stay those of the previous date.
+    // Date-time -> fills the fields for its civil date. When the value lies outside the years
+    // 1..9999 or the engine cannot convert the date (years outside -849..2100), only DateTime
+    // changes: every text and both kept values stay those of the previous date.
     void Calculate(platform::TDateTime dateTime);
 
 private:

@@ -439,7 +439,7 @@ TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
     log.clear();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const TDateTime refused[] = {Date(1, 1, 1) - 1,  // 31 December of year 0
+    const TDateTime refused[] = {platform::EncodeCivilDate(1, 1, 1) - 1,  // 31 December 1 BC
                                  Date(2101, 1, 1), Date(9999, 12, 31), nan, inf, -inf,
                                  1e300, -1e300};
     for (TDateTime value : refused) {
@@ -449,7 +449,7 @@ TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2009"));
 
-    for (TDateTime accepted : {Date(1, 1, 1), Date(2100, 12, 31) + 0.99}) {
+    for (TDateTime accepted : {platform::EncodeCivilDate(1, 1, 1), Date(2100, 12, 31) + 0.99}) {
         cal->SetDateTime(accepted);
         EXPECT_EQ(cal->DateTime(), accepted);
     }
@@ -617,15 +617,18 @@ TEST_F(ControlStateTest, EveryDayOfSeveralYearsFollowsTheLunarLineRules) {
     EXPECT_GT(firstDays, 30);
 }
 
-TEST_F(ControlStateTest, DaysInMonthOfUsesTheGregorianLeapRule) {
+TEST_F(ControlStateTest, DaysInMonthOfCountsTheCivilMonth) {
     struct Row {
         int y, m, days;
     };
+    // Gregorian leap rule from 1583, Julian before; October 1582 lost ten days.
     const Row rows[] = {{1900, 2, 28}, {2000, 2, 29}, {2004, 2, 29}, {2009, 2, 28}, {1, 1, 31},
                         {2009, 4, 30}, {2009, 6, 30}, {2009, 9, 30}, {2009, 11, 30},
-                        {2009, 12, 31}, {2100, 2, 28}, {1600, 2, 29}};
+                        {2009, 12, 31}, {2100, 2, 28}, {1600, 2, 29}, {1500, 2, 29},
+                        {1300, 2, 29}, {1582, 10, 21}, {1582, 11, 30}, {1582, 9, 30}};
     for (const Row& r : rows)
-        EXPECT_EQ(TChnCalendar::DaysInMonthOf(Date(r.y, r.m, 15) + 0.7), r.days)
+        EXPECT_EQ(TChnCalendar::DaysInMonthOf(platform::EncodeCivilDate(r.y, r.m, 1) + 0.7),
+                  r.days)
             << r.y << "-" << r.m;
 }
 
