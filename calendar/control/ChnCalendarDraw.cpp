@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <exception>
+#include <vector>
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/control/ChnCalendarRender.h"
@@ -21,6 +22,9 @@ constexpr int kYearPixels = 64;    // 48 points
 constexpr int kMonthPixels = 120;  // 90 points
 
 const QString kSongTi = QStringLiteral("宋体");
+// Texts whose ink stands for every day number and every lunar line.
+const QString kDayInkReference = QStringLiteral("0123456789");
+const QString kLunarInkReference = QStringLiteral("初十廿正腊月节");
 const QString kArialBlack = QStringLiteral("Arial Black");
 
 // The control's font turned into the 9-point "宋体" without style that week numbers and the
@@ -140,22 +144,41 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     const QRect whole(0, 0, w, h);
     const int day = record.DayText.toInt();  // a decimal day number for cells 1..39
 
+    // The two lines are placed by their glyphs' ink, so each lunar line sits visibly under its
+    // own day number whatever line boxes the faces have.
+    const QFont dayFont = FFontDate.ToQFont();
+    const QFont lunarFont = FFontCnDate.ToQFont();
+    const DayCellBaselines baselines = PlaceDayCellLines(
+        h, LineInk(dayFont, kDayInkReference, record.DayText),
+        LineInk(lunarFont, kLunarInkReference, record.CnText));
+    const Box span = DayNumberRect(w, h);
+    const Box cell{0, 0, w, h};
+    // On the selection every text takes a colour that stays readable on the gradient.
+    const std::vector<QColor> grounds =
+        showSelection ? GradientColors(h, 256, platform::ToQColor(FColorSelectedStart),
+                                       platform::ToQColor(FColorSelectedEnd))
+                      : std::vector<QColor>{};
+    const auto textColor = [&grounds](TColor color) {
+        const QColor wanted = platform::ToQColor(color);
+        return grounds.empty() ? wanted : ReadableOn(wanted, grounds);
+    };
+
     QString text = record.DayText;
-    canvas.setFont(FFontDate.ToQFont());
-    canvas.setPen(platform::ToQColor(record.DateColor));
+    canvas.setFont(dayFont);
+    canvas.setPen(textColor(record.DateColor));
     bool defaultDraw = true;
     if (OnDrawDateCell) OnDrawDateCell(this, day, canvas, whole, State.Selected, text, defaultDraw);
     // The handler may have restyled the canvas; the default text uses what it left.
-    if (defaultDraw) DrawCellText(canvas, DayNumberRect(w, h), text, Qt::AlignHCenter | Qt::AlignBottom);
+    if (defaultDraw) DrawTextOnBaseline(canvas, span.left, span.right, baselines.day, text, cell);
 
     text = record.CnText;
-    canvas.setFont(FFontCnDate.ToQFont());
-    canvas.setPen(platform::ToQColor(record.CnColor));
+    canvas.setFont(lunarFont);
+    canvas.setPen(textColor(record.CnColor));
     defaultDraw = true;
     if (OnDrawCnDateCell)
         OnDrawCnDateCell(this, day, canvas, whole, State.Selected, text, defaultDraw);
     if (!defaultDraw) return;
-    DrawCellText(canvas, LunarLineRect(w, h), text, Qt::AlignHCenter | Qt::AlignTop);
+    DrawTextOnBaseline(canvas, span.left, span.right, baselines.lunar, text, cell);
     if (showSelection) FrameBox(canvas, Box{0, 0, w, h}, platform::ToQColor(FColorSelectedFrame));
 }
 

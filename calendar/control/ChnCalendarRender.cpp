@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/LocaleNames.h"
 
@@ -134,6 +135,72 @@ void DrawCellText(QPainter& painter, const Box& box, const QString& text, int al
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.drawText(rect, alignment | Qt::TextSingleLine, shown);
     painter.restore();
+}
+
+InkSpan LineInk(const QFont& font, const QString& reference, const QString& text) {
+    const QFontMetricsF metrics(font);
+    QRectF ink = metrics.tightBoundingRect(reference);
+    if (!text.isEmpty()) ink = ink.united(metrics.tightBoundingRect(text));
+    return InkSpan{-ink.top(), ink.bottom()};
+}
+
+void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
+                        const QString& text, const Box& clip) {
+    if (text.isEmpty() || right <= left || clip.width() <= 0 || clip.height() <= 0) return;
+    const QFontMetricsF metrics(painter.font());
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, right - left);
+    if (shown.isEmpty()) return;
+    const double x = left + (right - left - metrics.horizontalAdvance(shown)) / 2;
+    painter.save();
+    painter.setClipRect(ToQRect(clip), Qt::IntersectClip);
+    painter.drawText(QPointF(x, baseline), shown);
+    painter.restore();
+}
+
+double RelativeLuminance(const QColor& color) noexcept {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+           0.0722 * linear(color.blue());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) noexcept {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& grounds, double minRatio) {
+    const auto worst = [&grounds](const QColor& color) {
+        double ratio = 21;
+        for (const QColor& ground : grounds) ratio = std::min(ratio, ContrastRatio(color, ground));
+        return ratio;
+    };
+    if (worst(text) >= minRatio) return text;
+    const auto mix = [&text](int target, int step) {
+        const auto channel = [&](int c) { return c + (target - c) * step / 64; };
+        return QColor(channel(text.red()), channel(text.green()), channel(text.blue()));
+    };
+    for (int step = 1; step <= 64; ++step) {
+        const QColor darker = mix(0, step);
+        const QColor lighter = mix(255, step);
+        const double darkRatio = worst(darker);
+        const double lightRatio = worst(lighter);
+        if (darkRatio >= minRatio || lightRatio >= minRatio)
+            return darkRatio >= lightRatio ? darker : lighter;
+    }
+    return worst(Qt::black) >= worst(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+std::vector<QColor> GradientColors(int height, int steps, const QColor& start, const QColor& end) {
+    std::vector<QColor> colors;
+    const Rgb from{start.red(), start.green(), start.blue()};
+    const Rgb to{end.red(), end.green(), end.blue()};
+    for (const GradientBand& band : GradientBands(height, steps, from, to))
+        if (band.bottom > band.top) colors.emplace_back(band.color.r, band.color.g, band.color.b);
+    return colors;
 }
 
 void HorizontalLine(QPainter& painter, int x0, int x1, int y, const QColor& color) {

@@ -190,6 +190,60 @@ constexpr Box DayNumberRect(int w, int h) noexcept { return Box{2, 0, w - 2, h /
 constexpr Box LunarLineRect(int w, int h) noexcept { return Box{2, h / 2, w - 2, h}; }
 constexpr Box TitleInfoRect(int w, int h) noexcept { return Box{0, 8, w, h}; }
 
+// ---- The day number and its lunar line ----
+
+// How far a line's ink reaches above and below its baseline, in pixels (both may be negative
+// for ink that lies wholly on one side).
+struct InkSpan {
+    double above = 0;
+    double below = 0;
+    constexpr double height() const noexcept { return above + below; }
+};
+
+// Baselines (cell coordinates) of a day cell's two lines.
+struct DayCellBaselines {
+    double day = 0;
+    double lunar = 0;
+};
+
+// (Cell height h, the ink of the day-number line and of the lunar line) -> their baselines. The
+// two inks form one block centred in the cell, with a fifth of the room left over between them,
+// so a lunar line is always nearer its own day number than the next row's (whose gap is the
+// other four fifths: the bottom and top margins of two cells). Line boxes play no part: the
+// fonts' ascents and line gaps differ far more between faces than their glyphs do.
+constexpr DayCellBaselines PlaceDayCellLines(double h, InkSpan day, InkSpan lunar) noexcept {
+    const double spare = h - day.height() - lunar.height();
+    const double gap = spare > 0 ? spare / 5 : 0;
+    const double top = (h - day.height() - gap - lunar.height()) / 2;
+    const double dayBaseline = top + day.above;
+    return DayCellBaselines{dayBaseline, dayBaseline + day.below + gap + lunar.above};
+}
+
+// The ink of `text` in `font` together with that of a reference text that stands for every text
+// of its line (digits for the day number, common lunar characters for the lunar line), so that
+// all cells of a row place their lines alike.
+InkSpan LineInk(const QFont& font, const QString& reference, const QString& text);
+
+// Draws `text` on one line, its baseline at `baseline`, centred between x = left and x = right,
+// cut with "…" at the end when it is wider, clipped to `clip`. An empty text draws nothing.
+void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
+                        const QString& text, const Box& clip);
+
+// ---- Readable text on the selection ----
+
+// Relative luminance of a colour, 0 (black) to 1 (white), as the WCAG contrast rule defines it.
+double RelativeLuminance(const QColor& color) noexcept;
+// Contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b) noexcept;
+// A text colour for the ground colours: the colour itself when its contrast with each of them is
+// at least minRatio, else the least mix of it toward black or toward white that reaches
+// minRatio (black or white, whichever contrasts more, when no mix does). Keeps the hue as far
+// as it can.
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& grounds,
+                  double minRatio = 4.5);
+// The colours a gradient of `steps` bands from start to end shows over `height` rows.
+std::vector<QColor> GradientColors(int height, int steps, const QColor& start, const QColor& end);
+
 // Draws `text` on one line in `box` with the painter's font and pen, aligned by `alignment`
 // (Qt::Alignment flags), with no background, cut with "…" at the end when it is too wide and
 // clipped to the box. An empty text or box draws nothing.

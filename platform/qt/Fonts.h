@@ -6,10 +6,10 @@
 
 namespace platform {
 
-// Registers substitutes for "MS Sans Serif", "Arial", "Arial Black", "宋体" and "黑体" (and
-// puts the simplified-Chinese faces first behind the default sans and serif families, so Chinese
-// is never drawn with Japanese glyph forms). Call before the first widget exists; calling it
-// again changes nothing.
+// Registers substitutes for "MS Sans Serif", "Arial", "Arial Black", "宋体" and "黑体", and puts
+// the simplified-Chinese faces first behind the Latin faces and the desktop's default families
+// (menus and dialogs included), so Chinese is never drawn with Japanese glyph forms, whatever
+// the locale. Call before the first widget exists; calling it again changes nothing.
 void InstallFontSubstitutions();
 
 // A font of the named face whose glyphs are `pixelHeight` pixels high (a negative form height
