@@ -5,6 +5,7 @@
 // on a copy of its piece of that background, so the grid looks transparent.
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -82,7 +83,10 @@ void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
                 if (ACol == 0) {
                     if (FShowWeekNum) caption = QStringLiteral("W");
                 } else {
-                    WeekDayText(ACol, UsesLongWeekDayNames(w), caption);
+                    // Full names only where every one of them fits, never cut.
+                    const bool longForm = UsesLongWeekDayNames(w) &&
+                                          LongWeekDayNamesFit(canvas.font(), HeaderCaptionRect(w, h).width());
+                    WeekDayText(ACol, longForm, caption);
                 }
                 const TColor color = ACol == 0                ? FColorWeekNum
                                      : ACol == 1 || ACol == 7 ? FColorTitleWeekEnd
@@ -148,9 +152,22 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     // own day number whatever line boxes the faces have.
     const QFont dayFont = FFontDate.ToQFont();
     const QFont lunarFont = FFontCnDate.ToQFont();
-    const DayCellBaselines baselines = PlaceDayCellLines(
-        h, LineInk(dayFont, kDayInkReference, record.DayText),
-        LineInk(lunarFont, kLunarInkReference, record.CnText));
+    const double ratio = FCellBitmap.DevicePixelRatio();
+    // The block is centred on the ink of all digits and of common lunar characters, so every
+    // day number of a row stands at one height; the lunar line then hangs from its own ink's top.
+    const InkSpan dayInk = LineInk(dayFont, kDayInkReference, QString(), ratio);
+    const InkSpan typicalLunarInk = LineInk(lunarFont, kLunarInkReference, QString(), ratio);
+    const InkSpan lunarInk = LineInk(lunarFont, kLunarInkReference, record.CnText, ratio);
+    const DayCellBaselines placed = PlaceDayCellLines(h, dayInk, typicalLunarInk);
+    // On whole device pixels, where the inks were measured. The gap between the lines rounds
+    // down, so it never grows, but keeps one pixel where the room allows it (four pixels or
+    // more, so that the gap to the next row stays more than twice as wide).
+    const double spare = (h - dayInk.height() - typicalLunarInk.height()) * ratio;
+    double gap = std::floor((placed.lunar - placed.day - dayInk.below - typicalLunarInk.above) * ratio);
+    if (gap < 1 && spare >= 4) gap = 1;
+    DayCellBaselines baselines;
+    baselines.day = std::round(placed.day * ratio) / ratio;
+    baselines.lunar = baselines.day + dayInk.below + gap / ratio + lunarInk.above;
     const Box span = DayNumberRect(w, h);
     const Box cell{0, 0, w, h};
     // On the selection every text takes a colour that stays readable on the gradient.

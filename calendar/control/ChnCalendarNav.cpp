@@ -161,6 +161,7 @@ void TChnCalendar::TitleLayout(bool showTitle) {
     // Without the title the year menu is reachable from the grid.
     FGrid->SetPopupMenu(showTitle ? nullptr : FYearMenu.get());
     LayoutGrid();
+    FitStatusLine();
     AdoptPixelRatio();  // rendered below in any case
     FBackBitmap.SetSize(width(), height());
     FPictureBitmap.SetSize(width(), height());

@@ -448,6 +448,8 @@ void TChnCalendar::RebuildMonth() {
                               ? QString::fromStdString(platform::FormatDateISO(FDateTime)) + lunar
                               : QString::fromStdString(FChnCal.EraText) + lunar);
 
+    FitStatusLine();
+
     for (int k = 1; k <= 6; ++k) FWeekNums[k].clear();
     for (int i = 1; i <= 37; ++i) {
         TcnDateInf& record = FDays[i];
@@ -556,6 +558,16 @@ void TChnCalendar::GridSelectCell(int ACol, int ARow, bool& CanSelect) {
         return;
     }
     CanSelect = true;
+}
+
+void TChnCalendar::FitStatusLine() {
+    const int room = width() - FStatusLabel->x() - 2;  // up to the frame
+    QFont font = FStatusLabel->Font();
+    for (int points = 9; points >= 7; --points) {
+        font.setPixelSize(PointsToPixels(points));
+        FStatusLabel->SetFont(font);  // an auto-sized label takes its text's width
+        if (FStatusLabel->width() <= room) break;
+    }
 }
 
 void TChnCalendar::GridMouseDown() { FGridMouseDown = true; }

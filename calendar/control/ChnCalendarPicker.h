@@ -395,6 +395,9 @@ private:
     void TitleLayout(bool showTitle);
     // Divides the grid's client area into rows 1..6 and columns 1..8 around row 0 / column 0.
     void LayoutGrid();
+    // Gives the status line its 9-point size, or a smaller one down to 7 points when its text
+    // would run past the control's right edge (long era texts, such as those of 1312 to 1320).
+    void FitStatusLine();
     // Gives the three bitmaps the device pixel ratio of the screen the control is on, so the
     // background and the cells are drawn at the screen's full resolution. True when it changed
     // (the bitmaps are then blank and need drawing again).

@@ -178,6 +178,10 @@ constexpr std::array<int, kGridColumns> ColumnWidths(int clientWidth, int w0) no
 // True when a header cell w pixels wide shows full weekday names (w - 2 > 36).
 constexpr bool UsesLongWeekDayNames(int cellWidth) noexcept { return cellWidth - 2 > 36; }
 
+// True when each of the locale's full weekday names fits `width` pixels in `font`; where one
+// does not ("Wednesday" in a 40-pixel column), the header shows the one-character names.
+bool LongWeekDayNamesFit(const QFont& font, int width);
+
 // The caption of header column 1..8 (1 and 8 Sunday ... 7 Saturday): the locale's full
 // weekday name, or "日" "一" .. "六" for the short form (empty for column 8). Any other column
 // leaves `text` as it is.
@@ -219,13 +223,16 @@ constexpr DayCellBaselines PlaceDayCellLines(double h, InkSpan day, InkSpan luna
     return DayCellBaselines{dayBaseline, dayBaseline + day.below + gap + lunar.above};
 }
 
-// The ink of `text` in `font` together with that of a reference text that stands for every text
-// of its line (digits for the day number, common lunar characters for the lunar line), so that
-// all cells of a row place their lines alike.
-InkSpan LineInk(const QFont& font, const QString& reference, const QString& text);
+// The ink of `text` in `font` as it is rasterized at the device pixel ratio `ratio` (on a whole
+// device pixel baseline), or that of `reference` (a text that stands for the line: digits for
+// the day number, common lunar characters for the lunar line) when the text has no ink. Each
+// line is placed by its own ink, so the gaps hold for every text, whatever its glyphs; the
+// answers are remembered.
+InkSpan LineInk(const QFont& font, const QString& reference, const QString& text, double ratio);
 
 // Draws `text` on one line, its baseline at `baseline`, centred between x = left and x = right,
-// cut with "…" at the end when it is wider, clipped to `clip`. An empty text draws nothing.
+// clipped to `clip`. A text wider than that takes a smaller size of the painter's font, down to
+// three quarters of it, and only then is cut with "…". An empty text draws nothing.
 void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
                         const QString& text, const Box& clip);
 

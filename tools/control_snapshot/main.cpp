@@ -1,9 +1,11 @@
 // control_snapshot: renders the calendar control headless into PNG files, for the documentation.
 //
-//   control_snapshot [--locale NAME] OUTPUT_DIR
+//   control_snapshot [--locale NAME] [--date YYYY-MM-DD] OUTPUT_DIR
 //
 // --locale sets the locale the weekday and month names come from (LC_ALL, for example
-// zh_CN.UTF-8); without it the user's own locale is used.
+// zh_CN.UTF-8); without it the user's own locale is used. --date (a civil date of the years
+// 1..2100: Julian up to 1582-10-04) also writes calendar-YYYY-MM-DD.png, the calendar window's
+// configuration on that day.
 // Writes calendar-2009-09.png (the calendar window's configuration on 2009-09-04),
 // calendar-2009-09-weeknum.png (week numbers on), calendar-2009-09-notitle.png (no title) and
 // calendar-2009-09-background.png (a background picture blended in). Exit status 0 when all four
@@ -21,6 +23,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "platform/qt/Colors.h"
@@ -138,13 +141,33 @@ bool Snapshot(const QString& path, const std::function<void(TChnCalendar&)>& adj
 
 int main(int argc, char** argv) {
     const char* outputDir = nullptr;
-    if (argc == 2) {
-        outputDir = argv[1];
-    } else if (argc == 4 && std::strcmp(argv[1], "--locale") == 0) {
-        setenv("LC_ALL", argv[2], 1);  // read when the application object starts
-        outputDir = argv[3];
-    } else {
-        std::fprintf(stderr, "usage: control_snapshot [--locale NAME] OUTPUT_DIR\n");
+    const char* dateText = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc) {
+            setenv("LC_ALL", argv[++i], 1);  // read when the application object starts
+        } else if (std::strcmp(argv[i], "--date") == 0 && i + 1 < argc) {
+            dateText = argv[++i];
+        } else if (outputDir == nullptr && argv[i][0] != '-') {
+            outputDir = argv[i];
+        } else {
+            outputDir = nullptr;
+            break;
+        }
+    }
+    std::optional<platform::TDateTime> date;
+    if (dateText != nullptr) {
+        int y = 0, m = 0, d = 0;
+        char end = 0;
+        if (std::sscanf(dateText, "%d-%d-%d%c", &y, &m, &d, &end) == 3)
+            date = platform::TryEncodeCivilDate(y, m, d);
+        if (!date || y > 2100) {
+            std::fprintf(stderr, "no such date of the years 1..2100: %s\n", dateText);
+            return 2;
+        }
+    }
+    if (outputDir == nullptr) {
+        std::fprintf(stderr,
+                     "usage: control_snapshot [--locale NAME] [--date YYYY-MM-DD] OUTPUT_DIR\n");
         return 2;
     }
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -169,5 +192,12 @@ int main(int argc, char** argv) {
         cal.SetAlphaBlend(35);
         cal.SetBackGround(MakePicture());
     }) && ok;
+    if (date) {
+        const QString name = QStringLiteral("calendar-%1.png").arg(QString::fromLatin1(dateText));
+        ok = Snapshot(dir.filePath(name), [&date](TChnCalendar& cal) {
+            cal.SetClock([&date] { return *date; });
+            cal.SetDateTime(*date);
+        }) && ok;
+    }
     return ok ? 0 : 1;
 }
