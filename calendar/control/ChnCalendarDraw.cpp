@@ -215,6 +215,7 @@ void TChnCalendar::WeekDayText(int column, bool longForm, QString& text) {
 
 void TChnCalendar::RenderBackground() {
     using namespace render;
+    if (FRefreshObserver) FRefreshObserver(TRefreshLevel::RenderBackground);
     QPainter& canvas = FBackBitmap.Canvas();
     canvas.setFont(font());
     const QRect client(0, 0, width(), height());
@@ -264,10 +265,6 @@ void TChnCalendar::RenderBackground() {
             FPictureBitmap.Draw(place->left, place->top, FBackGround);
     }
     BlendBitmap(FBackBitmap, FPictureBitmap, QPoint(0, 0), FAlphaBlend, -1);
-}
-
-void TChnCalendar::FitRect(int pw, int ph, int bw, int bh, bool centre, QRect& r) {
-    if (const auto box = render::FitRect(pw, ph, bw, bh, centre)) r = render::ToQRect(*box);
 }
 
 void TChnCalendar::BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,

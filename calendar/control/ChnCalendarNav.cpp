@@ -165,7 +165,6 @@ void TChnCalendar::TitleLayout(bool showTitle) {
     AdoptPixelRatio();  // rendered below in any case
     FBackBitmap.SetSize(width(), height());
     FPictureBitmap.SetSize(width(), height());
-    ++FRenderCount;
     RenderBackground();
     RefreshGrid();
 }

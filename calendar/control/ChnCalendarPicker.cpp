@@ -245,12 +245,11 @@ TChnCalendar::~TChnCalendar() {
 // ---------------------------------------------------------------------------------------------
 
 void TChnCalendar::RefreshGrid() {
-    ++FGridRefreshCount;
+    if (FRefreshObserver) FRefreshObserver(TRefreshLevel::RefreshGrid);
     FGrid->Refresh();
 }
 
 void TChnCalendar::Rerender() {
-    ++FRenderCount;
     RenderBackground();
     update();
 }
@@ -423,7 +422,7 @@ int TChnCalendar::DaysInMonthOf(TDateTime date) {
 }
 
 void TChnCalendar::RebuildMonth() {
-    ++FRebuildCount;
+    if (FRefreshObserver) FRefreshObserver(TRefreshLevel::RebuildMonth);
     const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
     const int year = shown.year;    // [1, 2100]
     const int month = shown.month;  // [1, 12]
@@ -516,7 +515,6 @@ void TChnCalendar::RebuildMonth() {
             record.Valid = true;
         }
 
-        ++FRenderCount;
         RenderBackground();
         RefreshGrid();
         if (OnChange) OnChange(this);

@@ -79,6 +79,11 @@ struct TcnDateInf {
 
 class TChnCalendar;
 
+// The three levels at which the control brings its picture up to date, from the most to the
+// least work: the month's records rebuilt from DateTime, the background drawn again, the grid's
+// cells drawn again.
+enum class TRefreshLevel { RebuildMonth, RenderBackground, RefreshGrid };
+
 // Notification with the control as Sender.
 using TNotifyEvent = std::function<void(TChnCalendar* Sender)>;
 
@@ -288,6 +293,13 @@ public:
     void BeginLoading() { FLoading = true; }
     void EndLoading() { FLoading = false; }
     bool Loading() const { return FLoading; }
+    // Told of every refresh at the moment it starts (a rebuild goes on to render and refresh
+    // the grid, and is told of those too); empty for none. For hosts that mirror the control's
+    // picture, and for tests.
+    void SetRefreshObserver(std::function<void(TRefreshLevel)> observer) {
+        FRefreshObserver = std::move(observer);
+    }
+
     // The source of "now" for today's date (the local clock unless replaced); never empty.
     void SetClock(std::function<TDateTime()> clock);
     TDateTime CurrentDateTime() const { return FClock(); }
@@ -361,9 +373,6 @@ private:
     // Rebuilds FBackBitmap (and FPictureBitmap): white ground, frame, large year and month,
     // blended picture. Asks for no repaint.
     void RenderBackground();
-    // Largest rectangle with the picture's aspect ratio inside bw x bh, at (0, 0) or centred;
-    // leaves `r` untouched when ph is 0.
-    static void FitRect(int pw, int ph, int bw, int bh, bool centre, QRect& r);
     // Mixes Src into Dst at origin + position with weight percent mod 100, skipping pixels of
     // colour `key` (-1: Src's top-left pixel colour).
     static void BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,
@@ -468,11 +477,7 @@ private:
     std::function<TDateTime()> FClock;
     QPoint FGridReleasePos;       // global position of the last button release on the grid
     bool FHaveGridReleasePos = false;
-
-    // Counters the tests read to tell which refresh level a setter asked for.
-    int FRebuildCount = 0;
-    int FRenderCount = 0;
-    int FGridRefreshCount = 0;
+    std::function<void(TRefreshLevel)> FRefreshObserver;
 };
 
 }  // namespace chncal

@@ -30,13 +30,6 @@ namespace ChnCalendarUse {
 inline constexpr std::array<std::string_view, 13> LunarMonthNames{
     "", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
 
-// Lunar day names indexed by lunar day 1..30 ("初一" ... "三十"); entry 0 is empty. Kept as
-// published vocabulary: TChnCal builds day names with CnCalendar::LunarDayName.
-inline constexpr std::array<std::string_view, 31> LunarDayNames{
-    "",     "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-
 // ---------------------------------------------------------------------------------------------
 // Solar terms and festivals
 // ---------------------------------------------------------------------------------------------

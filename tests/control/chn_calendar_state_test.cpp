@@ -19,6 +19,7 @@
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "tests/control/ChnCalendarTestAccess.h"
+#include "tests/control/RefreshCounts.h"
 
 namespace chncal {
 namespace {
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         cal = std::make_unique<TChnCalendar>();
         cal->SetClock([this] { return now; });
+        counts.Attach(*cal);
     }
 
     // Records the three notifications in the order they arrive.
@@ -85,6 +87,7 @@ protected:
 
     TDateTime now = EncodeDate(2009, 9, 4) + 0.25;  // 06:00
     std::unique_ptr<TChnCalendar> cal;
+    TRefreshCounts counts;
     std::vector<std::string> log;
 };
 
@@ -110,7 +113,7 @@ TEST_F(ControlStateTest, ControlMadeInCodeStartsUndatedWithoutTitleOrMenus) {
     EXPECT_FALSE(A::GridMouseDown(*cal));
     EXPECT_FALSE(A::SelectingCell(*cal));
     EXPECT_EQ(cal->size(), QSize(313, 253));
-    EXPECT_EQ(A::Rebuilds(*cal), 0);
+    EXPECT_EQ(counts.rebuilds, 0);
 }
 
 TEST_F(ControlStateTest, PropertyDefaults) {
@@ -243,17 +246,17 @@ TEST_P(ControlSetterTest, StoresAndRefreshesAtItsLevel) {
     cal->SetDateTime(Date(2009, 9, 4));
     int changes = 0;
     cal->OnChange = [&changes](TChnCalendar*) { ++changes; };
-    const int rebuilds = A::Rebuilds(*cal);
-    const int renders = A::Renders(*cal);
-    const int refreshes = A::GridRefreshes(*cal);
+    const int rebuilds = counts.rebuilds;
+    const int renders = counts.renders;
+    const int refreshes = counts.gridRefreshes;
 
     row.set(*cal);
 
     EXPECT_TRUE(row.stored(*cal));
-    EXPECT_EQ(A::Rebuilds(*cal) - rebuilds, row.rebuilds);
+    EXPECT_EQ(counts.rebuilds - rebuilds, row.rebuilds);
     EXPECT_EQ(changes, row.rebuilds);
-    EXPECT_EQ(A::Renders(*cal) - renders, row.renders);
-    EXPECT_EQ(A::GridRefreshes(*cal) - refreshes, row.gridRefreshes);
+    EXPECT_EQ(counts.renders - renders, row.renders);
+    EXPECT_EQ(counts.gridRefreshes - refreshes, row.gridRefreshes);
 }
 
 TDayFont BigItalic() {
@@ -459,11 +462,11 @@ TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
 TEST_F(ControlStateTest, SameValueIsANoOpButAnotherTimeOfDayRebuilds) {
     RecordEvents();
     cal->SetDateTime(Date(2009, 9, 4) + 0.25);
-    const int rebuilds = A::Rebuilds(*cal);
+    const int rebuilds = counts.rebuilds;
     log.clear();
     cal->SetDateTime(Date(2009, 9, 4) + 0.25);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(A::Rebuilds(*cal), rebuilds);
+    EXPECT_EQ(counts.rebuilds, rebuilds);
     cal->SetDateTime(Date(2009, 9, 4) + 0.5);
     EXPECT_EQ(log, Log{"change"});
     EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4) + 0.5);
