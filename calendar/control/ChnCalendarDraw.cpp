@@ -84,8 +84,9 @@ void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
                     if (FShowWeekNum) caption = QStringLiteral("W");
                 } else {
                     // Full names only where every one of them fits, never cut.
-                    const bool longForm = UsesLongWeekDayNames(w) &&
-                                          LongWeekDayNamesFit(canvas.font(), HeaderCaptionRect(w, h).width());
+                    const bool longForm =
+                        UsesLongWeekDayNames(w) &&
+                        LongWeekDayNamesFit(canvas.font(), HeaderCaptionRect(w, h).width());
                     WeekDayText(ACol, longForm, caption);
                 }
                 const TColor color = ACol == 0                ? FColorWeekNum
@@ -163,7 +164,8 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     // down, so it never grows, but keeps one pixel where the room allows it (four pixels or
     // more, so that the gap to the next row stays more than twice as wide).
     const double spare = (h - dayInk.height() - typicalLunarInk.height()) * ratio;
-    double gap = std::floor((placed.lunar - placed.day - dayInk.below - typicalLunarInk.above) * ratio);
+    double gap =
+        std::floor((placed.lunar - placed.day - dayInk.below - typicalLunarInk.above) * ratio);
     if (gap < 1 && spare >= 4) gap = 1;
     DayCellBaselines baselines;
     baselines.day = std::round(placed.day * ratio) / ratio;

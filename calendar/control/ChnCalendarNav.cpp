@@ -76,7 +76,8 @@ void TChnCalendar::YearUpDownClick() {
         const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
         const int year = FYearUpDown->Position();
         const int day = ClampDay(year, shown.month, shown.day);  // 29 February -> 28 February
-        SetDateTime(day > 0 ? platform::EncodeCivilDate(year, shown.month, day) : CurrentDateTime());
+        SetDateTime(day > 0 ? platform::EncodeCivilDate(year, shown.month, day)
+                            : CurrentDateTime());
     });
 }
 

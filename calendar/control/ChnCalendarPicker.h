@@ -1,10 +1,11 @@
 // ChnCalendarPicker: TChnCalendar, a month-calendar control for Chinese-speaking users.
 //
 // One civil month (Julian up to 1582-10-04, Gregorian from 1582-10-15) as a 9 x 7 grid of
-// days, each with its lunar date, solar term or festival; a title with the year and month (each with an up-down button and a pop-up menu),
-// a "今天" link, three title-information cells and a status line. The control draws itself
-// from off-screen bitmaps. Its state of record is one date-time, DateTime; every change of it
-// goes through SetDateTime and rebuilds the month.
+// days, each with its lunar date, solar term or festival; a title with the year and month
+// (each with an up-down button and a pop-up menu), a "今天" link, three title-information
+// cells and a status line. The control draws itself from off-screen bitmaps. Its state of
+// record is one date-time, DateTime; every change of it goes through SetDateTime and rebuilds
+// the month.
 //
 // The members are split over several sources by concern: this unit's .cpp holds construction,
 // properties, the date state and the grid's selection events; ChnCalendarDraw.cpp the cell
@@ -247,8 +248,8 @@ public:
     void SetColorTitleAnimalsYear(TColor value) { FColorTitleAnimalsYear = value; }
     // The shown date and time (days since 1899-12-30); 0 until first set.
     TDateTime DateTime() const { return FDateTime; }
-    // Accepts a finite value of the civil years 1..2100 that differs from the stored one and rebuilds
-    // the month; anything else changes nothing.
+    // Accepts a finite value of the civil years 1..2100 that differs from the stored one and
+    // rebuilds the month; anything else changes nothing.
     void SetDateTime(TDateTime value);
     // Lunar month + day of DateTime; stored only, replaced by the next month rebuild.
     const QString& CnDate() const { return FCnDate; }
