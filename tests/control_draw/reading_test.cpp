@@ -205,12 +205,18 @@ TEST(ReadableOn, KeepsReadableColoursAndDarkensOrLightensTheRest) {
                                 QColor(83, 83, 255), QColor(238, 238, 238)}) {
         const QColor got = render::ReadableOn(wanted, green);
         for (const QColor& ground : green) EXPECT_GE(render::ContrastRatio(got, ground), 4.5);
-        // Still of its own hue: the strongest channel stays the strongest or the colour is grey.
-        EXPECT_GE(got.red() + got.green() + got.blue(), 0);
+        EXPECT_NE(got, wanted);
+        // Still of its own hue: mixing with black or white keeps the order of the channels.
+        const int w[3] = {wanted.red(), wanted.green(), wanted.blue()};
+        const int g[3] = {got.red(), got.green(), got.blue()};
+        for (int a = 0; a < 3; ++a)
+            for (int b = 0; b < 3; ++b)
+                if (w[a] > w[b]) EXPECT_GE(g[a], g[b]) << wanted.name().toStdString();
     }
-    // On a mid grey neither black nor white mixes are needed for white text to turn dark.
+    // White on a light grey turns dark; dark grey on it stays as it is.
     const QColor onGrey = render::ReadableOn(Qt::white, {QColor(200, 200, 200)});
     EXPECT_GE(render::ContrastRatio(onGrey, QColor(200, 200, 200)), 4.5);
+    EXPECT_EQ(render::ReadableOn(QColor(40, 40, 40), {QColor(200, 200, 200)}), QColor(40, 40, 40));
     EXPECT_DOUBLE_EQ(render::ContrastRatio(Qt::black, Qt::white), 21.0);
 }
 
@@ -243,15 +249,23 @@ TEST_F(ReadingTest, LunarLinesAreDrawnWhole) {
 }
 
 TEST_F(ReadingTest, TheStatusLineFitsInsideTheFrameForEveryYearsEraText) {
+    {
+        // The years walked on a control that is not shown, so nothing is painted per year.
+        TChnCalendar walker;
+        walker.resize(cal->size());
+        walker.SetShowBackYearMonth(false);
+        auto* status = walker.findChild<platform::TLabel*>(QStringLiteral("FStatusLabel"));
+        ASSERT_NE(status, nullptr);
+        for (int year = 1; year <= 2100; year += year < 1200 || year > 1400 ? 7 : 1) {
+            walker.SetDateTime(EncodeCivilDate(year, 12, 20));
+            SCOPED_TRACE(status->Text().toStdString());
+            const int text = QFontMetrics(status->Font()).horizontalAdvance(status->Text());
+            EXPECT_LE(text, status->width());
+            EXPECT_LE(status->geometry().right(), walker.width() - 2);  // inside the frame
+        }
+    }
     auto* status = cal->findChild<platform::TLabel*>(QStringLiteral("FStatusLabel"));
     ASSERT_NE(status, nullptr);
-    for (int year = 1; year <= 2100; year += year < 1200 || year > 1400 ? 7 : 1) {
-        cal->SetDateTime(EncodeCivilDate(year, 12, 20));
-        SCOPED_TRACE(status->Text().toStdString());
-        const int text = QFontMetrics(status->Font()).horizontalAdvance(status->Text());
-        EXPECT_LE(text, status->width());
-        EXPECT_LE(status->geometry().right(), cal->width() - 2);  // inside the frame
-    }
     // The line of 1312-12, cut before, on the pixels: its ink ends inside the frame.
     cal->SetDateTime(EncodeCivilDate(1312, 12, 20));
     const QImage shown = cal->grab().toImage().convertToFormat(QImage::Format_RGB32);
