@@ -211,7 +211,9 @@ TEST(ReadableOn, KeepsReadableColoursAndDarkensOrLightensTheRest) {
         const int g[3] = {got.red(), got.green(), got.blue()};
         for (int a = 0; a < 3; ++a)
             for (int b = 0; b < 3; ++b)
-                if (w[a] > w[b]) EXPECT_GE(g[a], g[b]) << wanted.name().toStdString();
+                if (w[a] > w[b]) {
+                    EXPECT_GE(g[a], g[b]) << wanted.name().toStdString();
+                }
     }
     // White on a light grey turns dark; dark grey on it stays as it is.
     const QColor onGrey = render::ReadableOn(Qt::white, {QColor(200, 200, 200)});
