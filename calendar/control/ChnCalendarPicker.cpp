@@ -123,6 +123,9 @@ QFont TDayFont::ToQFont() const {
 // ---------------------------------------------------------------------------------------------
 
 TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform::Now) {
+    // Chinese in the menus and the default font in simplified-Chinese forms, whatever the
+    // desktop's default family and the locale.
+    platform::PreferSimplifiedChineseBehindDefaultFont();
     // The background starts at whatever size the widget has now; the title layout resizes it.
     AdoptPixelRatio();
     FBackBitmap.SetSize(width(), height());

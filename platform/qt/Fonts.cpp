@@ -1,6 +1,7 @@
 #include "platform/qt/Fonts.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace platform {
@@ -33,6 +34,16 @@ void InstallFontSubstitutions() {
         QFont::insertSubstitutions(QString::fromLatin1(sans), kCjkSans);
     for (const char* serif : {"Serif", "serif", "DejaVu Serif", "Liberation Serif", "Noto Serif"})
         QFont::insertSubstitutions(QString::fromLatin1(serif), kCjkSerif);
+}
+
+void PreferSimplifiedChineseBehindDefaultFont() {
+    if (QGuiApplication::instance() == nullptr) return;
+    const QFont font = QGuiApplication::font();
+    QStringList families = font.families();
+    if (families.isEmpty()) families << font.family();
+    for (const QString& family : families)
+        if (!QFont::substitutes(family).contains(kCjkSans.front()))
+            QFont::insertSubstitutions(family, kCjkSans);
 }
 
 QFont MakeFont(const QString& face, int pixelHeight, bool bold) {

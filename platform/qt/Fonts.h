@@ -12,6 +12,11 @@ namespace platform {
 // the locale. Call before the first widget exists; calling it again changes nothing.
 void InstallFontSubstitutions();
 
+// Once the application object exists: puts the simplified-Chinese faces behind the family the
+// desktop gives the application's default font (menus, dialogs), whatever its name. Calling it
+// again changes nothing.
+void PreferSimplifiedChineseBehindDefaultFont();
+
 // A font of the named face whose glyphs are `pixelHeight` pixels high (a negative form height
 // of -11 is 11 pixels; 8 points at 96 dpi).
 QFont MakeFont(const QString& face, int pixelHeight, bool bold = false);

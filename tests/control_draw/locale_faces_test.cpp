@@ -18,6 +18,7 @@
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/control/ChnCalendarRender.h"
 #include "platform/qt/DrawGrid.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/LocaleNames.h"
 
@@ -108,6 +109,17 @@ TEST_F(LocaleFacesTest, EveryChineseTextUsesASimplifiedChineseFace) {
     // The desktop's plain font too (dialogs and other windows).
     EXPECT_TRUE(DrawnInSimplifiedChinese(QApplication::font(), QStringLiteral("今天农历")));
     EXPECT_GE(checked, 37);
+}
+
+TEST(DesktopFont, WhateverItsFamilyChineseFallsBackToSimplifiedChinese) {
+    // A desktop whose default family (here one the font system lacks) holds no Chinese.
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setFamily(QStringLiteral("Desktop Face Without Chinese"));
+    QApplication::setFont(desktop);
+    platform::PreferSimplifiedChineseBehindDefaultFont();
+    EXPECT_TRUE(DrawnInSimplifiedChinese(QApplication::font(), QStringLiteral("今日历史日期")));
+    QApplication::setFont(before);
 }
 
 TEST_F(LocaleFacesTest, LunarLinesUseTheFaceOfFontCnDate) {
