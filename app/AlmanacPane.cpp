@@ -128,14 +128,14 @@ void TAlmanacPane::ShowDate(platform::TDateTime value) {
     title_->clear();
     lunar_->clear();
     for (const Row& r : rows_) SetRow(r.caption, {});
-    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(value);
+    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
     if (!parts) return;
     title_->setText(QStringLiteral("%1年%2月%3日 星期%4")
                         .arg(parts->year)
                         .arg(parts->month)
                         .arg(parts->day)
                         .arg(QString::fromUtf8(CnCalendar::WeekdayNames[static_cast<std::size_t>(
-                            platform::DayOfWeek(value) - 1)])));
+                            platform::CivilDayOfWeek(value) - 1)])));
     if (!ChnCalendarUse::DateToCnDate(value)) return;
 
     // A fresh object each time: its texts belong to this date alone.

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The fixed day number (Gregorian 0001-01-01 = 1) of the day count's day 0, 1899-12-30.
-constexpr std::int64_t kDayCountOrigin = CnCalendar::FixedDayNumber(1899, 12, 30);
-
 QString OutOfRange() {
     return QStringLiteral("万年历只显示公元%1年至%2年的日期。")
         .arg(kFirstShownYear)
@@ -21,12 +18,7 @@ QString OutOfRange() {
 }  // namespace
 
 std::optional<platform::TDateTime> CivilDateToDateTime(int year, int month, int day) noexcept {
-    if (month < 1 || month > 12 || day < 1 || day > CnCalendar::SolarMonthDays(year, month))
-        return std::nullopt;
-    if (CnCalendar::SolarCalendarKind(year, month, day) == CnCalendar::kReformGap)
-        return std::nullopt;
-    return static_cast<platform::TDateTime>(CnCalendar::FixedDayNumber(year, month, day) -
-                                            kDayCountOrigin);
+    return platform::TryEncodeCivilDate(year, month, day);
 }
 
 TDateInput ReadWesternDate(const QString& text) {
@@ -116,11 +108,7 @@ TDateInput ReadDateInput(const QString& text) {
 }
 
 std::optional<TCivilDate> CivilDateOf(platform::TDateTime value) noexcept {
-    if (!std::isfinite(value) || value < -1e9 || value > 1e9) return std::nullopt;
-    const auto day = static_cast<std::int64_t>(std::floor(value)) + kDayCountOrigin;
-    // Julian 0001-01-01 is fixed day -1, before the range the engine splits.
-    if (day == -1) return TCivilDate{1, 1, 1};
-    const std::optional<CnCalendar::SolarDate> date = CnCalendar::FixedDayToSolar(day);
-    if (!date || date->Year < 1) return std::nullopt;
-    return TCivilDate{date->Year, date->Month, date->Day};
+    const std::optional<platform::DateParts> date = platform::TryDecodeCivilDate(value);
+    if (!date) return std::nullopt;
+    return TCivilDate{date->year, date->month, date->day};
 }

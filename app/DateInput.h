@@ -31,8 +31,9 @@ TDateInput ReadWesternDate(const QString& text);
 // text beginning with "农历") -> the day, or a message saying why not.
 TDateInput ReadDateInput(const QString& text);
 
-// The calendar's day count -> the civil date of its day; nullopt for a value that is not finite
-// or lies before 0001-01-01.
+// The calendar's day count -> the civil date of its day (the value's integer part, as every
+// date function of the program reads it); nullopt for a value that is not finite or lies
+// outside the years 1..9999.
 struct TCivilDate {
     int year = 0;
     int month = 0;

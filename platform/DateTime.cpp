@@ -106,6 +106,99 @@ std::string FormatDateISO(TDateTime value) {
     return buf;
 }
 
+// ---- Civil calendar ----
+
+namespace {
+
+// Division rounding toward minus infinity.
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) noexcept {
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// The Julian Day Number of day 0 of the date-time value (1899-12-30).
+constexpr std::int64_t kEpochJulianDay = 2415019;
+// The first Gregorian day, 1582-10-15.
+constexpr std::int64_t kReformJulianDay = 2299161;
+
+// Julian Day Number of a date in the Julian calendar, astronomical year (1 BC = 0).
+constexpr std::int64_t JulianCalendarDay(std::int64_t year, int month, int day) noexcept {
+    const std::int64_t a = (14 - month) / 12;  // 1 for January and February
+    const std::int64_t y = year + 4800 - a;    // years begin in March
+    const std::int64_t m = month + 12 * a - 3;  // [0, 11], 0 = March
+    return day + (153 * m + 2) / 5 + 365 * y + FloorDiv(y, 4) - 32083;
+}
+
+// The civil date of a value's day; nullopt outside the civil years 1..9999.
+std::optional<DateParts> CivilOfValue(TDateTime value) noexcept {
+    if (!std::isfinite(value) || std::fabs(value) > 1e7) return std::nullopt;
+    const DateParts date = CivilFromJulianDay(DayOf(value) + kEpochJulianDay);
+    if (date.year < kMinYear || date.year > kMaxYear) return std::nullopt;
+    return date;
+}
+
+long CheckedCivilDayOf(TDateTime value) {
+    if (!CivilOfValue(value)) throw EConvertError("date-time value out of range");
+    return DayOf(value);
+}
+
+}  // namespace
+
+std::int64_t CivilToJulianDay(int year, int month, int day) noexcept {
+    const int astronomical = year < 0 ? year + 1 : year;
+    if (year > 1582 || (year == 1582 && (month > 10 || (month == 10 && day >= 15))))
+        return DaysFromCivil(year, month, day) - DaysFromCivil(2000, 1, 1) + 2451545;
+    return JulianCalendarDay(astronomical, month, day);
+}
+
+DateParts CivilFromJulianDay(std::int64_t jdn) noexcept {
+    if (jdn >= kReformJulianDay)
+        return CivilFromDays(static_cast<long>(jdn - 2451545 + DaysFromCivil(2000, 1, 1)));
+    // The Julian calendar: count from 1 March of the astronomical year -4800.
+    const std::int64_t c = jdn + 32082;
+    const std::int64_t d = FloorDiv(4 * c + 3, 1461);  // years since then
+    const std::int64_t e = c - FloorDiv(1461 * d, 4);  // [0, 365], day of the March year
+    const std::int64_t m = (5 * e + 2) / 153;          // [0, 11], 0 = March
+    const int day = static_cast<int>(e - (153 * m + 2) / 5 + 1);
+    const int month = static_cast<int>(m + 3 - 12 * (m / 10));
+    const int astronomical = static_cast<int>(d - 4800 + m / 10);
+    return {astronomical <= 0 ? astronomical - 1 : astronomical, month, day};
+}
+
+std::optional<TDateTime> TryEncodeCivilDate(int year, int month, int day) noexcept {
+    if (year < kMinYear || year > kMaxYear || !IsCivilDate(year, month, day)) return std::nullopt;
+    return static_cast<TDateTime>(CivilToJulianDay(year, month, day) - kEpochJulianDay);
+}
+
+TDateTime EncodeCivilDate(int year, int month, int day) {
+    if (auto value = TryEncodeCivilDate(year, month, day)) return *value;
+    throw EConvertError("invalid date " + IntToStr(year) + "-" + IntToStr(month) + "-" +
+                        IntToStr(day));
+}
+
+std::optional<DateParts> TryDecodeCivilDate(TDateTime value) noexcept { return CivilOfValue(value); }
+
+DateParts DecodeCivilDate(TDateTime value) {
+    if (auto date = CivilOfValue(value)) return *date;
+    throw EConvertError("date-time value out of range");
+}
+
+int CivilDayOfWeek(TDateTime value) {
+    // Day 0 (1899-12-30) was a Saturday; the weekdays run on across the reform.
+    const long r = (CheckedCivilDayOf(value) % 7 + 7) % 7;  // [0, 6], 1 = Sunday
+    return static_cast<int>((r + 6) % 7) + 1;
+}
+
+int CivilWeekOfTheYear(TDateTime value) {
+    const long day = CheckedCivilDayOf(value);
+    const long isoWeekday = (CivilDayOfWeek(value) + 5) % 7 + 1;  // [1, 7], 1 = Monday
+    // The week belongs to the civil year of its Thursday.
+    const long thursday = day - isoWeekday + 4;
+    const int year = CivilFromJulianDay(thursday + kEpochJulianDay).year;
+    const std::int64_t firstOfYear = CivilToJulianDay(year, 1, 1) - kEpochJulianDay;
+    return static_cast<int>((thursday - firstOfYear) / 7 + 1);  // [1, 53]
+}
+
 std::string IntToStr(long long value) { return std::to_string(value); }
 
 std::optional<int> StrToInt(std::string_view text) noexcept {

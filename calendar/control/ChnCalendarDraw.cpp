@@ -5,7 +5,9 @@
 // on a copy of its piece of that background, so the grid looks transparent.
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 #include <exception>
+#include <vector>
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/control/ChnCalendarRender.h"
@@ -21,6 +23,9 @@ constexpr int kYearPixels = 64;    // 48 points
 constexpr int kMonthPixels = 120;  // 90 points
 
 const QString kSongTi = QStringLiteral("宋体");
+// Texts whose ink stands for every day number and every lunar line.
+const QString kDayInkReference = QStringLiteral("0123456789");
+const QString kLunarInkReference = QStringLiteral("初十廿正腊月节");
 const QString kArialBlack = QStringLiteral("Arial Black");
 
 // The control's font turned into the 9-point "宋体" without style that week numbers and the
@@ -78,7 +83,11 @@ void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
                 if (ACol == 0) {
                     if (FShowWeekNum) caption = QStringLiteral("W");
                 } else {
-                    WeekDayText(ACol, UsesLongWeekDayNames(w), caption);
+                    // Full names only where every one of them fits, never cut.
+                    const bool longForm =
+                        UsesLongWeekDayNames(w) &&
+                        LongWeekDayNamesFit(canvas.font(), HeaderCaptionRect(w, h).width());
+                    WeekDayText(ACol, longForm, caption);
                 }
                 const TColor color = ACol == 0                ? FColorWeekNum
                                      : ACol == 1 || ACol == 7 ? FColorTitleWeekEnd
@@ -140,22 +149,55 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     const QRect whole(0, 0, w, h);
     const int day = record.DayText.toInt();  // a decimal day number for cells 1..39
 
+    // The two lines are placed by their glyphs' ink, so each lunar line sits visibly under its
+    // own day number whatever line boxes the faces have.
+    const QFont dayFont = FFontDate.ToQFont();
+    const QFont lunarFont = FFontCnDate.ToQFont();
+    const double ratio = FCellBitmap.DevicePixelRatio();
+    // The block is centred on the ink of all digits and of common lunar characters, so every
+    // day number of a row stands at one height; the lunar line then hangs from its own ink's top.
+    const InkSpan dayInk = LineInk(dayFont, kDayInkReference, QString(), ratio);
+    const InkSpan typicalLunarInk = LineInk(lunarFont, kLunarInkReference, QString(), ratio);
+    const InkSpan lunarInk = LineInk(lunarFont, kLunarInkReference, record.CnText, ratio);
+    const DayCellBaselines placed = PlaceDayCellLines(h, dayInk, typicalLunarInk);
+    // On whole device pixels, where the inks were measured. The gap between the lines rounds
+    // down, so it never grows, but keeps one pixel where the room allows it (four pixels or
+    // more, so that the gap to the next row stays more than twice as wide).
+    const double spare = (h - dayInk.height() - typicalLunarInk.height()) * ratio;
+    double gap =
+        std::floor((placed.lunar - placed.day - dayInk.below - typicalLunarInk.above) * ratio);
+    if (gap < 1 && spare >= 4) gap = 1;
+    DayCellBaselines baselines;
+    baselines.day = std::round(placed.day * ratio) / ratio;
+    baselines.lunar = baselines.day + dayInk.below + gap / ratio + lunarInk.above;
+    const Box span = DayNumberRect(w, h);
+    const Box cell{0, 0, w, h};
+    // On the selection every text takes a colour that stays readable on the gradient.
+    const std::vector<QColor> grounds =
+        showSelection ? GradientColors(h, 256, platform::ToQColor(FColorSelectedStart),
+                                       platform::ToQColor(FColorSelectedEnd))
+                      : std::vector<QColor>{};
+    const auto textColor = [&grounds](TColor color) {
+        const QColor wanted = platform::ToQColor(color);
+        return grounds.empty() ? wanted : ReadableOn(wanted, grounds);
+    };
+
     QString text = record.DayText;
-    canvas.setFont(FFontDate.ToQFont());
-    canvas.setPen(platform::ToQColor(record.DateColor));
+    canvas.setFont(dayFont);
+    canvas.setPen(textColor(record.DateColor));
     bool defaultDraw = true;
     if (OnDrawDateCell) OnDrawDateCell(this, day, canvas, whole, State.Selected, text, defaultDraw);
     // The handler may have restyled the canvas; the default text uses what it left.
-    if (defaultDraw) DrawCellText(canvas, DayNumberRect(w, h), text, Qt::AlignHCenter | Qt::AlignBottom);
+    if (defaultDraw) DrawTextOnBaseline(canvas, span.left, span.right, baselines.day, text, cell);
 
     text = record.CnText;
-    canvas.setFont(FFontCnDate.ToQFont());
-    canvas.setPen(platform::ToQColor(record.CnColor));
+    canvas.setFont(lunarFont);
+    canvas.setPen(textColor(record.CnColor));
     defaultDraw = true;
     if (OnDrawCnDateCell)
         OnDrawCnDateCell(this, day, canvas, whole, State.Selected, text, defaultDraw);
     if (!defaultDraw) return;
-    DrawCellText(canvas, LunarLineRect(w, h), text, Qt::AlignHCenter | Qt::AlignTop);
+    DrawTextOnBaseline(canvas, span.left, span.right, baselines.lunar, text, cell);
     if (showSelection) FrameBox(canvas, Box{0, 0, w, h}, platform::ToQColor(FColorSelectedFrame));
 }
 
@@ -175,6 +217,7 @@ void TChnCalendar::WeekDayText(int column, bool longForm, QString& text) {
 
 void TChnCalendar::RenderBackground() {
     using namespace render;
+    if (FRefreshObserver) FRefreshObserver(TRefreshLevel::RenderBackground);
     QPainter& canvas = FBackBitmap.Canvas();
     canvas.setFont(font());
     const QRect client(0, 0, width(), height());
@@ -187,7 +230,7 @@ void TChnCalendar::RenderBackground() {
     }
 
     if (FShowBackYearMonth) {
-        if (const auto shown = platform::TryDecodeDate(FDateTime)) {
+        if (const auto shown = platform::TryDecodeCivilDate(FDateTime)) {
             const Box grid = FromQRect(FGrid->geometry());
             // Each number covers its character cells with white, so where the month's cells
             // reach into the year's rectangle they hide the year's pixels.
@@ -224,10 +267,6 @@ void TChnCalendar::RenderBackground() {
             FPictureBitmap.Draw(place->left, place->top, FBackGround);
     }
     BlendBitmap(FBackBitmap, FPictureBitmap, QPoint(0, 0), FAlphaBlend, -1);
-}
-
-void TChnCalendar::FitRect(int pw, int ph, int bw, int bh, bool centre, QRect& r) {
-    if (const auto box = render::FitRect(pw, ph, bw, bh, centre)) r = render::ToQRect(*box);
 }
 
 void TChnCalendar::BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,

@@ -31,7 +31,7 @@ void Guarded(const char* what, Step&& step) {
 // The largest day not above `day` that exists in year-month; 0 when none does.
 int ClampDay(int year, int month, int day) {
     for (int d = day; d >= 1; --d)
-        if (platform::IsValidDate(year, month, d)) return d;
+        if (platform::IsCivilDate(year, month, d)) return d;
     return 0;
 }
 
@@ -47,7 +47,7 @@ void TChnCalendar::GoToday() {
 
 void TChnCalendar::MonthUpDownClick() {
     Guarded("the month step", [this] {
-        const platform::DateParts shown = platform::DecodeDate(FDateTime);
+        const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
         int year = shown.year;
         // Positions 0 and 13 stand for the neighbouring years' December and January.
         const int position = FMonthUpDown->Position();
@@ -67,16 +67,17 @@ void TChnCalendar::MonthUpDownClick() {
         }
         const int month = FMonthUpDown->Position();
         const int day = ClampDay(year, month, shown.day);  // 31 March -> 30 April
-        SetDateTime(platform::EncodeDate(year, month, day));
+        SetDateTime(platform::EncodeCivilDate(year, month, day));
     });
 }
 
 void TChnCalendar::YearUpDownClick() {
     Guarded("the year step", [this] {
-        const platform::DateParts shown = platform::DecodeDate(FDateTime);
+        const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
         const int year = FYearUpDown->Position();
         const int day = ClampDay(year, shown.month, shown.day);  // 29 February -> 28 February
-        SetDateTime(day > 0 ? platform::EncodeDate(year, shown.month, day) : CurrentDateTime());
+        SetDateTime(day > 0 ? platform::EncodeCivilDate(year, shown.month, day)
+                            : CurrentDateTime());
     });
 }
 
@@ -161,10 +162,10 @@ void TChnCalendar::TitleLayout(bool showTitle) {
     // Without the title the year menu is reachable from the grid.
     FGrid->SetPopupMenu(showTitle ? nullptr : FYearMenu.get());
     LayoutGrid();
+    FitStatusLine();
     AdoptPixelRatio();  // rendered below in any case
     FBackBitmap.SetSize(width(), height());
     FPictureBitmap.SetSize(width(), height());
-    ++FRenderCount;
     RenderBackground();
     RefreshGrid();
 }

@@ -123,6 +123,9 @@ QFont TDayFont::ToQFont() const {
 // ---------------------------------------------------------------------------------------------
 
 TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform::Now) {
+    // Chinese in the menus and the default font in simplified-Chinese forms, whatever the
+    // desktop's default family and the locale.
+    platform::PreferSimplifiedChineseBehindDefaultFont();
     // The background starts at whatever size the widget has now; the title layout resizes it.
     AdoptPixelRatio();
     FBackBitmap.SetSize(width(), height());
@@ -245,12 +248,11 @@ TChnCalendar::~TChnCalendar() {
 // ---------------------------------------------------------------------------------------------
 
 void TChnCalendar::RefreshGrid() {
-    ++FGridRefreshCount;
+    if (FRefreshObserver) FRefreshObserver(TRefreshLevel::RefreshGrid);
     FGrid->Refresh();
 }
 
 void TChnCalendar::Rerender() {
-    ++FRenderCount;
     RenderBackground();
     update();
 }
@@ -411,20 +413,20 @@ void TChnCalendar::SetAlphaBlend(std::uint8_t value) {
 void TChnCalendar::SetDateTime(TDateTime value) {
     if (value == FDateTime) return;
     // NaN, infinities and far-off values stop here, before any date arithmetic sees them.
-    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(value);
+    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
     if (!parts || parts->year < 1 || parts->year > 2100) return;
     FDateTime = value;
     RebuildMonth();
 }
 
 int TChnCalendar::DaysInMonthOf(TDateTime date) {
-    const platform::DateParts parts = platform::DecodeDate(date);
-    return platform::DaysInMonth(parts.year, parts.month);
+    const platform::DateParts parts = platform::DecodeCivilDate(date);
+    return platform::CivilDaysInMonth(parts.year, parts.month);
 }
 
 void TChnCalendar::RebuildMonth() {
-    ++FRebuildCount;
-    const platform::DateParts shown = platform::DecodeDate(FDateTime);
+    if (FRefreshObserver) FRefreshObserver(TRefreshLevel::RebuildMonth);
+    const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
     const int year = shown.year;    // [1, 2100]
     const int month = shown.month;  // [1, 12]
 
@@ -448,6 +450,8 @@ void TChnCalendar::RebuildMonth() {
                               ? QString::fromStdString(platform::FormatDateISO(FDateTime)) + lunar
                               : QString::fromStdString(FChnCal.EraText) + lunar);
 
+    FitStatusLine();
+
     for (int k = 1; k <= 6; ++k) FWeekNums[k].clear();
     for (int i = 1; i <= 37; ++i) {
         TcnDateInf& record = FDays[i];
@@ -460,19 +464,21 @@ void TChnCalendar::RebuildMonth() {
         record.DateColor = (i % 7 == 1 || i % 7 == 0) ? platform::clRed : FColorDate;
     }
 
-    const TDateTime firstOfMonth = platform::EncodeDate(year, month, 1);
-    const int first = platform::DayOfWeek(firstOfMonth);  // [1, 7], 1 = Sunday
-    const int days = DaysInMonthOf(firstOfMonth);         // [28, 31]
+    const TDateTime firstOfMonth = platform::EncodeCivilDate(year, month, 1);
+    const int first = platform::CivilDayOfWeek(firstOfMonth);  // [1, 7], 1 = Sunday
+    const int days = DaysInMonthOf(firstOfMonth);              // [21, 31]
 
     try {
         int previousWeek = 0;  // ISO weeks are 1..53, so day 1 always starts an entry
         int nextWeekEntry = 1;
-        for (int d = 1; d <= days; ++d) {
-            const int i = first + d - 1;  // [1, 37]
-            const TDateTime day = platform::EncodeDate(year, month, d);
+        // The cells run on day by day; October 1582 goes from its 4th straight to its 15th.
+        for (int k = 0; k < days; ++k) {
+            const int i = first + k;  // [1, 37]
+            const TDateTime day = firstOfMonth + k;
+            const int d = platform::DecodeCivilDate(day).day;
             FChnCal.Calculate(day);
 
-            const int week = platform::WeekOfTheYear(day);
+            const int week = platform::CivilWeekOfTheYear(day);
             if (week != previousWeek) FWeekNums[nextWeekEntry++] = QString::number(week);
             previousWeek = week;
 
@@ -512,7 +518,6 @@ void TChnCalendar::RebuildMonth() {
             record.Valid = true;
         }
 
-        ++FRenderCount;
         RenderBackground();
         RefreshGrid();
         if (OnChange) OnChange(this);
@@ -537,8 +542,8 @@ void TChnCalendar::GridSelectCell(int ACol, int ARow, bool& CanSelect) {
 
     // Called by the grid from its event handling: nothing may escape into the event loop.
     try {
-        const platform::DateParts shown = platform::DecodeDate(FDateTime);
-        SetDateTime(platform::EncodeDate(shown.year, shown.month, FDays[i].DayOfMonth));
+        const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
+        SetDateTime(platform::EncodeCivilDate(shown.year, shown.month, FDays[i].DayOfMonth));
         if (OnDateClick && FGridMouseDown) OnDateClick(this);
     } catch (...) {
         qWarning("TChnCalendar: picking a day failed, going to today: %s",
@@ -554,6 +559,16 @@ void TChnCalendar::GridSelectCell(int ACol, int ARow, bool& CanSelect) {
         return;
     }
     CanSelect = true;
+}
+
+void TChnCalendar::FitStatusLine() {
+    const int room = width() - FStatusLabel->x() - 2;  // up to the frame
+    QFont font = FStatusLabel->Font();
+    for (int points = 9; points >= 7; --points) {
+        font.setPixelSize(PointsToPixels(points));
+        FStatusLabel->SetFont(font);  // an auto-sized label takes its text's width
+        if (FStatusLabel->width() <= room) break;
+    }
 }
 
 void TChnCalendar::GridMouseDown() { FGridMouseDown = true; }

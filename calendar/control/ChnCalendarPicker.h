@@ -1,10 +1,11 @@
 // ChnCalendarPicker: TChnCalendar, a month-calendar control for Chinese-speaking users.
 //
-// One Gregorian month as a 9 x 7 grid of days, each with its lunar date, solar term or
-// festival; a title with the year and month (each with an up-down button and a pop-up menu),
-// a "今天" link, three title-information cells and a status line. The control draws itself
-// from off-screen bitmaps. Its state of record is one date-time, DateTime; every change of it
-// goes through SetDateTime and rebuilds the month.
+// One civil month (Julian up to 1582-10-04, Gregorian from 1582-10-15) as a 9 x 7 grid of
+// days, each with its lunar date, solar term or festival; a title with the year and month
+// (each with an up-down button and a pop-up menu), a "今天" link, three title-information
+// cells and a status line. The control draws itself from off-screen bitmaps. Its state of
+// record is one date-time, DateTime; every change of it goes through SetDateTime and rebuilds
+// the month.
 //
 // The members are split over several sources by concern: this unit's .cpp holds construction,
 // properties, the date state and the grid's selection events; ChnCalendarDraw.cpp the cell
@@ -78,6 +79,11 @@ struct TcnDateInf {
 };
 
 class TChnCalendar;
+
+// The three levels at which the control brings its picture up to date, from the most to the
+// least work: the month's records rebuilt from DateTime, the background drawn again, the grid's
+// cells drawn again.
+enum class TRefreshLevel { RebuildMonth, RenderBackground, RefreshGrid };
 
 // Notification with the control as Sender.
 using TNotifyEvent = std::function<void(TChnCalendar* Sender)>;
@@ -242,8 +248,8 @@ public:
     void SetColorTitleAnimalsYear(TColor value) { FColorTitleAnimalsYear = value; }
     // The shown date and time (days since 1899-12-30); 0 until first set.
     TDateTime DateTime() const { return FDateTime; }
-    // Accepts a finite value of the years 1..2100 that differs from the stored one and rebuilds
-    // the month; anything else changes nothing.
+    // Accepts a finite value of the civil years 1..2100 that differs from the stored one and
+    // rebuilds the month; anything else changes nothing.
     void SetDateTime(TDateTime value);
     // Lunar month + day of DateTime; stored only, replaced by the next month rebuild.
     const QString& CnDate() const { return FCnDate; }
@@ -299,12 +305,26 @@ public:
     void BeginLoading() { FLoading = true; }
     void EndLoading() { FLoading = false; }
     bool Loading() const { return FLoading; }
+    // Told of every refresh at the moment it starts (a rebuild goes on to render and refresh
+    // the grid, and is told of those too); empty for none. For hosts that mirror the control's
+    // picture, and for tests.
+    void SetRefreshObserver(std::function<void(TRefreshLevel)> observer) {
+        FRefreshObserver = std::move(observer);
+    }
+
     // The source of "now" for today's date (the local clock unless replaced); never empty.
     void SetClock(std::function<TDateTime()> clock);
     TDateTime CurrentDateTime() const { return FClock(); }
 
-    // Number of days of the Gregorian month of `date`: 28..31. Throws platform::EConvertError
-    // for a value outside the years 1..9999.
+    // Grid cell record 1..42 as the last month rebuild left it (cells 1..37 the days, 40..42
+    // the title information); throws std::out_of_range for any other index.
+    const TcnDateInf& DayRecord(int index) const { return FDays[index]; }
+    // Week-number text of data row 1..6, empty for a row without a week; throws
+    // std::out_of_range for any other row.
+    const QString& WeekNumText(int row) const { return FWeekNums[row]; }
+
+    // Number of days of the civil month of `date`: 28..31, 21 for October 1582. Throws
+    // platform::EConvertError for a value outside the years 1..9999.
     static int DaysInMonthOf(TDateTime date);
 
 protected:
@@ -365,9 +385,6 @@ private:
     // Rebuilds FBackBitmap (and FPictureBitmap): white ground, frame, large year and month,
     // blended picture. Asks for no repaint.
     void RenderBackground();
-    // Largest rectangle with the picture's aspect ratio inside bw x bh, at (0, 0) or centred;
-    // leaves `r` untouched when ph is 0.
-    static void FitRect(int pw, int ph, int bw, int bh, bool centre, QRect& r);
     // Mixes Src into Dst at origin + position with weight percent mod 100, skipping pixels of
     // colour `key` (-1: Src's top-left pixel colour).
     static void BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,
@@ -399,6 +416,9 @@ private:
     void TitleLayout(bool showTitle);
     // Divides the grid's client area into rows 1..6 and columns 1..8 around row 0 / column 0.
     void LayoutGrid();
+    // Gives the status line its 9-point size, or a smaller one down to 7 points when its text
+    // would run past the control's right edge (long era texts, such as those of 1312 to 1320).
+    void FitStatusLine();
     // Gives the three bitmaps the device pixel ratio of the screen the control is on times
     // Zoom, so the background and the cells are drawn at the full resolution they are shown
     // at. True when it changed (the bitmaps are then blank and need drawing again).
@@ -470,11 +490,7 @@ private:
     std::function<TDateTime()> FClock;
     QPoint FGridReleasePos;       // global position of the last button release on the grid
     bool FHaveGridReleasePos = false;
-
-    // Counters the tests read to tell which refresh level a setter asked for.
-    int FRebuildCount = 0;
-    int FRenderCount = 0;
-    int FGridRefreshCount = 0;
+    std::function<void(TRefreshLevel)> FRefreshObserver;
 };
 
 }  // namespace chncal

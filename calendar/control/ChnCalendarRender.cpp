@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 #include "platform/qt/LocaleNames.h"
 
@@ -125,6 +128,16 @@ void WeekDayCaption(int column, bool longForm, QString& text) {
     }
 }
 
+bool LongWeekDayNamesFit(const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    for (int column = 1; column <= 7; ++column) {
+        QString name;
+        WeekDayCaption(column, true, name);
+        if (metrics.horizontalAdvance(name) > width) return false;
+    }
+    return true;
+}
+
 void DrawCellText(QPainter& painter, const Box& box, const QString& text, int alignment) {
     if (text.isEmpty() || box.width() <= 0 || box.height() <= 0) return;
     const QRect rect = ToQRect(box);
@@ -134,6 +147,123 @@ void DrawCellText(QPainter& painter, const Box& box, const QString& text, int al
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.drawText(rect, alignment | Qt::TextSingleLine, shown);
     painter.restore();
+}
+
+namespace {
+
+// The rows a text's glyphs cover, found by drawing it: outline bounds miss what hinting and
+// smoothing add at small sizes.
+std::optional<InkSpan> RasterInk(const QFont& font, const QString& text, double ratio) {
+    if (text.isEmpty()) return std::nullopt;
+    const QFontMetricsF metrics(font);
+    const double em = std::max(metrics.height(), 1.0);
+    const int width = static_cast<int>(std::ceil((metrics.horizontalAdvance(text) + 2 * em) * ratio));
+    const int height = static_cast<int>(std::ceil(3 * em * ratio));
+    const int baseline = static_cast<int>(std::ceil(2 * em * ratio));  // device row
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(em, baseline / ratio), text);
+    }
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) == 0) continue;
+            if (first < 0) first = y;
+            last = y;
+            break;
+        }
+    }
+    if (first < 0) return std::nullopt;
+    return InkSpan{(baseline - first) / ratio, (last + 1 - baseline) / ratio};
+}
+
+}  // namespace
+
+InkSpan LineInk(const QFont& font, const QString& reference, const QString& text, double ratio) {
+    static std::map<std::pair<QString, QString>, InkSpan> remembered;
+    const std::pair key{font.key() + QString::number(ratio), text.isEmpty() ? reference : text};
+    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+    std::optional<InkSpan> ink = RasterInk(font, key.second, ratio);
+    if (!ink) ink = RasterInk(font, reference, ratio);
+    const InkSpan result = ink.value_or(InkSpan{});
+    if (remembered.size() > 4096) remembered.clear();
+    remembered.emplace(key, result);
+    return result;
+}
+
+void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
+                        const QString& text, const Box& clip) {
+    if (text.isEmpty() || right <= left || clip.width() <= 0 || clip.height() <= 0) return;
+    // A text a little too wide (a three-character festival in a narrow column) is drawn a few
+    // pixels smaller rather than cut.
+    QFont font = painter.font();
+    const int size = font.pixelSize();
+    for (int pixels = size - 1; pixels >= size * 3 / 4 && pixels > 0 &&
+                                QFontMetricsF(font).horizontalAdvance(text) > right - left;
+         --pixels)
+        font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, right - left);
+    if (shown.isEmpty()) return;
+    const double x = left + (right - left - metrics.horizontalAdvance(shown)) / 2;
+    painter.save();
+    painter.setFont(font);
+    painter.setClipRect(ToQRect(clip), Qt::IntersectClip);
+    painter.drawText(QPointF(x, baseline), shown);
+    painter.restore();
+}
+
+double RelativeLuminance(const QColor& color) noexcept {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+           0.0722 * linear(color.blue());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) noexcept {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& grounds, double minRatio) {
+    const auto worst = [&grounds](const QColor& color) {
+        double ratio = 21;
+        for (const QColor& ground : grounds) ratio = std::min(ratio, ContrastRatio(color, ground));
+        return ratio;
+    };
+    if (worst(text) >= minRatio) return text;
+    const auto mix = [&text](int target, int step) {
+        const auto channel = [&](int c) { return c + (target - c) * step / 64; };
+        return QColor(channel(text.red()), channel(text.green()), channel(text.blue()));
+    };
+    for (int step = 1; step <= 64; ++step) {
+        const QColor darker = mix(0, step);
+        const QColor lighter = mix(255, step);
+        const double darkRatio = worst(darker);
+        const double lightRatio = worst(lighter);
+        if (darkRatio >= minRatio || lightRatio >= minRatio)
+            return darkRatio >= lightRatio ? darker : lighter;
+    }
+    return worst(Qt::black) >= worst(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+std::vector<QColor> GradientColors(int height, int steps, const QColor& start, const QColor& end) {
+    std::vector<QColor> colors;
+    const Rgb from{start.red(), start.green(), start.blue()};
+    const Rgb to{end.red(), end.green(), end.blue()};
+    for (const GradientBand& band : GradientBands(height, steps, from, to))
+        if (band.bottom > band.top) colors.emplace_back(band.color.r, band.color.g, band.color.b);
+    return colors;
 }
 
 void HorizontalLine(QPainter& painter, int x0, int x1, int y, const QColor& color) {

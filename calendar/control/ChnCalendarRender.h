@@ -178,6 +178,10 @@ constexpr std::array<int, kGridColumns> ColumnWidths(int clientWidth, int w0) no
 // True when a header cell w pixels wide shows full weekday names (w - 2 > 36).
 constexpr bool UsesLongWeekDayNames(int cellWidth) noexcept { return cellWidth - 2 > 36; }
 
+// True when each of the locale's full weekday names fits `width` pixels in `font`; where one
+// does not ("Wednesday" in a 40-pixel column), the header shows the one-character names.
+bool LongWeekDayNamesFit(const QFont& font, int width);
+
 // The caption of header column 1..8 (1 and 8 Sunday ... 7 Saturday): the locale's full
 // weekday name, or "日" "一" .. "六" for the short form (empty for column 8). Any other column
 // leaves `text` as it is.
@@ -189,6 +193,63 @@ constexpr Box WeekNumberRect(int w, int h) noexcept { return Box{0, 0, w, h}; }
 constexpr Box DayNumberRect(int w, int h) noexcept { return Box{2, 0, w - 2, h / 2}; }
 constexpr Box LunarLineRect(int w, int h) noexcept { return Box{2, h / 2, w - 2, h}; }
 constexpr Box TitleInfoRect(int w, int h) noexcept { return Box{0, 8, w, h}; }
+
+// ---- The day number and its lunar line ----
+
+// How far a line's ink reaches above and below its baseline, in pixels (both may be negative
+// for ink that lies wholly on one side).
+struct InkSpan {
+    double above = 0;
+    double below = 0;
+    constexpr double height() const noexcept { return above + below; }
+};
+
+// Baselines (cell coordinates) of a day cell's two lines.
+struct DayCellBaselines {
+    double day = 0;
+    double lunar = 0;
+};
+
+// (Cell height h, the ink of the day-number line and of the lunar line) -> their baselines. The
+// two inks form one block centred in the cell, with a fifth of the room left over between them,
+// so a lunar line is always nearer its own day number than the next row's (whose gap is the
+// other four fifths: the bottom and top margins of two cells). Line boxes play no part: the
+// fonts' ascents and line gaps differ far more between faces than their glyphs do.
+constexpr DayCellBaselines PlaceDayCellLines(double h, InkSpan day, InkSpan lunar) noexcept {
+    const double spare = h - day.height() - lunar.height();
+    const double gap = spare > 0 ? spare / 5 : 0;
+    const double top = (h - day.height() - gap - lunar.height()) / 2;
+    const double dayBaseline = top + day.above;
+    return DayCellBaselines{dayBaseline, dayBaseline + day.below + gap + lunar.above};
+}
+
+// The ink of `text` in `font` as it is rasterized at the device pixel ratio `ratio` (on a whole
+// device pixel baseline), or that of `reference` (a text that stands for the line: digits for
+// the day number, common lunar characters for the lunar line) when the text has no ink. Each
+// line is placed by its own ink, so the gaps hold for every text, whatever its glyphs; the
+// answers are remembered.
+InkSpan LineInk(const QFont& font, const QString& reference, const QString& text, double ratio);
+
+// Draws `text` on one line, its baseline at `baseline`, centred between x = left and x = right,
+// clipped to `clip`. A text wider than that takes a smaller size of the painter's font, down to
+// three quarters of it, and only then is cut with "…". An empty text draws nothing.
+void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
+                        const QString& text, const Box& clip);
+
+// ---- Readable text on the selection ----
+
+// Relative luminance of a colour, 0 (black) to 1 (white), as the WCAG contrast rule defines it.
+double RelativeLuminance(const QColor& color) noexcept;
+// Contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b) noexcept;
+// A text colour for the ground colours: the colour itself when its contrast with each of them is
+// at least minRatio, else the least mix of it toward black or toward white that reaches
+// minRatio (black or white, whichever contrasts more, when no mix does). Keeps the hue as far
+// as it can.
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& grounds,
+                  double minRatio = 4.5);
+// The colours a gradient of `steps` bands from start to end shows over `height` rows.
+std::vector<QColor> GradientColors(int height, int steps, const QColor& start, const QColor& end);
 
 // Draws `text` on one line in `box` with the painter's font and pen, aligned by `alignment`
 // (Qt::Alignment flags), with no background, cut with "…" at the end when it is too wide and

@@ -9,12 +9,12 @@ void TChnCal::CalculateAlmanac() {
     for (std::string* field : {&Nayin, &DayOfficer, &Mansion, &ClashDay, &ClashAnimal, &Sha,
                                &Pengzu, &FetalGod, &XiShen, &FuShen, &CaiShen, &Fu, &Shujiu})
         field->clear();
-    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(DateTime);
+    // The civil date, as Calculate reads it (Julian before 1582-10-15).
+    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(DateTime);
     if (!parts) return;
     const int y = parts->year;
     const int m = parts->month;
     const int d = parts->day;
-    if (CnCalendar::SolarCalendarKind(y, m, d) == CnCalendar::kReformGap) return;
 
     using namespace CnCalendar;
     const DayAlmanac a = AlmanacOf(y, m, d);

@@ -12,11 +12,18 @@ using platform::TDateTime;
 // A day's week of its month: days 1..7 are week 0, 8..14 week 1 and so on; day in [1, 31].
 constexpr int WeekOfMonth(int day) noexcept { return (day - 1) / 7; }
 
+// The civil year, month and day of a value (Julian before 1582-10-15), as the engine reads
+// them; nullopt outside the years 1..9999.
+std::optional<platform::DateParts> SplitDate(TDateTime dateTime) noexcept {
+    return platform::TryDecodeCivilDate(dateTime);
+}
+
 // Weekday (1 = Sunday) of day `day` in the year and month of `parts`; 0 when that day does
 // not exist.
 int WeekdayOf(const platform::DateParts& parts, int day) {
-    const std::optional<TDateTime> date = platform::TryEncodeDate(parts.year, parts.month, day);
-    return date ? platform::DayOfWeek(*date) : 0;
+    const std::optional<TDateTime> date =
+        platform::TryEncodeCivilDate(parts.year, parts.month, day);
+    return date ? platform::CivilDayOfWeek(*date) : 0;
 }
 
 // True when the weekday rule "weekday `weekday` in week `week`" names day `day`.
@@ -36,7 +43,7 @@ constexpr int kThursday = 5;
 }  // namespace
 
 std::string SolarTermOf(TDateTime dateTime) {
-    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
+    const std::optional<platform::DateParts> parts = SplitDate(dateTime);
     if (!parts) return {};
     // The term whose moment falls on the day, wherever the Julian calendar has moved it; the
     // name table counts from 立春, two terms after the engine's 小寒.
@@ -47,7 +54,7 @@ std::string SolarTermOf(TDateTime dateTime) {
 
 std::string HolidayOf(int day, TDateTime dateTime) {
     if (day < 1 || day > 31) return {};  // no month has such a day
-    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
+    const std::optional<platform::DateParts> parts = SplitDate(dateTime);
     if (!parts) return {};
     switch (parts->month) {
     case 1:
@@ -132,21 +139,20 @@ std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, TDateTime dat
 }
 
 std::optional<CnCalendar::LunarDate> DateToCnDate(TDateTime dateTime) noexcept {
-    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
+    const std::optional<platform::DateParts> parts = SplitDate(dateTime);
     if (!parts) return std::nullopt;
     return CnCalendar::SolarToLunar(parts->year, parts->month, parts->day);
 }
 
 void TChnCal::Calculate(TDateTime dateTime) {
     DateTime = dateTime;
-    const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
+    const std::optional<platform::DateParts> parts = SplitDate(dateTime);
     if (!parts) return;
     const int y = parts->year;
     const int m = parts->month;
     const int d = parts->day;
     const std::optional<CnCalendar::LunarDate> lunar = CnCalendar::SolarToLunar(y, m, d);
-    // The engine counts dates before 1582-10-15 as Julian, so the ten dates 1582-10-05..14
-    // do not exist for it and come back without a lunar day: no date, no texts.
+    // Outside the engine's years the date has no lunar day: no date, no texts.
     if (!lunar || !IsLunarDate(*lunar)) return;
 
     // The kept texts are rebuilt whenever anything they are made of differs from the last

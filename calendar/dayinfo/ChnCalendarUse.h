@@ -5,9 +5,10 @@
 // it stand the festival rules and the reign-era chronology with its era-year text. Pure C++,
 // no GUI; every text is UTF-8. The calendar engine (CnCalendar) does the astronomy.
 //
-// Dates come in as platform::TDateTime values and are split into proleptic Gregorian year,
-// month and day by the platform's date functions; a value that is not finite or lies outside
-// the years 1..9999 is treated like a date the engine cannot convert.
+// Dates come in as platform::TDateTime values and are split into the civil year, month and day
+// (Julian up to 1582-10-04, Gregorian from 1582-10-15, as the engine counts) by the platform's
+// date functions; a value that is not finite or lies outside the years 1..9999 is treated like
+// a date the engine cannot convert.
 #pragma once
 
 #include <array>
@@ -29,13 +30,6 @@ namespace ChnCalendarUse {
 inline constexpr std::array<std::string_view, 13> LunarMonthNames{
     "", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
 
-// Lunar day names indexed by lunar day 1..30 ("初一" ... "三十"); entry 0 is empty. Kept as
-// published vocabulary: TChnCal builds day names with CnCalendar::LunarDayName.
-inline constexpr std::array<std::string_view, 31> LunarDayNames{
-    "",     "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-
 // ---------------------------------------------------------------------------------------------
 // Solar terms and festivals
 // ---------------------------------------------------------------------------------------------
@@ -55,7 +49,7 @@ std::string HolidayOf(int day, platform::TDateTime dateTime);
 // day is lunar 1/1 (New Year's Eve).
 std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, platform::TDateTime dateTime);
 
-// Date-time -> the engine's lunar date of its Gregorian year, month and day, unchanged;
+// Date-time -> the engine's lunar date of its civil year, month and day, unchanged;
 // nullopt when the value lies outside the years 1..9999 or the engine cannot convert it.
 std::optional<CnCalendar::LunarDate> DateToCnDate(platform::TDateTime dateTime) noexcept;
 
@@ -103,7 +97,7 @@ public:
     std::string CnDay;                  // lunar day name "初一" ... "三十"
     std::string Animal;                 // zodiac animal of the lunar year, such as "牛"
     std::string Constellation;          // Western zodiac sign, such as "处女"
-    std::string EraText;                // era-year text of the Gregorian year; empty from 1949
+    std::string EraText;                // era-year text of the civil year; empty from 1949
 
     // The almanac of the day, filled only by CalculateAlmanac (the month rebuild skips it).
     std::string Nayin;        // 纳音 of the day, such as "松柏木"
@@ -120,15 +114,13 @@ public:
     std::string Fu;           // place in 三伏, such as "中伏第1天"; else empty
     std::string Shujiu;       // place in 数九, such as "一九第1天"; else empty
 
-    // Date-time -> fills the fields for its date. When the value lies outside the years
-    // 1..9999 or the engine cannot convert the date (years outside -849..2100, and the dates
-    // 1582-10-05..14, which its Julian-to-Gregorian switch skips), only DateTime changes:
-    // every text and both kept values stay those of the previous date.
+    // Date-time -> fills the fields for its civil date. When the value lies outside the years
+    // 1..9999 or the engine cannot convert the date (years outside -849..2100), only DateTime
+    // changes: every text and both kept values stay those of the previous date.
     void Calculate(platform::TDateTime dateTime);
 
-    // Fills the almanac fields above for DateTime, the date of the last Calculate, split the
-    // way Calculate splits it; a value outside the years 1..9999 or a date the engine skips
-    // (1582-10-05..14) empties them. Leaves every other field as it is.
+    // Fills the almanac fields above for DateTime, the civil date of the last Calculate; a
+    // value outside the years 1..9999 empties them. Leaves every other field as it is.
     void CalculateAlmanac();
 
 private:

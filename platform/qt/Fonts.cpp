@@ -1,6 +1,7 @@
 #include "platform/qt/Fonts.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace platform {
@@ -26,6 +27,23 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions("Liberation Sans", {"Noto Sans CJK SC"});
     QFont::insertSubstitutions("Lato Black", {"Noto Sans CJK SC"});
     QFont::insertSubstitutions("DejaVu Sans", {"Noto Sans CJK SC"});
+    // The desktop's default faces (menus, dialogs) hold no Chinese, and the font system would
+    // fall back to the locale's CJK face, Japanese outside a Chinese locale.
+    for (const char* sans : {"Sans Serif", "sans-serif", "Sans", "Monospace", "monospace",
+                             "DejaVu Sans Mono", "Noto Sans", "Cantarell", "Ubuntu"})
+        QFont::insertSubstitutions(QString::fromLatin1(sans), kCjkSans);
+    for (const char* serif : {"Serif", "serif", "DejaVu Serif", "Liberation Serif", "Noto Serif"})
+        QFont::insertSubstitutions(QString::fromLatin1(serif), kCjkSerif);
+}
+
+void PreferSimplifiedChineseBehindDefaultFont() {
+    if (QGuiApplication::instance() == nullptr) return;
+    const QFont font = QGuiApplication::font();
+    QStringList families = font.families();
+    if (families.isEmpty()) families << font.family();
+    for (const QString& family : families)
+        if (!QFont::substitutes(family).contains(kCjkSans.front()))
+            QFont::insertSubstitutions(family, kCjkSans);
 }
 
 QFont MakeFont(const QString& face, int pixelHeight, bool bold) {

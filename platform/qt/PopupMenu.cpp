@@ -36,7 +36,8 @@ void TMenuItem::SetDefault(bool on) {
 void TMenuItem::UpdateText() {
     if (!action_) return;
     action_->setSeparator(IsSeparator());
-    QString text = caption_;
+    // A separator is a line only: styles draw a separator's text beside its line.
+    QString text = IsSeparator() ? QString() : caption_;
     // Without automatic access keys, '&' is shown as itself rather than marking a key.
     if (!owner_->autoHotkeys_) text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     action_->setText(text);

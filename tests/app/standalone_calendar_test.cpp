@@ -60,7 +60,8 @@ TEST(DateInput, TheDayCountFollowsTheCivilCalendarAcrossTheReform) {
     EXPECT_EQ(CivilDateToDateTime(1700, 2, 29), std::nullopt);
     for (const TDateTime value :
          {Day(1, 1, 1), Day(1574, 1, 23), Day(1582, 10, 4), Day(1582, 10, 15), Day(2100, 12, 31)}) {
-        const std::optional<TCivilDate> back = CivilDateOf(value + 0.75);
+        // The day of a value is its integer part, so a time of day keeps it on a day of 1900 on.
+        const std::optional<TCivilDate> back = CivilDateOf(value >= 0 ? value + 0.75 : value);
         ASSERT_TRUE(back.has_value());
         EXPECT_EQ(CivilDateToDateTime(back->year, back->month, back->day), value);
     }

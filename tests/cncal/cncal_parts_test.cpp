@@ -519,8 +519,8 @@ TEST(DayFacts, AgreeWithAFreshDayInformationObject) {
         // Every 37th day, and every day of 1582 and 2023.
         if (n % 37 != 0 && d.year != 1582 && d.year != 2023) continue;
         const std::optional<platform::TDateTime> dateTime =
-            platform::TryEncodeDate(d.year, d.month, d.day);
-        if (!dateTime) continue;  // Julian leap days the Gregorian calendar lacks
+            platform::TryEncodeCivilDate(d.year, d.month, d.day);
+        ASSERT_TRUE(dateTime);  // every civil day of AD 1..2100 has its date-time
         SCOPED_TRACE(FormatCivilDate(d));
         ChnCalendarUse::TChnCal cal;
         cal.Calculate(*dateTime);

@@ -23,9 +23,6 @@ struct TChnCalendarTestAccess {
     static ChnCalendarUse::TChnCal& ChnCal(TChnCalendar& c) { return c.FChnCal; }
     static bool GridMouseDown(const TChnCalendar& c) { return c.FGridMouseDown; }
     static bool SelectingCell(const TChnCalendar& c) { return c.FSelectingCell; }
-    static int Rebuilds(const TChnCalendar& c) { return c.FRebuildCount; }
-    static int Renders(const TChnCalendar& c) { return c.FRenderCount; }
-    static int GridRefreshes(const TChnCalendar& c) { return c.FGridRefreshCount; }
     static void SelectCell(TChnCalendar& c, int col, int row, bool& canSelect) {
         c.GridSelectCell(col, row, canSelect);
     }

@@ -19,6 +19,7 @@
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "tests/control/ChnCalendarTestAccess.h"
+#include "tests/control/RefreshCounts.h"
 
 namespace chncal {
 namespace {
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         cal = std::make_unique<TChnCalendar>();
         cal->SetClock([this] { return now; });
+        counts.Attach(*cal);
     }
 
     // Records the three notifications in the order they arrive.
@@ -85,6 +87,7 @@ protected:
 
     TDateTime now = EncodeDate(2009, 9, 4) + 0.25;  // 06:00
     std::unique_ptr<TChnCalendar> cal;
+    TRefreshCounts counts;
     std::vector<std::string> log;
 };
 
@@ -110,7 +113,7 @@ TEST_F(ControlStateTest, ControlMadeInCodeStartsUndatedWithoutTitleOrMenus) {
     EXPECT_FALSE(A::GridMouseDown(*cal));
     EXPECT_FALSE(A::SelectingCell(*cal));
     EXPECT_EQ(cal->size(), QSize(313, 253));
-    EXPECT_EQ(A::Rebuilds(*cal), 0);
+    EXPECT_EQ(counts.rebuilds, 0);
 }
 
 TEST_F(ControlStateTest, PropertyDefaults) {
@@ -243,17 +246,17 @@ TEST_P(ControlSetterTest, StoresAndRefreshesAtItsLevel) {
     cal->SetDateTime(Date(2009, 9, 4));
     int changes = 0;
     cal->OnChange = [&changes](TChnCalendar*) { ++changes; };
-    const int rebuilds = A::Rebuilds(*cal);
-    const int renders = A::Renders(*cal);
-    const int refreshes = A::GridRefreshes(*cal);
+    const int rebuilds = counts.rebuilds;
+    const int renders = counts.renders;
+    const int refreshes = counts.gridRefreshes;
 
     row.set(*cal);
 
     EXPECT_TRUE(row.stored(*cal));
-    EXPECT_EQ(A::Rebuilds(*cal) - rebuilds, row.rebuilds);
+    EXPECT_EQ(counts.rebuilds - rebuilds, row.rebuilds);
     EXPECT_EQ(changes, row.rebuilds);
-    EXPECT_EQ(A::Renders(*cal) - renders, row.renders);
-    EXPECT_EQ(A::GridRefreshes(*cal) - refreshes, row.gridRefreshes);
+    EXPECT_EQ(counts.renders - renders, row.renders);
+    EXPECT_EQ(counts.gridRefreshes - refreshes, row.gridRefreshes);
 }
 
 TDayFont BigItalic() {
@@ -439,7 +442,7 @@ TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
     log.clear();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const TDateTime refused[] = {Date(1, 1, 1) - 1,  // 31 December of year 0
+    const TDateTime refused[] = {platform::EncodeCivilDate(1, 1, 1) - 1,  // 31 December 1 BC
                                  Date(2101, 1, 1), Date(9999, 12, 31), nan, inf, -inf,
                                  1e300, -1e300};
     for (TDateTime value : refused) {
@@ -449,7 +452,7 @@ TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2009"));
 
-    for (TDateTime accepted : {Date(1, 1, 1), Date(2100, 12, 31) + 0.99}) {
+    for (TDateTime accepted : {platform::EncodeCivilDate(1, 1, 1), Date(2100, 12, 31) + 0.99}) {
         cal->SetDateTime(accepted);
         EXPECT_EQ(cal->DateTime(), accepted);
     }
@@ -459,11 +462,11 @@ TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
 TEST_F(ControlStateTest, SameValueIsANoOpButAnotherTimeOfDayRebuilds) {
     RecordEvents();
     cal->SetDateTime(Date(2009, 9, 4) + 0.25);
-    const int rebuilds = A::Rebuilds(*cal);
+    const int rebuilds = counts.rebuilds;
     log.clear();
     cal->SetDateTime(Date(2009, 9, 4) + 0.25);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(A::Rebuilds(*cal), rebuilds);
+    EXPECT_EQ(counts.rebuilds, rebuilds);
     cal->SetDateTime(Date(2009, 9, 4) + 0.5);
     EXPECT_EQ(log, Log{"change"});
     EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4) + 0.5);
@@ -617,15 +620,18 @@ TEST_F(ControlStateTest, EveryDayOfSeveralYearsFollowsTheLunarLineRules) {
     EXPECT_GT(firstDays, 30);
 }
 
-TEST_F(ControlStateTest, DaysInMonthOfUsesTheGregorianLeapRule) {
+TEST_F(ControlStateTest, DaysInMonthOfCountsTheCivilMonth) {
     struct Row {
         int y, m, days;
     };
+    // Gregorian leap rule from 1583, Julian before; October 1582 lost ten days.
     const Row rows[] = {{1900, 2, 28}, {2000, 2, 29}, {2004, 2, 29}, {2009, 2, 28}, {1, 1, 31},
                         {2009, 4, 30}, {2009, 6, 30}, {2009, 9, 30}, {2009, 11, 30},
-                        {2009, 12, 31}, {2100, 2, 28}, {1600, 2, 29}};
+                        {2009, 12, 31}, {2100, 2, 28}, {1600, 2, 29}, {1500, 2, 29},
+                        {1300, 2, 29}, {1582, 10, 21}, {1582, 11, 30}, {1582, 9, 30}};
     for (const Row& r : rows)
-        EXPECT_EQ(TChnCalendar::DaysInMonthOf(Date(r.y, r.m, 15) + 0.7), r.days)
+        EXPECT_EQ(TChnCalendar::DaysInMonthOf(platform::EncodeCivilDate(r.y, r.m, 1) + 0.7),
+                  r.days)
             << r.y << "-" << r.m;
 }
 

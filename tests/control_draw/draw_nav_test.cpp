@@ -365,11 +365,18 @@ TEST_F(DrawNavTest, HeaderShowsFullNamesFromThirtyNinePixels) {
         const QImage cell = Cell(3, 0);
         return InkWidth(cell, BackgroundOf(3, 0), 0, Grid().RowHeight(0) - 4);
     };
-    const int wide = headerInk(39);
     const int narrow = headerInk(38);
     // "二" alone is at most one glyph wide; the full name is clearly wider.
     EXPECT_LE(narrow, 14);
-    EXPECT_GT(wide, narrow + 6);
+    EXPECT_GT(headerInk(90), narrow + 6);
+    // From 39 pixels the full names show where every one of them fits ("星期二"), never cut
+    // ("Tues…"); where one does not, the header keeps the one-character names.
+    const bool fit = render::LongWeekDayNamesFit(cal->font(), 37);
+    if (fit) {
+        EXPECT_GT(headerInk(39), narrow + 6);
+    } else {
+        EXPECT_LE(headerInk(39), 14);
+    }
 }
 
 TEST_F(DrawNavTest, HeaderRuleAndWeekSeparator) {
@@ -503,15 +510,23 @@ TEST_F(DrawNavTest, DrawHandlersSeeTheCellAndMayReplaceTextOrDrawingIt) {
     EXPECT_TRUE(seen[0].selected);
     EXPECT_EQ(seen[0].text, "4");
     EXPECT_EQ(seen[1].text, A::Day(*cal, (four.y() - 1) * 7 + four.x()).CnText);
-    EXPECT_EQ(seen[0].pen, platform::ToQColor(cal->ColorDate()));  // not FontDate's colour
-    EXPECT_EQ(seen[1].pen, platform::ToQColor(A::Day(*cal, (four.y() - 1) * 7 + four.x()).CnColor));
+    // Not FontDate's colour: the record's, made readable on the selection gradient.
+    const std::vector<QColor> gradient =
+        render::GradientColors(h, 256, platform::ToQColor(cal->ColorSelectedStart()),
+                               platform::ToQColor(cal->ColorSelectedEnd()));
+    EXPECT_EQ(seen[0].pen, render::ReadableOn(platform::ToQColor(cal->ColorDate()), gradient));
+    EXPECT_EQ(seen[1].pen,
+              render::ReadableOn(
+                  platform::ToQColor(A::Day(*cal, (four.y() - 1) * 7 + four.x()).CnColor),
+                  gradient));
     EXPECT_EQ(seen[0].pixelHeight, cal->FontDate().PixelHeight());
     EXPECT_EQ(seen[1].pixelHeight, cal->FontCnDate().PixelHeight());
 
     // The replaced day number is drawn just as day 15's own (compare inside the frame).
     const QImage unselected = Cell(four.x(), four.y());
-    EXPECT_TRUE(SameRows(unselected.copy(1, 1, w - 2, h / 2 - 1), plainFifteen.copy(1, 1, w - 2, h / 2 - 1),
-                         0, h / 2 - 1));
+    // (The day number's ink lies in the upper third, above the lunar line's.)
+    EXPECT_TRUE(SameRows(unselected.copy(1, 1, w - 2, h / 3), plainFifteen.copy(1, 1, w - 2, h / 3),
+                         0, h / 3));
 
     // defaultDraw false on the lunar line: no lunar text and no frame, the gradient stays.
     cal->OnDrawDateCell = nullptr;
@@ -527,7 +542,8 @@ TEST_F(DrawNavTest, DrawHandlersSeeTheCellAndMayReplaceTextOrDrawingIt) {
                              platform::ToQColor(cal->ColorSelectedEnd()));
         return image;
     }();
-    EXPECT_TRUE(SameRows(noLunar, gradientOnly, h / 2, h));
+    // (The lunar ink lies in the lowest third, the day number's in the upper half.)
+    EXPECT_TRUE(SameRows(noLunar, gradientOnly, 2 * h / 3, h));
     EXPECT_NE(noLunar.pixelColor(0, 0), platform::ToQColor(cal->ColorSelectedFrame()));
     EXPECT_FALSE(SameRows(noLunar, gradientOnly, 0, h / 2));  // the day number is there
 
@@ -536,7 +552,7 @@ TEST_F(DrawNavTest, DrawHandlersSeeTheCellAndMayReplaceTextOrDrawingIt) {
     cal->OnDrawDateCell = [](TChnCalendar*, int, QPainter&, const QRect&, bool, QString&,
                              bool& defaultDraw) { defaultDraw = false; };
     const QImage noDay = Cell(four.x(), four.y());
-    EXPECT_TRUE(SameRows(noDay, BackgroundOf(four.x(), four.y()), 0, h / 2));
+    EXPECT_TRUE(SameRows(noDay, BackgroundOf(four.x(), four.y()), 0, h / 3));
     cal->OnDrawDateCell = [](TChnCalendar*, int, QPainter& canvas, const QRect&, bool, QString&,
                              bool&) { canvas.setPen(QColor(1, 2, 250)); };
     const QImage blue = Cell(four.x(), four.y());

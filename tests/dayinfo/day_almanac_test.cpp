@@ -1,6 +1,7 @@
 // TChnCal's almanac fields: filled only when asked, always for the last date given.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "calendar/dayinfo/ChnCalendarUse.h"
@@ -62,7 +63,7 @@ TEST(TChnCalAlmanac, ADateWithoutDayEmptiesEveryField) {
     cal.Calculate(EncodeDate(2024, 7, 25) + 0.75);  // the time of day plays no part
     cal.CalculateAlmanac();
     ASSERT_EQ(AlmanacOf(cal), kJuly25);
-    cal.Calculate(EncodeDate(1582, 10, 10));  // skipped by the reform
+    cal.Calculate(std::numeric_limits<double>::quiet_NaN());  // no day at all
     cal.CalculateAlmanac();
     EXPECT_EQ(AlmanacOf(cal), AlmanacTexts{});
     cal.Calculate(EncodeDate(2024, 7, 25));

@@ -12,6 +12,7 @@ namespace {
 
 using ChnCalendarUse::SolarTermOf;
 using ChnCalendarUse::TChnCal;
+using platform::EncodeCivilDate;
 using platform::EncodeDate;
 using platform::TDateTime;
 
@@ -181,14 +182,14 @@ TEST(TChnCal, EraTextOnlyBefore1949) {
     cal.Calculate(EncodeDate(1949, 1, 1));  // still lunar 1948
     EXPECT_EQ(cal.CnYear, "1948");
     EXPECT_EQ(cal.EraText, "");
-    cal.Calculate(EncodeDate(1, 1, 1));  // lunar year 0, the same as the kept value before any call
+    cal.Calculate(EncodeCivilDate(1, 1, 1));  // lunar year 0, the same as the kept value before any call
     EXPECT_EQ(cal.CnYear, "0");
     EXPECT_EQ(cal.EraText, "[西汉]平帝 刘衍 元始元年");
 }
 
 TEST(TChnCal, FirstCallInLunarYearZeroStillSetsTheYearTexts) {
     TChnCal cal;
-    cal.Calculate(EncodeDate(1, 1, 1));
+    cal.Calculate(EncodeCivilDate(1, 1, 1));
     EXPECT_EQ(cal.KeptCnYear, 0);
     EXPECT_EQ(cal.CnYear, "0");
     EXPECT_EQ(cal.GzYear, "辛酉");
@@ -201,12 +202,11 @@ TEST(TChnCal, UnconvertibleValuesKeepTheTextsAndStoreOnlyTheValue) {
         std::numeric_limits<double>::quiet_NaN(),
         std::numeric_limits<double>::infinity(),
         -std::numeric_limits<double>::infinity(),
-        EncodeDate(1, 1, 1) - 1,        // year 0
+        EncodeCivilDate(1, 1, 1) - 1,   // year 0 (1 BC)
         EncodeDate(9999, 12, 31) + 1,   // year 10000
         1e300,
         EncodeDate(2101, 1, 1),         // past the engine's years
         EncodeDate(9999, 12, 31),
-        EncodeDate(1582, 10, 10),       // skipped by the engine's calendar reform
     };
     for (TDateTime value : bad) {
         SCOPED_TRACE(value);
@@ -227,10 +227,18 @@ TEST(TChnCal, UnconvertibleValuesKeepTheTextsAndStoreOnlyTheValue) {
     }
 }
 
-TEST(TChnCal, DaysAroundTheCalendarReform) {
-    EXPECT_EQ(FreshTexts(EncodeDate(1582, 10, 4)).CnDay, "十八");
-    EXPECT_EQ(FreshTexts(EncodeDate(1582, 10, 15)).CnDay, "十九");
-    for (int day = 5; day <= 14; ++day) EXPECT_EQ(FreshTexts(EncodeDate(1582, 10, day)), Texts{});
+TEST(TChnCal, DaysAroundTheCalendarReformAreCivilDays) {
+    // The value after 1582-10-04 (Julian) is 1582-10-15 (Gregorian): consecutive lunar days.
+    const TDateTime fourth = EncodeCivilDate(1582, 10, 4);
+    EXPECT_EQ(EncodeCivilDate(1582, 10, 15), fourth + 1);
+    EXPECT_EQ(FreshTexts(fourth).CnDay, "十八");
+    EXPECT_EQ(FreshTexts(fourth + 1).CnDay, "十九");
+    // Before the reform the value's day is read as a Julian date: proleptic Gregorian
+    // 1582-10-10 is Julian 1582-09-30, 十四 of the ninth month.
+    EXPECT_EQ(FreshTexts(EncodeDate(1582, 10, 10)).CnDay, "十四");
+    EXPECT_EQ(FreshTexts(EncodeDate(1582, 10, 10)).CnMonth, "九月");
+    // 1500-02-29 exists only in the Julian calendar.
+    EXPECT_FALSE(FreshTexts(EncodeCivilDate(1500, 2, 29)).CnDay.empty());
 }
 
 // ---------------------------------------------------------------------------------------------

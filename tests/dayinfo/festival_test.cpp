@@ -20,7 +20,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Values that are no date of the years 1..9999.
-const TDateTime kBadValues[] = {kNaN, kInf, -kInf, EncodeDate(1, 1, 1) - 1,
+const TDateTime kBadValues[] = {kNaN, kInf, -kInf, platform::EncodeCivilDate(1, 1, 1) - 1,
                                 EncodeDate(9999, 12, 31) + 1, 1e300, -1e300};
 
 // ---------------------------------------------------------------------------------------------

@@ -39,7 +39,6 @@ struct TChnCalendarTestAccess {
     static platform::TBitmap& CellBitmap(TChnCalendar& c) { return c.FCellBitmap; }
     static platform::TDrawGrid& Grid(TChnCalendar& c) { return *c.FGrid; }
     static platform::TLabel& StatusLabel(TChnCalendar& c) { return *c.FStatusLabel; }
-    static int Renders(const TChnCalendar& c) { return c.FRenderCount; }
 };
 }  // namespace chncal
 
@@ -375,10 +374,13 @@ TEST_F(ControlAtScaleTwo, ScreenChangeRedrawsAtTheNewDensity) {
     for (platform::TBitmap* bitmap :
          {&A::BackBitmap(*cal), &A::PictureBitmap(*cal), &A::CellBitmap(*cal)})
         bitmap->SetDevicePixelRatio(1.0);
-    const int renders = A::Renders(*cal);
+    int renders = 0;
+    cal->SetRefreshObserver([&renders](chncal::TRefreshLevel level) {
+        if (level == chncal::TRefreshLevel::RenderBackground) ++renders;
+    });
     QEvent change(QEvent::ScreenChangeInternal);
     QApplication::sendEvent(cal, &change);
-    EXPECT_EQ(A::Renders(*cal), renders + 1);
+    EXPECT_EQ(renders, 1);
     EXPECT_EQ(A::BackBitmap(*cal).PixelWidth(), 626);
     EXPECT_EQ(A::CellBitmap(*cal).DevicePixelRatio(), 2.0);
     // Drawn again, not left blank: the frame and the large numbers are back.
@@ -386,7 +388,7 @@ TEST_F(ControlAtScaleTwo, ScreenChangeRedrawsAtTheNewDensity) {
     EXPECT_GT(MixedBlocks(A::BackBitmap(*cal).Image(), GridPixels()), 500);
     // Nothing to do when the density is the same.
     QApplication::sendEvent(cal, &change);
-    EXPECT_EQ(A::Renders(*cal), renders + 1);
+    EXPECT_EQ(renders, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

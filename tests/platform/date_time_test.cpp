@@ -127,5 +127,76 @@ TEST(DateTime, DecimalText) {
         EXPECT_EQ(StrToInt(text), std::nullopt) << text;
 }
 
+// ---- The civil calendar ----
+
+// Day by day from civil 0001-01-01 to 2200-12-31: each value splits into the day after the one
+// before (across month and year ends, the Julian leap days and the 1582 reform), builds back
+// to itself, and its weekday and week number run on.
+TEST(CivilDate, WalkEveryDayOfTheCivilYears) {
+    TDateTime value = EncodeCivilDate(1, 1, 1);
+    DateParts previous = DecodeCivilDate(value);
+    EXPECT_EQ(previous, (DateParts{1, 1, 1}));
+    EXPECT_EQ(CivilDayOfWeek(value), 7);  // a Saturday
+    EXPECT_FALSE(TryDecodeCivilDate(value - 1));  // 1 BC is outside the years 1..9999
+    int days = 1;
+    bool sawReform = false;
+    const TDateTime last = EncodeCivilDate(2200, 12, 31);
+    for (value += 1; value <= last; value += 1, ++days) {
+        const DateParts date = DecodeCivilDate(value);
+        DateParts expected = previous;
+        if (previous == DateParts{1582, 10, 4}) {
+            expected = {1582, 10, 15};
+            sawReform = date == expected;
+        } else if (previous.day < CivilLastDayOfMonth(previous.year, previous.month)) {
+            ++expected.day;
+        } else if (previous.month < 12) {
+            expected = {previous.year, previous.month + 1, 1};
+        } else {
+            expected = {previous.year + 1, 1, 1};
+        }
+        ASSERT_EQ(date, expected) << value;
+        ASSERT_EQ(EncodeCivilDate(date.year, date.month, date.day), value);
+        ASSERT_EQ(CivilDayOfWeek(value), CivilDayOfWeek(value - 1) % 7 + 1);
+        if (date.year >= 1584) {
+            ASSERT_EQ(date, DecodeDate(value));  // the Gregorian calendar itself
+            ASSERT_EQ(CivilWeekOfTheYear(value), WeekOfTheYear(value));
+        }
+        previous = date;
+    }
+    EXPECT_TRUE(sawReform);
+    EXPECT_EQ(previous, (DateParts{2200, 12, 31}));
+    // The day count runs on: the reform renamed days, it lost none. Julian 0001-01-01 is two
+    // days before the Gregorian one.
+    EXPECT_EQ(days, EncodeDate(2200, 12, 31) - EncodeDate(1, 1, 1) + 1 + 2);
+    EXPECT_EQ(DecodeCivilDate(EncodeDate(9999, 12, 31)), (DateParts{9999, 12, 31}));
+    EXPECT_FALSE(TryDecodeCivilDate(EncodeDate(9999, 12, 31) + 1));
+}
+
+TEST(CivilDate, LeapYearsMonthsAndTheReformGap) {
+    struct Row {
+        int year;
+        bool leap;
+    } const rows[] = {{4, true}, {100, true}, {1500, true}, {1582, false}, {1600, true},
+                      {1700, false}, {1900, false}, {2000, true}, {-1, true}, {-5, true},
+                      {-2, false}, {2100, false}};
+    for (const Row& r : rows) EXPECT_EQ(IsCivilLeapYear(r.year), r.leap) << r.year;
+    EXPECT_EQ(CivilDaysInMonth(1582, 10), 21);
+    EXPECT_EQ(CivilLastDayOfMonth(1582, 10), 31);
+    EXPECT_EQ(CivilDaysInMonth(1500, 2), 29);
+    EXPECT_EQ(CivilDaysInMonth(1582, 13), 0);
+    for (int day = 5; day <= 14; ++day) {
+        EXPECT_TRUE(InReformGap(1582, 10, day));
+        EXPECT_FALSE(TryEncodeCivilDate(1582, 10, day));
+    }
+    EXPECT_FALSE(IsCivilDate(0, 1, 1));
+    EXPECT_THROW(EncodeCivilDate(1582, 10, 10), EConvertError);
+    EXPECT_THROW(DecodeCivilDate(std::numeric_limits<double>::quiet_NaN()), EConvertError);
+    EXPECT_EQ(CivilToJulianDay(1582, 10, 15), 2299161);
+    EXPECT_EQ(CivilToJulianDay(1582, 10, 4), 2299160);
+    EXPECT_EQ(CivilToJulianDay(2000, 1, 1), 2451545);
+    EXPECT_EQ(CivilFromJulianDay(1721424), (DateParts{1, 1, 1}));
+    EXPECT_EQ(CivilFromJulianDay(1721423), (DateParts{-1, 12, 31}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -48,6 +48,8 @@ TEST_F(PopupMenuTest, ItemsCarryCaptionNameTagAndDefaultFlag) {
     TMenuItem* separator = menu.Items().Item(1);
     EXPECT_TRUE(separator->IsSeparator());
     EXPECT_TRUE(separator->Action()->isSeparator());
+    EXPECT_TRUE(separator->Action()->text().isEmpty());  // no "-" drawn beside the line
+    EXPECT_EQ(separator->Caption(), QStringLiteral("-"));
 
     TMenuItem* year = menu.FindItem("MenuYear_1905");
     ASSERT_NE(year, nullptr);

@@ -254,7 +254,7 @@ TEST_F(HandlerFailureTest, TodayFromAClockWithoutAUsableDateChangesNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const TDateTime values[] = {nan, inf, -inf, 1e308, -1e308, EncodeDate(9999, 12, 31) + 1,
-                                EncodeDate(2101, 1, 1), EncodeDate(1, 1, 1) - 1};
+                                EncodeDate(2101, 1, 1), platform::EncodeCivilDate(1, 1, 1) - 1};
     const TDateTime shown = cal->DateTime();
     int changes = 0;
     cal->OnChange = [&changes](TChnCalendar*) { ++changes; };

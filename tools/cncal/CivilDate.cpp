@@ -1,8 +1,8 @@
 #include "tools/cncal/CivilDate.h"
 
-#include <array>
 #include <cstdio>
 
+#include "platform/DateTime.h"
 #include "tools/cncal/TextWidth.h"
 
 namespace cncal {
@@ -14,31 +14,17 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) noexcept {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-// Astronomical year: 1 BC is 0, 2 BC is -1.
-constexpr int Astronomical(int year) noexcept {
-    return year < 0 ? year + 1 : year;
-}
-
-bool IsGregorianDate(int year, int month, int day) noexcept {
-    if (year != 1582) return year > 1582;
-    return month > 10 || (month == 10 && day >= 15);
-}
-
 }  // namespace
 
-bool IsCivilLeapYear(int year) noexcept {
-    if (year > 1582) return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    return FloorDiv(Astronomical(year), 4) * 4 == Astronomical(year);
-}
+// The calendar arithmetic is the platform's, shared with the calendar control.
+bool IsCivilLeapYear(int year) noexcept { return platform::IsCivilLeapYear(year); }
 
 int CivilMonthDays(int year, int month) noexcept {
-    static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && IsCivilLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+    return platform::CivilLastDayOfMonth(year, month);
 }
 
 bool InReformGap(int year, int month, int day) noexcept {
-    return year == 1582 && month == 10 && day >= 5 && day <= 14;
+    return platform::InReformGap(year, month, day);
 }
 
 bool IsValidCivilDate(int year, int month, int day) noexcept {
@@ -75,8 +61,7 @@ std::int64_t DayNumber(int astronomicalYear, int month, int day, bool gregorian)
 }  // namespace
 
 std::int64_t JulianDayNumber(CivilDate date) noexcept {
-    return DayNumber(Astronomical(date.year), date.month, date.day,
-                     IsGregorianDate(date.year, date.month, date.day));
+    return platform::CivilToJulianDay(date.year, date.month, date.day);
 }
 
 std::int64_t JulianDayFromGregorian(GregorianDate date) noexcept {

@@ -17,11 +17,11 @@ constexpr int Astronomical(int year) noexcept {
 
 // A date-time carrying the year and month of a civil date for the Gregorian festival rules,
 // which read only the year (for weekdays) and the month. Years before AD 1 have no date-time;
-// the proleptic Gregorian calendar repeats every 400 years, so a year 400k later stands in.
+// the Julian calendar repeats every 28 years, so a year 28k later stands in.
 platform::TDateTime MonthDateTime(int year, int month) {
     int y = Astronomical(year);
-    if (y < 1) y = ((y - 1) % 400 + 400) % 400 + 1;  // [1, 400], same weekdays as y
-    return platform::EncodeDate(y, month, 1);
+    if (y < 1) y = ((y - 1) % 28 + 28) % 28 + 1;  // [1, 28], same weekdays as y
+    return platform::EncodeCivilDate(y, month, 1);
 }
 
 // Stand-ins for the New Year's Eve test, for dates whose date-time next day is not their civil
@@ -64,9 +64,8 @@ DayFacts DayCalculator::Compute(CivilDate date) {
     f.dayCycle = cc::DayCycleIndex(y, m, d);
     f.constellationIndex = cc::ConstellationIndex(m, d);
 
-    // The date-time of this year, month and day, where one exists (AD 1..9999, and not the
-    // Julian leap days that the Gregorian calendar lacks).
-    const std::optional<platform::TDateTime> dateTime = platform::TryEncodeDate(y, m, d);
+    // The date-time of this civil date, where one exists (AD 1..9999).
+    const std::optional<platform::TDateTime> dateTime = platform::TryEncodeCivilDate(y, m, d);
     // The day information's rule where a date-time exists; the same rule on the civil date
     // where none does.
     f.solarTerm = dateTime ? cu::SolarTermOf(*dateTime) : SolarTermOnDate(date);
@@ -79,12 +78,12 @@ DayFacts DayCalculator::Compute(CivilDate date) {
         f.cnDayText = cc::LunarDayName(lunar.LunarDay);
 
         // CnHolidayOf looks at the date-time's next day for New Year's Eve. That is the civil
-        // next day except before AD 1, on Julian leap days and at the 1582 reform; there the
-        // civil next day decides and a stand-in date-time carries the answer.
+        // next day except before AD 1; there the civil next day decides and a stand-in
+        // date-time carries the answer.
         platform::TDateTime festivalDateTime = 0;
         const CivilDate next = NextDay(date);
         std::optional<platform::DateParts> dateTimeNext;
-        if (dateTime) dateTimeNext = platform::TryDecodeDate(*dateTime + 1);
+        if (dateTime) dateTimeNext = platform::TryDecodeCivilDate(*dateTime + 1);
         if (dateTimeNext && *dateTimeNext == platform::DateParts{next.year, next.month, next.day}) {
             festivalDateTime = *dateTime;
         } else {
