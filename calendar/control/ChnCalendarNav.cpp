@@ -162,6 +162,9 @@ void TChnCalendar::TitleLayout(bool showTitle) {
     // Without the title the year menu is reachable from the grid.
     FGrid->SetPopupMenu(showTitle ? nullptr : FYearMenu.get());
     LayoutGrid();
+    // The status line keeps its place under the grid when a zoomed host makes the control
+    // taller than its designed 253 pixels (at that height it stands at y = 236).
+    FStatusLabel->move(FStatusLabel->x(), height() - kStatusLineFromBottom);
     FitStatusLine();
     AdoptPixelRatio();  // rendered below in any case
     FBackBitmap.SetSize(width(), height());

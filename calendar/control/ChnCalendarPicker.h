@@ -419,6 +419,8 @@ private:
     // Gives the status line its 9-point size, or a smaller one down to 7 points when its text
     // would run past the control's right edge (long era texts, such as those of 1312 to 1320).
     void FitStatusLine();
+    // Distance of the status line's top from the control's bottom edge.
+    static constexpr int kStatusLineFromBottom = 253 - 236;
     // Gives the three bitmaps the device pixel ratio of the screen the control is on times
     // Zoom, so the background and the cells are drawn at the full resolution they are shown
     // at. True when it changed (the bitmaps are then blank and need drawing again).
