@@ -430,36 +430,13 @@ private:
 TEST(CalendarRandomEvents, EveryEventLeavesOneConsistentMonth) {
     const std::uint64_t seed = robust::SeedFromEnvironment();
     const long events = robust::EventCountFromEnvironment(CNCAL_ROBUST_CONTROL_EVENTS);
-    std::printf("calendar random events: seed %llu (replay with CNCAL_SEED=%llu), %ld events\n",
-                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
-                events);
-    std::fflush(stdout);
-    RecordProperty("seed", std::to_string(seed));
-
+    robust::AnnounceRun("calendar", seed, events);
     const robust::QuietMessages quiet;
     CalendarRandomEvents run(seed);
-    robust::EventLog log;
     ASSERT_EQ(Inconsistency(run.Control()), "") << "after showing, seed " << seed;
-    const auto started = std::chrono::steady_clock::now();
-    for (long i = 0; i < events; ++i) {
-        std::string what;
-        try {
-            what = run.Step();
-        } catch (...) {
-            log.Add(i, "(threw)");
-            FAIL() << "an exception left the control at event " << i << ", seed " << seed
-                   << "\n" << log.Text();
-        }
-        log.Add(i, what);
-        const std::string problem = Inconsistency(run.Control());
-        if (!problem.empty())
-            FAIL() << problem << "\nat event " << i << ", seed " << seed << "; last events:\n"
-                   << log.Text();
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("calendar random events: %ld events in %.1f s, %ld warnings, such as:\n%s", events,
-                seconds, robust::QuietMessages::Warnings(), robust::QuietMessages::Samples().c_str());
+    robust::DriveEvents(
+        "calendar", seed, events, [&] { return run.Step(); },
+        [&] { return Inconsistency(run.Control()); });
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // message handler that keeps warnings out of the output while counting them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QtGlobal>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -117,5 +120,43 @@ private:
     inline static QStringList samples_;
     QtMessageHandler previous_ = nullptr;
 };
+
+// Prints the seed of a run named `name` (to replay it with CNCAL_SEED) and records it with the
+// test's result.
+inline void AnnounceRun(const char* name, std::uint64_t seed, long events) {
+    std::printf("%s random events: seed %llu (replay with CNCAL_SEED=%llu), %ld events\n", name,
+                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
+                events);
+    std::fflush(stdout);
+    ::testing::Test::RecordProperty("seed", std::to_string(seed));
+}
+
+// Runs `events` calls of `step` (which returns what it did) and fails at the first one that
+// throws or after which `problem` returns a non-empty text, naming the event, the seed and the
+// last events; then prints the run's time and the warnings it silenced.
+template <typename Step, typename Problem>
+void DriveEvents(const char* name, std::uint64_t seed, long events, Step step, Problem problem) {
+    EventLog log;
+    const auto started = std::chrono::steady_clock::now();
+    for (long i = 0; i < events; ++i) {
+        std::string what;
+        try {
+            what = step();
+        } catch (...) {
+            log.Add(i, "(threw)");
+            FAIL() << "an exception left the window at event " << i << ", seed " << seed << "\n"
+                   << log.Text();
+        }
+        log.Add(i, what);
+        const std::string found = problem();
+        if (!found.empty())
+            FAIL() << found << "\nat event " << i << ", seed " << seed << "; last events:\n"
+                   << log.Text();
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s random events: %ld events in %.1f s, %ld warnings, such as:\n%s", name, events,
+                seconds, QuietMessages::Warnings(), QuietMessages::Samples().c_str());
+}
 
 }  // namespace robust

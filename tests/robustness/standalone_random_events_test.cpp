@@ -201,36 +201,12 @@ private:
 TEST(StandaloneRandomEvents, TheCalendarStaysOnAShownDayAndFillsItsWindow) {
     const std::uint64_t seed = robust::SeedFromEnvironment();
     const long events = robust::EventCountFromEnvironment(CNCAL_ROBUST_STANDALONE_EVENTS);
-    std::printf("standalone random events: seed %llu (replay with CNCAL_SEED=%llu), %ld events\n",
-                static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed),
-                events);
-    std::fflush(stdout);
-    RecordProperty("seed", std::to_string(seed));
-
+    robust::AnnounceRun("standalone", seed, events);
     const robust::QuietMessages quiet;
     StandaloneRandomEvents run(seed);
-    robust::EventLog log;
-    const auto started = std::chrono::steady_clock::now();
-    for (long i = 0; i < events; ++i) {
-        std::string what;
-        try {
-            what = run.Step();
-        } catch (...) {
-            FAIL() << "an exception left the window at event " << i << ", seed " << seed << "\n"
-                   << log.Text();
-        }
-        log.Add(i, what);
-        std::string problem = run.lastProblem;
-        if (problem.empty()) problem = run.Inconsistency();
-        if (!problem.empty())
-            FAIL() << problem << "\nat event " << i << ", seed " << seed << "; last events:\n"
-                   << log.Text();
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("standalone random events: %ld events in %.1f s, %ld warnings, such as:\n%s",
-                events, seconds, robust::QuietMessages::Warnings(),
-                robust::QuietMessages::Samples().c_str());
+    robust::DriveEvents(
+        "standalone", seed, events, [&] { return run.Step(); },
+        [&] { return run.lastProblem.empty() ? run.Inconsistency() : run.lastProblem; });
 }
 
 }  // namespace
