@@ -11,9 +11,10 @@
 // -849 to 2100.
 //
 // Every operation accepts any int arguments (INT_MIN and INT_MAX included) without undefined
-// behaviour; day counts are widened to 64 bits so that no formula overflows. All operations are
-// safe to call from several threads at once. The lunar conversion keeps the per-year values of
-// the last few years asked for in a small locked memo; no result depends on it.
+// behaviour; day counts are widened to 64 bits so that no formula overflows. The engine keeps no
+// state: all operations are safe to call from several threads at once. For the years -849 to
+// 2100 the lunar conversion and the solar terms read their per-year values from a constant
+// table generated from the formulas (YearTable.h), so every call costs the same at any date.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// Lunar days from computed new moons, lunar months from the lunation count and the leap-month
-// table, and the bisection that finds a lunar date's solar date.
+// The lunar conversion evaluated afresh: lunar days from computed new moons, lunar months from
+// the lunation count and the leap-month table, and the bisection that finds a solar date.
 #include "calendar/engine/LunarDirect.h"
 
 #include <climits>
@@ -36,6 +36,8 @@ bool Within(int year, int month, int day, int fromMonth, int fromDay, int toMont
            CompareSolarDates(year, month, day, onYear, toMonth, toDay) <= 0;
 }
 
+}  // namespace
+
 // Lunar month of a solar date whose lunar day is e: 1..12, negated for a leap month.
 int MonthOfDay(int year, int month, int day, int e) noexcept {
     const i64 leapMonthsSoFar = LeapMonthsThrough(year);
@@ -66,11 +68,6 @@ int MonthOfDay(int year, int month, int day, int e) noexcept {
     if (leap > m || (month < m && leap > 0)) return m == 12 ? 1 : m + 1;
     return m;
 }
-
-}  // namespace
-
-const Policy kDirect{ComputeNewMoonDays,
-                     [](int year) { return LunarToSolar(year, 1, 1, false, kDirect); }};
 
 NewMoonDays ComputeNewMoonDays(int year) noexcept {
     const long double T = (static_cast<long double>(year) - 1899.5L) / 100;
@@ -111,8 +108,7 @@ NewMoonDays ComputeNewMoonDays(int year) noexcept {
     return days;
 }
 
-int LunarDayOf(int year, int month, int day, const Policy& policy) noexcept {
-    const NewMoonDays moons = policy.newMoons(year);
+int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day) noexcept {
     const i64 l = FixedDayNumber(year, month, day);
     int r = -1;
     // The last new moon on or before the date decides.
@@ -132,14 +128,10 @@ int LunarDayOf(int year, int month, int day, const Policy& policy) noexcept {
     return r;
 }
 
-int LunarMonthOf(int year, int month, int day, const Policy& policy) noexcept {
-    return MonthOfDay(year, month, day, LunarDayOf(year, month, day, policy));
-}
-
-std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day,
-                                                  const Policy& policy) noexcept {
+std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int year, int month,
+                                                  int day) noexcept {
     if (!InLunarRange(year)) return std::nullopt;
-    const int lunarDay = LunarDayOf(year, month, day, policy);
+    const int lunarDay = LunarDayFromNewMoons(moons, year, month, day);
     // No new moon of the year fits the days of the 1582 reform gap (day number 0) or a day far
     // outside the year: there is no lunar date to report.
     if (lunarDay < 1) return std::nullopt;
@@ -148,63 +140,41 @@ std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day,
     return LunarMonthDay{std::abs(v), lunarDay, v < 0};
 }
 
-std::optional<LunarDate> SolarToLunar(int year, int month, int day, const Policy& policy) noexcept {
-    const std::optional<LunarMonthDay> md = SolarToLunarMonthDay(year, month, day, policy);
-    if (!md) return std::nullopt;
-    LunarDate date{year, md->LunarMonth, md->LunarDay, md->IsLeap};
+LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,
+                        int year, int month, int day) noexcept {
+    LunarDate date{year, md.LunarMonth, md.LunarDay, md.IsLeap};
     // Before the lunar new year the date still belongs to last lunar year. When the first day
     // cannot be found the lunar year stays the solar year.
-    const std::optional<SolarDate> newYear = policy.lunarNewYear(year);
     if (newYear &&
         CompareSolarDates(year, month, day, newYear->Year, newYear->Month, newYear->Day) < 0)
         date.LunarYear = year - 1;
     return date;
 }
 
-std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeap,
-                                      const Policy& policy) noexcept {
-    if (isLeap && LeapMonthOf(lunarYear) != lunarMonth) return std::nullopt;
-    // Outside 1..2100 the first probe already fails: its day number is negative, or its solar
-    // year lies beyond the lunar table.
-    if (lunarYear < 1 || lunarYear > kLastLunarYear) return std::nullopt;
+int LunarDayOf(int year, int month, int day) noexcept {
+    return LunarDayFromNewMoons(ComputeNewMoonDays(year), year, month, day);
+}
 
-    i64 lo = FixedDayNumber(lunarYear, 1, 1);
-    i64 hi = FixedDayNumber(lunarYear + 1, 12, 31);
-    int probes = 0;
-    bool narrow = false;
-    enum class Direction { None, Up, Down } direction = Direction::None;
-    int trackedYear = lunarYear;
-    int previousMonth = 0;
-    while (hi > lo) {
-        if (++probes > 100) return std::nullopt;
-        i64 mid = (lo + hi) / 2;
-        if (narrow) mid += 1;
-        if (hi - lo == 1) narrow = true;  // takes effect from the next probe
+int LunarMonthOf(int year, int month, int day) noexcept {
+    return MonthOfDay(year, month, day, LunarDayOf(year, month, day));
+}
 
-        const std::optional<SolarDate> solar = FixedDayToSolar(mid);
-        if (!solar) return std::nullopt;
-        const std::optional<LunarMonthDay> md =
-            SolarToLunarMonthDay(solar->Year, solar->Month, solar->Day, policy);
-        // A probe that cannot be converted ends the search: there is nothing to compare.
-        if (!md) return std::nullopt;
+std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept {
+    if (!InLunarRange(year)) return std::nullopt;
+    return MonthDayFromNewMoons(ComputeNewMoonDays(year), year, month, day);
+}
 
-        // A fall in the month number moving up, or a rise moving down, crosses a new year.
-        if (direction == Direction::Up && md->LunarMonth < previousMonth) ++trackedYear;
-        if (direction == Direction::Down && md->LunarMonth > previousMonth) --trackedYear;
+std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
+    const std::optional<LunarMonthDay> md = SolarToLunarMonthDay(year, month, day);
+    if (!md) return std::nullopt;
+    return WithLunarYear(*md, LunarToSolar(year, 1, 1, false), year, month, day);
+}
 
-        const int order = CompareLunarDates(trackedYear, md->LunarMonth, md->LunarDay, md->IsLeap,
-                                            lunarYear, lunarMonth, lunarDay, isLeap);
-        if (order == 0) return solar;
-        if (order < 0) {
-            lo = mid;
-            direction = Direction::Up;
-        } else {
-            hi = mid;
-            direction = Direction::Down;
-        }
-        previousMonth = md->LunarMonth;
-    }
-    return std::nullopt;
+std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
+                                      bool isLeap) noexcept {
+    return BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap, [](const SolarDate& d) {
+        return SolarToLunarMonthDay(d.Year, d.Month, d.Day);
+    });
 }
 
 }  // namespace CnCalendar::direct
