@@ -174,10 +174,23 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
 // Lunar calendar
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// Lunar month and day of a date in the year of entry, whose fixed day number is fixedDay.
+std::optional<LunarMonthDay> MonthDayFromTable(const yeartable::YearEntry& entry, int year,
+                                               int month, int day, i64 fixedDay) noexcept {
+    const int lunarDay = direct::CorrectedLunarDay(yeartable::DayAfterNewMoon(entry, fixedDay),
+                                                   year, month, day);
+    return direct::MonthDayOfLunarDay(lunarDay, year, month, day, fixedDay);
+}
+
+}  // namespace
+
 int LunarDayOf(int year, int month, int day) noexcept {
     const yeartable::YearEntry* entry = yeartable::Find(year);
     if (!entry) return direct::LunarDayOf(year, month, day);
-    return direct::LunarDayFromNewMoons(yeartable::NewMoons(*entry, year), year, month, day);
+    return direct::CorrectedLunarDay(
+        yeartable::DayAfterNewMoon(*entry, FixedDayNumber(year, month, day)), year, month, day);
 }
 
 int LunarMonthOf(int year, int month, int day) noexcept {
@@ -187,23 +200,36 @@ int LunarMonthOf(int year, int month, int day) noexcept {
 std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept {
     const yeartable::YearEntry* entry = yeartable::Find(year);
     if (!entry) return std::nullopt;  // the conversion covers the table's years only
-    return direct::MonthDayFromNewMoons(yeartable::NewMoons(*entry, year), year, month, day);
+    return MonthDayFromTable(*entry, year, month, day, FixedDayNumber(year, month, day));
 }
 
 std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
     const yeartable::YearEntry* entry = yeartable::Find(year);
     if (!entry) return std::nullopt;
     const std::optional<LunarMonthDay> md =
-        direct::MonthDayFromNewMoons(yeartable::NewMoons(*entry, year), year, month, day);
+        MonthDayFromTable(*entry, year, month, day, FixedDayNumber(year, month, day));
     if (!md) return std::nullopt;
     return direct::WithLunarYear(*md, yeartable::NewYear(*entry, year), year, month, day);
 }
 
 std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
                                       bool isLeap) noexcept {
-    return direct::BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap, [](const SolarDate& d) {
+    const auto anyYear = [](const SolarDate& d, i64 /*fixedDay*/) {
         return SolarToLunarMonthDay(d.Year, d.Month, d.Day);
-    });
+    };
+    const yeartable::YearEntry* entry = yeartable::Find(lunarYear);
+    if (!entry) return direct::BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap, anyYear);
+    // The probes lie in the solar years lunarYear and lunarYear + 1 and come with their day
+    // numbers.
+    const yeartable::YearEntry* nextEntry = yeartable::Find(lunarYear + 1);
+    return direct::BisectLunarDate(
+        lunarYear, lunarMonth, lunarDay, isLeap, [&](const SolarDate& d, i64 fixedDay) {
+            if (d.Year == lunarYear)
+                return MonthDayFromTable(*entry, d.Year, d.Month, d.Day, fixedDay);
+            if (nextEntry && d.Year == lunarYear + 1)
+                return MonthDayFromTable(*nextEntry, d.Year, d.Month, d.Day, fixedDay);
+            return anyYear(d, fixedDay);
+        });
 }
 
 std::optional<SolarDate> LunarToSolar(const LunarDate& date) noexcept {

@@ -268,13 +268,16 @@ constexpr std::int64_t FixedDayNumber(int year, int month, int day) noexcept {
 namespace detail {
 // Day of year 1..366 -> the date in that year by the engine's month lengths.
 constexpr SolarDate SplitDayOfYear(int year, std::int64_t dayOfYear) noexcept {
-    int month = 1;
-    for (; month < 12; ++month) {
-        const int length = SolarMonthDays(year, month);
-        if (dayOfYear <= length) break;
-        dayOfYear -= length;
-    }
-    return SolarDate{year, month, static_cast<int>(dayOfYear)};
+    constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
+                                              212, 243, 273, 304, 334, 365};  // common year
+    const int leapDay = IsSolarLeapYear(year) ? 1 : 0;
+    const auto daysBefore = [&](int month) {  // days of the year before the month 1..12
+        return kDaysBefore[static_cast<std::size_t>(month - 1)] + (month > 2 ? leapDay : 0);
+    };
+    // Months have at most 31 days, so the month is at least this guess, and at most two more.
+    int month = static_cast<int>((dayOfYear - 1) / 31) + 1;  // [1, 12]
+    while (month < 12 && dayOfYear > daysBefore(month + 1)) ++month;
+    return SolarDate{year, month, static_cast<int>(dayOfYear - daysBefore(month))};
 }
 }  // namespace detail
 

@@ -20,7 +20,6 @@ constexpr long double kDegreesPerRadian = 57.29577951308232L;
 // The epoch of the lunation count, 21 January -849 (day -310443).
 constexpr i64 kLunationEpoch = FixedDayNumber(-849, 1, 21);
 static_assert(kLunationEpoch == -310443);
-constexpr long double kMeanLunation = 29.530588L;
 
 long double Frac(long double x) noexcept {
     return x - std::trunc(x);
@@ -38,14 +37,24 @@ bool Within(int year, int month, int day, int fromMonth, int fromDay, int toMont
 
 }  // namespace
 
-// Lunar month of a solar date whose lunar day is e: 1..12, negated for a leap month.
+i64 RoundedLunations(i64 days) noexcept {
+    // days / 29.530588 to the nearest integer, in integers: the quotient is never a half, nor
+    // within 2 / 29530588 of one (days * 10^6 is a multiple of 4, the half lunation 14765294
+    // is not), so rounding up at the half gives the same as halves to even would.
+    const i64 scaled = days * 1000000 + 14765294;
+    const i64 quotient = scaled / 29530588;
+    return scaled % 29530588 < 0 ? quotient - 1 : quotient;  // floor
+}
+
 int MonthOfDay(int year, int month, int day, int e) noexcept {
+    return MonthOfDay(year, month, day, e, FixedDayNumber(year, month, day));
+}
+
+// Lunar month of a solar date whose lunar day is e: 1..12, negated for a leap month.
+int MonthOfDay(int year, int month, int day, int e, i64 fixedDay) noexcept {
     const i64 leapMonthsSoFar = LeapMonthsThrough(year);
     // Lunations from the epoch to the day before the first day of the current lunar month.
-    const long double lunations =
-        static_cast<long double>(FixedDayNumber(year, month, day) - kLunationEpoch - e) /
-        kMeanLunation;
-    i64 n = static_cast<i64>(detail::RoundHalfEven(lunations)) - leapMonthsSoFar;
+    i64 n = RoundedLunations(fixedDay - kLunationEpoch - e) - leapMonthsSoFar;
     // Periods in which the table and the lunation count were calibrated against each other.
     if (year <= 240) n += 1;
     if (year <= 237) n -= 1;
@@ -108,14 +117,17 @@ NewMoonDays ComputeNewMoonDays(int year) noexcept {
     return days;
 }
 
-int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day) noexcept {
-    const i64 l = FixedDayNumber(year, month, day);
+int DayAfterNewMoon(const NewMoonDays& moons, i64 fixedDay) noexcept {
     int r = -1;
     // The last new moon on or before the date decides.
     for (const i64 moon : moons) {
-        const i64 since = l - moon;
+        const i64 since = fixedDay - moon;
         if (since >= 0 && since <= 29) r = static_cast<int>(since) + 1;
     }
+    return r;
+}
+
+int CorrectedLunarDay(int r, int year, int month, int day) noexcept {
     if (r < 1) return r;
     // Months where the computed new moon falls on the wrong side of midnight.
     if (Within(year, month, day, 3, 5, 4, 3, 1924)) {
@@ -128,16 +140,28 @@ int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day)
     return r;
 }
 
-std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int year, int month,
-                                                  int day) noexcept {
-    if (!InLunarRange(year)) return std::nullopt;
-    const int lunarDay = LunarDayFromNewMoons(moons, year, month, day);
+int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day) noexcept {
+    return CorrectedLunarDay(DayAfterNewMoon(moons, FixedDayNumber(year, month, day)), year,
+                             month, day);
+}
+
+std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, int year, int month, int day,
+                                                i64 fixedDay) noexcept {
     // No new moon of the year fits the days of the 1582 reform gap (day number 0) or a day far
     // outside the year: there is no lunar date to report.
     if (lunarDay < 1) return std::nullopt;
-    const int v = MonthOfDay(year, month, day, lunarDay);
+    const int v = MonthOfDay(year, month, day, lunarDay, fixedDay);
     if (v == 0 || v < -12 || v > 12) return std::nullopt;
     return LunarMonthDay{std::abs(v), lunarDay, v < 0};
+}
+
+std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int year, int month,
+                                                  int day) noexcept {
+    if (!InLunarRange(year)) return std::nullopt;
+    const i64 fixedDay = FixedDayNumber(year, month, day);
+    const int lunarDay =
+        CorrectedLunarDay(DayAfterNewMoon(moons, fixedDay), year, month, day);
+    return MonthDayOfLunarDay(lunarDay, year, month, day, fixedDay);
 }
 
 LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,
@@ -172,9 +196,10 @@ std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
 
 std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
                                       bool isLeap) noexcept {
-    return BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap, [](const SolarDate& d) {
-        return SolarToLunarMonthDay(d.Year, d.Month, d.Day);
-    });
+    return BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap,
+                           [](const SolarDate& d, i64 /*fixedDay*/) {
+                               return SolarToLunarMonthDay(d.Year, d.Month, d.Day);
+                           });
 }
 
 }  // namespace CnCalendar::direct

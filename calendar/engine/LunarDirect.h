@@ -56,11 +56,30 @@ using NewMoonDays = std::array<std::int64_t, 15>;
 // Year -> the days of its new moons -1 .. 13, counted from its first lunation since 1900.
 NewMoonDays ComputeNewMoonDays(int year) noexcept;
 
+// (New moons, fixed day number of a date) -> days since the last new moon on or before that
+// day, plus one, if at most 30; -1 when no new moon lies in the 29 days before.
+int DayAfterNewMoon(const NewMoonDays& moons, std::int64_t fixedDay) noexcept;
+
+// (That count, the solar date) -> the lunar day: the count, mended in the months whose computed
+// new moon falls on the wrong side of midnight; -1 stays -1.
+int CorrectedLunarDay(int r, int year, int month, int day) noexcept;
+
 // (New moons of Year, solar date in Year) -> lunar day 1..30, -1 if no new moon fits.
 int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day) noexcept;
 
-// (Solar date, its lunar day) -> lunar month 1..12, negated for a leap month.
+// Days counted from the lunation epoch (21 January -849) -> days / 29.530588, the mean
+// lunation, rounded to the nearest integer (exact for |days| up to 9 * 10^12).
+std::int64_t RoundedLunations(std::int64_t days) noexcept;
+
+// (Solar date, its lunar day[, its fixed day number]) -> lunar month 1..12, negated for a leap
+// month.
 int MonthOfDay(int year, int month, int day, int lunarDay) noexcept;
+int MonthOfDay(int year, int month, int day, int lunarDay, std::int64_t fixedDay) noexcept;
+
+// (Lunar day, solar date in -849..2100 with its fixed day number) -> lunar month and day;
+// nullopt when no new moon gave a lunar day.
+std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, int year, int month, int day,
+                                                std::int64_t fixedDay) noexcept;
 
 // (New moons of Year, solar date in Year) -> lunar month and day as
 // CnCalendar::SolarToLunarMonthDay.
@@ -72,8 +91,8 @@ std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int 
 LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,
                         int year, int month, int day) noexcept;
 
-// The bisection of CnCalendar::LunarToSolar over fixed day numbers; monthDayOf(SolarDate) gives
-// the lunar month and day of each probe (std::optional<LunarMonthDay>).
+// The bisection of CnCalendar::LunarToSolar over fixed day numbers; monthDayOf(SolarDate, its
+// fixed day number) gives the lunar month and day of each probe (std::optional<LunarMonthDay>).
 template <typename MonthDayOf>
 std::optional<SolarDate> BisectLunarDate(int lunarYear, int lunarMonth, int lunarDay,
                                          bool isLeap, MonthDayOf monthDayOf) noexcept {
@@ -97,7 +116,7 @@ std::optional<SolarDate> BisectLunarDate(int lunarYear, int lunarMonth, int luna
 
         const std::optional<SolarDate> solar = FixedDayToSolar(mid);
         if (!solar) return std::nullopt;
-        const std::optional<LunarMonthDay> md = monthDayOf(*solar);
+        const std::optional<LunarMonthDay> md = monthDayOf(*solar, mid);
         // A probe that cannot be converted ends the search: there is nothing to compare.
         if (!md) return std::nullopt;
 

@@ -3,11 +3,12 @@
 // YearTable.inc) and compiled in as constant data: with them every conversion costs the same
 // at any date, and no result depends on the platform's long double.
 //
-// One entry per year, 58 bytes: the year's new moons as the first one's day and a 29- or 30-day
+// One entry per year, 60 bytes: the year's new moons as the first one's day and a 29- or 30-day
 // step each, the first day of the lunar year, and the 25 terms N = 1..25 as small day offsets
 // with their hour and minute.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,7 @@ inline constexpr std::size_t kYears = kLastYear - kFirstYear + 1;  // year 0 inc
 inline constexpr int kTermCount = 25;  // term numbers N = 1 (小寒) .. 25 (小寒 of the next year)
 
 struct YearEntry {
-    std::int16_t FirstMoon;   // day of new moon -1 minus the fixed day of 1 January
+    std::int32_t FirstMoon;   // fixed day number of new moon -1
     std::uint16_t MoonSteps;  // bit i set: new moon i + 1 comes 30 days after new moon i, else 29
     std::uint16_t NewYear;    // 0: not found; else years after Year << 9 | Month << 5 | Day
     std::int16_t TermBase;    // day of the year of term 1
@@ -57,15 +58,38 @@ struct YearValues {
 // Decoding
 // ---------------------------------------------------------------------------------------------
 
-// (Entry, its year) -> the fixed days of the year's fifteen new moons.
-inline direct::NewMoonDays NewMoons(const YearEntry& e, int year) noexcept {
+// Number of set bits of a 16-bit value (std::popcount may be a library call on plain x86-64).
+constexpr int CountBits16(unsigned v) noexcept {
+    v = v - ((v >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0f0fu;
+    return static_cast<int>((v + (v >> 8)) & 0x1fu);
+}
+
+// (Entry, i in 0..14) -> the fixed day of new moon i - 1 of the entry's year.
+inline std::int64_t NewMoon(const YearEntry& e, int i) noexcept {
+    const unsigned stepsBefore = e.MoonSteps & ((1u << i) - 1);
+    return std::int64_t{e.FirstMoon} + 29 * i + CountBits16(stepsBefore);
+}
+
+// Entry -> the fixed days of its year's fifteen new moons.
+inline direct::NewMoonDays NewMoons(const YearEntry& e) noexcept {
     direct::NewMoonDays moons;
-    std::int64_t moon = FixedDayNumber(year, 1, 1) + e.FirstMoon;
-    for (std::size_t i = 0; i < moons.size(); ++i) {
-        moons[i] = moon;
-        moon += 29 + ((e.MoonSteps >> i) & 1);
-    }
+    for (int i = 0; i < static_cast<int>(moons.size()); ++i)
+        moons[static_cast<std::size_t>(i)] = NewMoon(e, i);
     return moons;
+}
+
+// (Entry, fixed day number) -> direct::DayAfterNewMoon of the entry's new moons, in a step or
+// two: as they rise by 29 or 30 days, only the last one on or before the day can count.
+inline int DayAfterNewMoon(const YearEntry& e, std::int64_t fixedDay) noexcept {
+    if (fixedDay < e.FirstMoon) return -1;
+    // New moon i lies at most 30 i days after the first, so the last one on or before the day
+    // is this one or later; it is at most one or two further on.
+    int i = static_cast<int>(std::min<std::int64_t>((fixedDay - e.FirstMoon) / 30, 14));
+    while (i < 14 && NewMoon(e, i + 1) <= fixedDay) ++i;
+    const std::int64_t since = fixedDay - NewMoon(e, i);
+    return since <= 29 ? static_cast<int>(since) + 1 : -1;
 }
 
 // (Entry, its year) -> the solar date of the first day of lunar year Year, if found.
@@ -88,7 +112,7 @@ inline direct::TermTime Term(const YearEntry& e, int n) noexcept {
 // (Entry, its year) -> every value of the year.
 inline YearValues Decode(const YearEntry& e, int year) noexcept {
     YearValues values;
-    values.Moons = NewMoons(e, year);
+    values.Moons = NewMoons(e);
     values.NewYear = NewYear(e, year);
     for (int n = 1; n <= kTermCount; ++n) values.Terms[static_cast<std::size_t>(n - 1)] = Term(e, n);
     return values;
@@ -101,9 +125,8 @@ inline YearValues Decode(const YearEntry& e, int year) noexcept {
 // (Year, its values) -> the entry; nullopt when a value does not fit the entry's fields.
 inline std::optional<YearEntry> Encode(int year, const YearValues& v) noexcept {
     YearEntry e{};
-    const std::int64_t firstMoon = v.Moons[0] - FixedDayNumber(year, 1, 1);
-    if (firstMoon < INT16_MIN || firstMoon > INT16_MAX) return std::nullopt;
-    e.FirstMoon = static_cast<std::int16_t>(firstMoon);
+    if (v.Moons[0] < INT32_MIN || v.Moons[0] > INT32_MAX) return std::nullopt;
+    e.FirstMoon = static_cast<std::int32_t>(v.Moons[0]);
     for (std::size_t i = 0; i + 1 < v.Moons.size(); ++i) {
         const std::int64_t step = v.Moons[i + 1] - v.Moons[i];
         if (step != 29 && step != 30) return std::nullopt;

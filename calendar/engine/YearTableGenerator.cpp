@@ -24,7 +24,7 @@ GeneratedTable GenerateYearTable() {
         "// do not edit. Regenerate with: cmake --build build --target regenerate_year_table\n"
         "// Per year: FirstMoon, MoonSteps, NewYear, TermBase, Terms[25] (see YearTable.h).\n"
         "// clang-format off\n";
-    char buffer[32];
+    char buffer[64];
     for (int year = kFirstYear; year <= kLastYear; ++year) {
         const YearValues values = ComputeYearValues(year);
         const std::optional<YearEntry> e = Encode(year, values);
@@ -33,8 +33,8 @@ GeneratedTable GenerateYearTable() {
             out.error = "the values of year " + std::to_string(year) + " do not fit an entry";
             return out;
         }
-        std::snprintf(buffer, sizeof buffer, "{%d,0x%04x,0x%04x,%d,{", e->FirstMoon,
-                      e->MoonSteps, e->NewYear, e->TermBase);
+        std::snprintf(buffer, sizeof buffer, "{%d,0x%04x,0x%04x,%d,{",
+                      static_cast<int>(e->FirstMoon), e->MoonSteps, e->NewYear, e->TermBase);
         out.text += buffer;
         for (std::size_t i = 0; i < e->Terms.size(); ++i) {
             std::snprintf(buffer, sizeof buffer, i == 0 ? "0x%04x" : ",0x%04x", e->Terms[i]);

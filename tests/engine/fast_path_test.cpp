@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "calendar/engine/EngineMath.h"
 #include "calendar/engine/LunarDirect.h"
 #include "calendar/engine/YearTableGenerator.h"
 
@@ -81,6 +82,22 @@ TEST(YearTable, CommittedTableEqualsAFreshGenerationFromTheFormulas) {
         << FirstDifferentLine(committed.str(), fresh.text);
 }
 
+// The month count's rounding of days / 29.530588 in integers equals the extended-precision
+// quotient rounded halves to even, for every day count of the supported years and far beyond.
+TEST(RoundedLunations, EqualsTheRoundedQuotient) {
+    const auto quotient = [](std::int64_t days) {
+        return static_cast<std::int64_t>(
+            detail::RoundHalfEven(static_cast<long double>(days) / 29.530588L));
+    };
+    for (std::int64_t days = -2000000; days <= 2000000; ++days)
+        ASSERT_EQ(direct::RoundedLunations(days), quotient(days)) << days;
+    for (std::int64_t days = -1000000000000; days <= 1000000000000; days += 999999937)
+        ASSERT_EQ(direct::RoundedLunations(days), quotient(days)) << days;
+    EXPECT_EQ(direct::RoundedLunations(14), 0);
+    EXPECT_EQ(direct::RoundedLunations(15), 1);
+    EXPECT_EQ(direct::RoundedLunations(-15), -1);
+}
+
 // Each year's values from the formulas, computed once for the tests that walk every day.
 class FastPath : public testing::Test {
 protected:
@@ -103,7 +120,8 @@ protected:
     }
 
     // Lunar month and day of a solar date with the year's new moons from the formula.
-    static std::optional<LunarMonthDay> DirectMonthDay(const SolarDate& d) {
+    static std::optional<LunarMonthDay> DirectMonthDay(const SolarDate& d,
+                                                       std::int64_t /*fixedDay*/ = 0) {
         if (d.Year < kFirstLunarYear || d.Year > kLastLunarYear) return std::nullopt;
         return direct::MonthDayFromNewMoons(ValuesOf(d.Year).Moons, d.Year, d.Month, d.Day);
     }
