@@ -38,16 +38,11 @@ constexpr int kThursday = 5;
 std::string SolarTermOf(TDateTime dateTime) {
     const std::optional<platform::DateParts> parts = platform::TryDecodeDate(dateTime);
     if (!parts) return {};
-    // The two terms of Gregorian month M have the term indexes 2(M-1) and 2(M-1)+1, counted
-    // from 小寒; the name table counts from 立春, two terms later.
-    const int first = 2 * (parts->month - 1);  // [0, 22]
-    for (int term = first; term <= first + 1; ++term) {
-        const std::optional<CnCalendar::SolarTermMoment> moment =
-            CnCalendar::SolarTermDate(parts->year, term);
-        if (moment && moment->Month == parts->month && moment->Day == parts->day)
-            return CnCalendar::SolarTermName((term + 22) % 24);
-    }
-    return {};
+    // The term whose moment falls on the day, wherever the Julian calendar has moved it; the
+    // name table counts from 立春, two terms after the engine's 小寒.
+    const std::optional<CnCalendar::DaySolarTerm> term =
+        CnCalendar::SolarTermOnDay(parts->year, parts->month, parts->day);
+    return term ? CnCalendar::SolarTermName((term->Term + 22) % 24) : std::string();
 }
 
 std::string HolidayOf(int day, TDateTime dateTime) {
@@ -103,29 +98,34 @@ std::string HolidayOf(int day, TDateTime dateTime) {
     return {};
 }
 
-std::string CnHolidayOf(int lunarMonth, int lunarDay, TDateTime dateTime) {
+std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, TDateTime dateTime) {
+    // A festival belongs to the ordinary month of its number: a leap month that repeats the
+    // number has none of its own.
+    const auto named = [isLeap](bool inItsMonth, const char* name) {
+        return inItsMonth && !isLeap ? std::string(name) : std::string();
+    };
     // The day is tested first: days 1, 5, 7, 8, 9 and 15 name a festival only in their own
     // months and never reach the New Year's Eve test.
     switch (lunarDay) {
     case 1:
-        return lunarMonth == 1 ? "春节" : "";
+        return named(lunarMonth == 1, "春节");
     case 5:
-        return lunarMonth == 5 ? "端午节" : "";
+        return named(lunarMonth == 5, "端午节");
     case 7:
-        return lunarMonth == 7 ? "七夕节" : "";
+        return named(lunarMonth == 7, "七夕节");
     case 8:
-        return lunarMonth == 12 ? "腊八节" : "";
+        return named(lunarMonth == 12, "腊八节");
     case 9:
-        return lunarMonth == 9 ? "重阳节" : "";
+        return named(lunarMonth == 9, "重阳节");
     case 15:
-        if (lunarMonth == 8) return "中秋节";
-        if (lunarMonth == 1) return "元宵节";
-        return {};
+        if (lunarMonth == 8) return named(true, "中秋节");
+        return named(lunarMonth == 1, "元宵节");
     default:
         break;
     }
     if (lunarMonth != 12) return {};
-    // The last month may have 29 or 30 days: it is New Year's Eve when tomorrow is 1/1.
+    // The last month may have 29 or 30 days, and may be a leap twelfth month: it is New
+    // Year's Eve when tomorrow is 1/1.
     const std::optional<CnCalendar::LunarDate> next = DateToCnDate(platform::IncDay(dateTime));
     if (next && next->LunarMonth == 1 && next->LunarDay == 1) return "除夕";
     return {};
@@ -180,7 +180,7 @@ void TChnCal::Calculate(TDateTime dateTime) {
     GzDay = CnCalendar::SexagenaryName(CnCalendar::DayCycleIndex(y, m, d));
     Constellation = CnCalendar::ConstellationName(CnCalendar::ConstellationIndex(m, d));
     Holiday = HolidayOf(d, dateTime);
-    CnHoliday = CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, dateTime);
+    CnHoliday = CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, lunar->IsLeap, dateTime);
     SolarTerm = SolarTermOf(dateTime);
 }
 

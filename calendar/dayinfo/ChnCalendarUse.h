@@ -40,8 +40,8 @@ inline constexpr std::array<std::string_view, 31> LunarDayNames{
 // Solar terms and festivals
 // ---------------------------------------------------------------------------------------------
 
-// Date-time -> name of the solar term falling on its day ("立春" ...), empty on other days and
-// for a value outside the years 1..9999. Only the term's month and day count, not its time.
+// Date-time -> name of the solar term whose moment falls on its day ("立春" ...), whichever
+// month or year the term belongs to; empty on other days and for a value outside 1..9999.
 std::string SolarTermOf(platform::TDateTime dateTime);
 
 // (Day of month, date-time giving year and month) -> Gregorian festival of that day, such as
@@ -49,10 +49,11 @@ std::string SolarTermOf(platform::TDateTime dateTime);
 // value outside the years 1..9999.
 std::string HolidayOf(int day, platform::TDateTime dateTime);
 
-// (Lunar month 1..12, lunar day 1..30 of dateTime, dateTime) -> lunar festival such as "春节"
-// or "除夕"; empty if none. The leap flag plays no part; dateTime is read only to see whether
-// the next day is lunar 1/1 (New Year's Eve).
-std::string CnHolidayOf(int lunarMonth, int lunarDay, platform::TDateTime dateTime);
+// (Lunar month 1..12, lunar day 1..30 and leap flag of dateTime, dateTime) -> lunar festival
+// such as "春节" or "除夕"; empty if none. A day of a leap month has no festival, except
+// 除夕 on the last day of a leap twelfth month; dateTime is read only to see whether the next
+// day is lunar 1/1 (New Year's Eve).
+std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, platform::TDateTime dateTime);
 
 // Date-time -> the engine's lunar date of its Gregorian year, month and day, unchanged;
 // nullopt when the value lies outside the years 1..9999 or the engine cannot convert it.

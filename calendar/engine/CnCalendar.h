@@ -328,6 +328,21 @@ long double SolarTermDayOfYear(int year, int n) noexcept;
 // an index outside 0..23 (or a moment that no int day can hold, for absurd years).
 std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept;
 
+// A solar term falling on a civil day, with its moment's time on that day.
+struct DaySolarTerm {
+    int Year = 0;    // the year whose terms hold it: the date's year or a civil year either side
+    int Term = 0;    // [0, 23] term index, 0 = 小寒; its name index is (Term + 22) mod 24
+    int Hour = 0;    // [0, 23], UTC+8
+    int Minute = 0;  // [0, 59]: rounded to the minute, a moment in the day's last half minute
+                     // shows 23:59 so that it never reads as 24:00 of the same day
+    friend bool operator==(const DaySolarTerm&, const DaySolarTerm&) = default;
+};
+
+// Civil date -> the solar term whose moment falls on that day, looking at the 24 terms of the
+// date's year and of the civil years before and after it (in Julian years terms drift across
+// month and year ends); nullopt on other days and for a date in the 1582 reform gap.
+std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcept;
+
 // ---------------------------------------------------------------------------------------------
 // Lunar calendar
 // ---------------------------------------------------------------------------------------------
@@ -404,8 +419,7 @@ constexpr int LeapDigitValue(char c) noexcept {
     if (c >= 'a' && c <= 'c') return c - 'a' + 10;
     return -1;
 }
-// Running count of leap years from -849 on, one entry per year without year 0; the years
-// 1200 to 1499 carry one more, which the month count of those years was calibrated with.
+// Running count of leap years from -849 on, one entry per year without year 0.
 constexpr std::array<int, 2949> DeriveLeapMonthCounts() {
     std::array<int, 2949> out{};
     int count = 0;
@@ -414,7 +428,7 @@ constexpr std::array<int, 2949> DeriveLeapMonthCounts() {
         if (year == 0) continue;
         const char digit = LeapMonthDigits[static_cast<std::size_t>(year - kFirstLunarYear)];
         if (digit != '0') ++count;
-        out[slot++] = count + (year >= 1200 && year <= 1499 ? 1 : 0);
+        out[slot++] = count;
     }
     return out;
 }

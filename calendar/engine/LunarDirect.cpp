@@ -70,8 +70,18 @@ int MonthOfDay(int year, int month, int day, int e, i64 fixedDay) noexcept {
     const int leap = LeapMonthCode(year);
     // Early January can still lie in last year's leap month, which began in December.
     if (before == m && month == 1 && day < e) return -m;
+    // After a year whose leap month follows its twelfth month, January and February hold that
+    // year's twelfth month (counted here as 11) and its leap twelfth month (counted as 12).
+    if (before == 12 && leap == 0 && month <= 2) {
+        if (m == 11) return 12;
+        if (m == 12) return -12;
+    }
     if (leap == m) {
-        if ((month == 1 || month == 2) && leap != 12) return m + 1;
+        // In a year whose leap month follows month 12 the count reaches 12 one month early:
+        // that month is the year's own first month.
+        if (leap == 12) return 1;
+        // Early in the year a count of 10 or 11 is still last year's eleventh or twelfth month.
+        if (month <= 2 && m >= 10) return m + 1;
         return -m;
     }
     if (leap > m || (month < m && leap > 0)) return m == 12 ? 1 : m + 1;

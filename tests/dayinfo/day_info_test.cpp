@@ -275,4 +275,34 @@ TEST(SolarTermOf, KnownDays) {
     EXPECT_EQ(SolarTermOf(EncodeDate(9999, 12, 31) + 1), "");
 }
 
+// Before the reform the Julian calendar moves terms into the neighbouring month or year; each
+// is still named on its day: over centuries of days the names come one after another in the
+// order of the year, none missing and none twice, and about every fifteenth day.
+TEST(SolarTermOf, EveryTermInTurnAcrossJulianCenturies) {
+    const auto position = [](const std::string& name) {
+        for (int i = 0; i < 24; ++i)
+            if (CnCalendar::SolarTermName(i) == name) return i;
+        return -1;
+    };
+    int previous = -1;
+    int count = 0;
+    TDateTime previousDay = 0;
+    for (TDateTime value = EncodeDate(1200, 1, 1); value < EncodeDate(1582, 1, 1); value += 1) {
+        const std::string term = SolarTermOf(value);
+        if (term.empty()) continue;
+        const int at = position(term);
+        ASSERT_GE(at, 0) << term;
+        if (previous >= 0) {
+            ASSERT_EQ(at, (previous + 1) % 24) << platform::FormatDateISO(value);
+            ASSERT_GE(value - previousDay, 13);
+            ASSERT_LE(value - previousDay, 17);
+        }
+        previous = at;
+        previousDay = value;
+        ++count;
+    }
+    EXPECT_GE(count, 382 * 24 - 1);
+    EXPECT_LE(count, 382 * 24 + 1);
+}
+
 }  // namespace

@@ -117,9 +117,24 @@ TEST(CnHolidayOf, DayFirstThenMonth) {
         {12, 29, ""},     {12, 30, ""},     {0, 1, ""},       {13, 15, ""},
         {1, 0, ""},       {1, 31, ""},      {-1, -1, ""},
     };
-    for (const CnHolidayCase& c : cases)
-        EXPECT_EQ(CnHolidayOf(c.lunarMonth, c.lunarDay, midsummer), c.name)
+    for (const CnHolidayCase& c : cases) {
+        EXPECT_EQ(CnHolidayOf(c.lunarMonth, c.lunarDay, false, midsummer), c.name)
             << c.lunarMonth << "/" << c.lunarDay;
+        // A leap month repeating the number has no festival of its own.
+        EXPECT_EQ(CnHolidayOf(c.lunarMonth, c.lunarDay, true, midsummer), "")
+            << "leap " << c.lunarMonth << "/" << c.lunarDay;
+    }
+}
+
+// 除夕 is the day before 正月初一, also when it closes a leap twelfth month.
+TEST(CnHolidayOf, NewYearsEveAlsoInALeapTwelfthMonth) {
+    const TDateTime eve = EncodeDate(2023, 1, 21);  // 2023-01-22 is 正月初一
+    EXPECT_EQ(CnHolidayOf(12, 30, false, eve), "除夕");
+    EXPECT_EQ(CnHolidayOf(12, 30, true, eve), "除夕");
+    EXPECT_EQ(CnHolidayOf(12, 29, true, eve), "除夕");
+    EXPECT_EQ(CnHolidayOf(12, 8, true, eve), "");  // named days stay named days
+    EXPECT_EQ(CnHolidayOf(11, 30, true, eve), "");
+    EXPECT_EQ(CnHolidayOf(12, 29, true, EncodeDate(2023, 1, 20)), "");
 }
 
 // Lunar festival of a real date, from its own lunar date.
@@ -127,20 +142,39 @@ std::string CnHolidayOfDate(int year, int month, int day) {
     const TDateTime value = EncodeDate(year, month, day);
     const std::optional<CnCalendar::LunarDate> lunar = DateToCnDate(value);
     if (!lunar) return "(no lunar date)";
-    return CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, value);
+    return CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, lunar->IsLeap, value);
 }
 
 TEST(CnHolidayOf, NewYearsEveIsTheDayBeforeTheNewYearWhateverTheMonthsLength) {
     const HolidayCase cases[] = {
         // 2022-01-31 is 腊月廿九, the last day of a 29-day month.
-        {2022, 1, 30, ""}, {2022, 1, 31, "除夕"}, {2022, 2, 1, "春节"},
+        {2022, 1, 30, ""},
+        {2022, 1, 31, "除夕"},
+        {2022, 2, 1, "春节"},
         // 2023-01-21 is 腊月三十; its 29th is no eve.
-        {2023, 1, 20, ""}, {2023, 1, 21, "除夕"}, {2023, 1, 22, "春节"},
+        {2023, 1, 20, ""},
+        {2023, 1, 21, "除夕"},
+        {2023, 1, 22, "春节"},
         // 2024: 立春 falls inside 腊月, which changes nothing.
-        {2024, 2, 8, ""},  {2024, 2, 9, "除夕"},  {2024, 2, 10, "春节"},
-        // 2009: the fifth day of the leap fifth month is 端午节 too.
-        {2009, 5, 28, "端午节"}, {2009, 6, 27, "端午节"}, {2009, 6, 28, ""},
-        {2009, 10, 3, "中秋节"}, {2010, 2, 28, "元宵节"}, {2010, 1, 22, "腊八节"},
+        {2024, 2, 8, ""},
+        {2024, 2, 9, "除夕"},
+        {2024, 2, 10, "春节"},
+        // 2009 and 2028: the fifth day of the leap fifth month is no second 端午节.
+        {2009, 5, 28, "端午节"},
+        {2009, 6, 27, ""},
+        {2009, 6, 28, ""},
+        {2028, 5, 28, "端午节"},
+        {2028, 6, 27, ""},
+        // 1640 and 1659: the leap first month has no 春节 and no 元宵节.
+        {1640, 1, 23, "春节"},
+        {1640, 2, 6, "元宵节"},
+        {1640, 2, 22, ""},
+        {1640, 3, 7, ""},
+        {1659, 1, 23, "春节"},
+        {1659, 2, 21, ""},
+        {2009, 10, 3, "中秋节"},
+        {2010, 2, 28, "元宵节"},
+        {2010, 1, 22, "腊八节"},
     };
     for (const HolidayCase& c : cases)
         EXPECT_EQ(CnHolidayOfDate(c.year, c.month, c.day), c.name)
@@ -152,7 +186,8 @@ TEST(CnHolidayOf, ExactlyOneEveBeforeEachSpringFestival) {
     for (TDateTime value = EncodeDate(2000, 1, 1); value <= EncodeDate(2030, 12, 31); value += 1) {
         const std::optional<CnCalendar::LunarDate> lunar = DateToCnDate(value);
         ASSERT_TRUE(lunar) << platform::FormatDateISO(value);
-        if (CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, value) != "除夕") continue;
+        if (CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, lunar->IsLeap, value) != "除夕")
+            continue;
         ++eves;
         const std::optional<CnCalendar::LunarDate> next = DateToCnDate(value + 1);
         ASSERT_TRUE(next);
@@ -165,11 +200,11 @@ TEST(CnHolidayOf, ExactlyOneEveBeforeEachSpringFestival) {
 }
 
 TEST(CnHolidayOf, EveTestThatCannotConvertTomorrowGivesNothing) {
-    EXPECT_EQ(CnHolidayOf(12, 30, EncodeDate(9999, 12, 31)), "");  // tomorrow is past 9999
-    EXPECT_EQ(CnHolidayOf(12, 29, EncodeDate(2100, 12, 31)), "");  // past the engine's years
-    for (TDateTime value : kBadValues) EXPECT_EQ(CnHolidayOf(12, 30, value), "") << value;
+    EXPECT_EQ(CnHolidayOf(12, 30, false, EncodeDate(9999, 12, 31)), "");  // past 9999
+    EXPECT_EQ(CnHolidayOf(12, 29, false, EncodeDate(2100, 12, 31)), "");  // past 2100
+    for (TDateTime value : kBadValues) EXPECT_EQ(CnHolidayOf(12, 30, false, value), "") << value;
     // Named days keep their festival whatever the value.
-    EXPECT_EQ(CnHolidayOf(1, 1, kNaN), "春节");
+    EXPECT_EQ(CnHolidayOf(1, 1, false, kNaN), "春节");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,7 +12,7 @@ static_assert(FixedDayNumber(-849, 1, 21) == -310443);
 static_assert(FixedDayToSolar(577736) == SolarDate{1582, 10, 15});
 static_assert(CycleDayNumber(2000, 1, 1) == 730122);
 static_assert(DayCycleIndex(2000, 1, 1) == 54);
-static_assert(LeapMonthsThrough(1200) == 754 && LeapMonthsThrough(1500) == 863);
+static_assert(LeapMonthsThrough(1200) == 753 && LeapMonthsThrough(1500) == 863);
 static_assert(LeapMonthCode(-1) == 11 && SexagenaryIndex(9, 11) == 59);
 static_assert(ConstellationIndex(3, 21) == 0 && YearCycleIndex(2024) == 40);
 

@@ -22,9 +22,10 @@ namespace {
 using namespace CnCalendar;
 using yeartable::YearValues;
 
-// Years with unusual paths through the conversion: the lunar new year not found (13, 16, 19,
-// 1574), the reform, months renumbered inside a month (1640, 1659), the hard-wired and mended
-// corrections, leap months late in the year (2033) and the ends of the table.
+// Years with unusual paths through the conversion: the lunar new year not found (13, 16, 19),
+// a leap month after month 12 (1574), the reform, leap first months that begin in February
+// (1640, 1659), the hard-wired and mended corrections, leap months late in the year (2033) and
+// the ends of the table.
 const std::vector<int> kSpecialYears{-849, -255, 1,    13,   16,   19,   1574, 1582,
                                      1640, 1659, 1924, 2018, 2025, 2033, 2099, 2100};
 

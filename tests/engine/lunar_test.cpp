@@ -28,7 +28,7 @@ TEST(LeapMonthTable, DigitsAndDerivedCounts) {
     const struct {
         int year, count;
     } samples[] = {{-849, 0},    {-1, 311},    {0, 311},     {1, 311},
-                   {1199, 752},  {1200, 754},  {1499, 864},  {1500, 863},
+                   {1199, 752},  {1200, 753},  {1499, 863},  {1500, 863},
                    {1900, 1011}, {2000, 1047}, {2023, 1056}, {2100, 1084}};
     for (const auto& s : samples) EXPECT_EQ(LeapMonthsThrough(s.year), s.count) << s.year;
     EXPECT_EQ(LeapMonthCounts.front(), 0);
@@ -80,10 +80,26 @@ const LunarCase kLunarCases[] = {
     {{1582, 10, 4}, {1582, 9, 18, false}},
     {{1582, 10, 15}, {1582, 9, 19, false}},
     {{1, 1, 1}, {0, 11, 19, false}},
-    // 1574 has its leap month after month 12; its lunar new year is never found.
-    {{1574, 1, 23}, {1574, 12, 1, true}},
+    // The years 1200 to 1499 are numbered like their neighbours: 1368-01-23, the first day
+    // of the Hongwu era, is the fourth day of the first month.
+    {{1368, 1, 22}, {1368, 1, 3, false}},
+    {{1368, 1, 23}, {1368, 1, 4, false}},
+    {{1350, 2, 6}, {1349, 12, 29, false}},
+    {{1350, 2, 7}, {1350, 1, 1, false}},
+    // Years whose leap month follows month 12 ("c"): the year still opens with its first
+    // month, and the January and February after it hold its twelfth and leap twelfth months.
+    {{1574, 1, 22}, {1573, 12, 30, false}},
+    {{1574, 1, 23}, {1574, 1, 1, false}},
     {{1574, 2, 21}, {1574, 2, 1, false}},
-    {{1574, 1, 22}, {1574, 12, 30, false}},
+    {{1536, 1, 23}, {1536, 1, 1, false}},
+    {{1536, 2, 6}, {1536, 1, 15, false}},
+    {{1537, 1, 11}, {1536, 12, 30, false}},
+    {{1537, 1, 12}, {1536, 12, 1, true}},
+    {{1537, 2, 9}, {1536, 12, 29, true}},
+    {{1537, 2, 10}, {1537, 1, 1, false}},
+    // A leap first month that begins in February.
+    {{1640, 2, 21}, {1640, 1, 30, false}},
+    {{1640, 2, 22}, {1640, 1, 1, true}},
 };
 
 TEST(SolarToLunar, KnownDates) {
@@ -131,13 +147,43 @@ TEST(LunarToSolar, FindsFirstDaysOfMonths) {
     EXPECT_EQ(LunarToSolar(2024, 1, 1, false), (SolarDate{2024, 2, 10}));
 }
 
+// Lunar new years (Julian dates) across and just outside the years 1200 to 1499, whose leap
+// months are counted like those of every other year.
+TEST(LunarToSolar, LunarNewYearsFrom1200To1499) {
+    const struct {
+        int year;
+        SolarDate newYear;
+    } cases[] = {{1199, {1199, 1, 28}}, {1200, {1200, 1, 18}}, {1250, {1250, 2, 3}},
+                 {1300, {1300, 1, 23}}, {1350, {1350, 2, 7}},  {1368, {1368, 1, 20}},
+                 {1400, {1400, 1, 26}}, {1450, {1450, 1, 14}}, {1499, {1499, 2, 10}},
+                 {1500, {1500, 1, 31}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LunarToSolar(c.year, 1, 1, false), c.newYear) << c.year;
+        EXPECT_EQ(SolarToLunar(c.newYear.Year, c.newYear.Month, c.newYear.Day),
+                  (LunarDate{c.year, 1, 1, false}))
+            << c.year;
+    }
+}
+
+// The winter solstice falls in the eleventh month (or a leap eleventh month) in every year of
+// 1200 to 1499 and of the years around them.
+TEST(SolarToLunar, WinterSolsticeFallsInTheEleventhMonth) {
+    for (int year = 1150; year <= 1550; ++year) {
+        const std::optional<SolarTermMoment> solstice = SolarTermDate(year, 23);
+        ASSERT_TRUE(solstice) << year;
+        const std::optional<LunarDate> lunar = SolarToLunar(year, solstice->Month, solstice->Day);
+        ASSERT_TRUE(lunar) << year;
+        EXPECT_EQ(lunar->LunarMonth, 11) << year << ' ' << *lunar;
+    }
+}
+
 TEST(LunarToSolar, ReportsWhatItCannotFind) {
     // A leap flag for a month that is not the year's leap month.
     EXPECT_EQ(LunarToSolar(2023, 3, 1, true), std::nullopt);
     EXPECT_EQ(LunarToSolar(2024, 1, 1, true), std::nullopt);
-    // The first month of 13, 16 and 19 begins in December of the year before, and lunar 1574
-    // has its leap month after month 12: the search misses their first days.
-    for (const int year : {13, 16, 19, 1574})
+    // The first month of 13, 16 and 19 begins in December of the year before: the search
+    // misses their first days.
+    for (const int year : {13, 16, 19})
         EXPECT_EQ(LunarToSolar(year, 1, 1, false), std::nullopt) << year;
     // Probes before AD 1 have no day number, probes after 2100 no lunar date.
     EXPECT_EQ(LunarToSolar(0, 1, 1, false), std::nullopt);
@@ -148,17 +194,20 @@ TEST(LunarToSolar, ReportsWhatItCannotFind) {
     EXPECT_EQ(LunarToSolar(2023, 1, 31, false), std::nullopt);
 }
 
-// Among AD 1 to 1582 the lunar new year is missed in 59 years: 13, 16, 19 and the 56 years
-// from 37 to 1574 whose digit is "c"; from 1583 on it is always found.
+// From AD 1 to 2100 the lunar new year is found in every year but 13, 16 and 19, also in the
+// years whose leap month follows month 12.
 TEST(LunarToSolar, LunarNewYearsThatAreMissed) {
     std::vector<int> missed;
     for (int year = 1; year <= 2100; ++year)
         if (!LunarToSolar(year, 1, 1, false)) missed.push_back(year);
-    std::vector<int> expected{13, 16, 19};
-    for (int year = 37; year <= 1574; ++year)
-        if (LeapMonthCode(year) == 12) expected.push_back(year);
-    EXPECT_EQ(expected.size(), 59u);
-    EXPECT_EQ(missed, expected);
+    EXPECT_EQ(missed, (std::vector<int>{13, 16, 19}));
+    int leapTwelfthYears = 0;
+    for (int year = 1; year <= 2100; ++year) {
+        if (LeapMonthCode(year) != 12) continue;
+        ++leapTwelfthYears;
+        EXPECT_TRUE(LunarToSolar(year, 12, 1, true)) << year;
+    }
+    EXPECT_EQ(leapTwelfthYears, 56);
 }
 
 TEST(CompareLunarDates, LeapMonthFollowsItsPlainMonth) {

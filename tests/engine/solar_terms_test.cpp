@@ -73,3 +73,53 @@ TEST(SolarTermDate, TermsFallInTheirOwnMonthFrom1583) {
 }
 
 }  // namespace
+
+namespace {
+
+// The term of a civil day: terms that the Julian calendar moves into the neighbouring month
+// or year, the reform year, and moments in the last half minute of a day.
+TEST(SolarTermOnDay, KnownDays) {
+    const struct {
+        SolarDate date;
+        std::optional<DaySolarTerm> expected;
+    } cases[] = {
+        {{2023, 2, 4}, DaySolarTerm{2023, 2, 10, 34}},
+        {{2023, 12, 22}, DaySolarTerm{2023, 23, 11, 24}},
+        {{2023, 12, 21}, std::nullopt},
+        // Rounded to 23:60 by the formula's minute: still the same day, shown as 23:59.
+        {{2020, 12, 6}, DaySolarTerm{2020, 22, 23, 59}},
+        {{2020, 12, 7}, std::nullopt},
+        {{-841, 2, 11}, DaySolarTerm{-841, 2, 18, 0}},  // 17:60 carries into the hour
+        // Terms of the next year in December, of the year before in January.
+        {{1581, 12, 26}, DaySolarTerm{1582, 0, 21, 17}},
+        {{836, 12, 31}, DaySolarTerm{837, 0, 23, 45}},
+        {{837, 1, 1}, std::nullopt},
+        // Terms on the last day of a month.
+        {{649, 1, 31}, DaySolarTerm{649, 2, 23, 32}},
+        {{888, 2, 29}, DaySolarTerm{888, 4, 23, 44}},
+        {{828, 3, 31}, DaySolarTerm{828, 6, 23, 55}},
+        // 1582: after the reform the terms fall on their Gregorian days.
+        {{1582, 10, 24}, DaySolarTerm{1582, 19, 3, 4}},
+        {{1582, 11, 8}, DaySolarTerm{1582, 20, 1, 43}},
+        {{1582, 11, 22}, DaySolarTerm{1582, 21, 22, 6}},
+        {{1582, 12, 7}, DaySolarTerm{1582, 22, 16, 34}},
+        {{1582, 12, 22}, DaySolarTerm{1582, 23, 10, 2}},
+        {{1582, 12, 12}, std::nullopt},
+        {{1582, 10, 10}, std::nullopt},  // in the reform gap
+        {{2023, 13, 1}, std::nullopt},
+        {{2023, 0, 5}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SolarTermOnDay(c.date.Year, c.date.Month, c.date.Day), c.expected) << c.date;
+}
+
+TEST(SolarTermOnDay, ExtremeArguments) {
+    for (const int v : {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX}) {
+        (void)SolarTermOnDay(v, 1, 1);
+        (void)SolarTermOnDay(v, 12, 31);
+        (void)SolarTermOnDay(2023, v, 1);
+        (void)SolarTermOnDay(2023, 12, v);
+    }
+}
+
+}  // namespace

@@ -24,7 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cal.Calculate(value);
         ChnCalendarUse::SolarTermOf(value);
         ChnCalendarUse::HolidayOf(in.TakeInt(), value);
-        ChnCalendarUse::CnHolidayOf(in.TakeInt(), in.TakeInt(), value);
+        {
+            const int lunarMonth = in.TakeInt();
+            const int lunarDay = in.TakeInt();
+            ChnCalendarUse::CnHolidayOf(lunarMonth, lunarDay, in.TakeInt() % 2 != 0, value);
+        }
         ChnCalendarUse::DateToCnDate(value);
         ChnCalendarUse::EraTextOf(in.TakeInt());
     }

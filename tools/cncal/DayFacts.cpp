@@ -32,13 +32,9 @@ constexpr int kNotEveStandIn[3] = {2023, 1, 20};
 }  // namespace
 
 std::string SolarTermOnDate(CivilDate date) {
-    // Month m holds the terms 2(m-1) and 2(m-1)+1 of the engine's count from 小寒.
-    for (int k = 2 * (date.month - 1); k <= 2 * (date.month - 1) + 1; ++k) {
-        const std::optional<cc::SolarTermMoment> moment = cc::SolarTermDate(date.year, k);
-        if (moment && moment->Month == date.month && moment->Day == date.day)
-            return cc::SolarTermName((k + 22) % 24);
-    }
-    return {};
+    const std::optional<cc::DaySolarTerm> term =
+        cc::SolarTermOnDay(date.year, date.month, date.day);
+    return term ? cc::SolarTermName((term->Term + 22) % 24) : std::string();
 }
 
 std::string LunarMonthText(int lunarMonth, bool isLeap) {
@@ -71,9 +67,8 @@ DayFacts DayCalculator::Compute(CivilDate date) {
     // The date-time of this year, month and day, where one exists (AD 1..9999, and not the
     // Julian leap days that the Gregorian calendar lacks).
     const std::optional<platform::TDateTime> dateTime = platform::TryEncodeDate(y, m, d);
-    // The day information's rule where a date-time exists; the same rule on the civil date
-    // where none does.
-    f.solarTerm = dateTime ? cu::SolarTermOf(*dateTime) : SolarTermOnDate(date);
+    // The term is looked up on the civil date itself, as the day information does.
+    f.solarTerm = SolarTermOnDate(date);
     f.holiday = cu::HolidayOf(d, dateTime ? *dateTime : MonthDateTime(y, m));
 
     if (f.lunar) {
@@ -99,7 +94,8 @@ DayFacts DayCalculator::Compute(CivilDate date) {
             const int* standIn = eve ? kEveStandIn : kNotEveStandIn;
             festivalDateTime = platform::EncodeDate(standIn[0], standIn[1], standIn[2]);
         }
-        f.cnHoliday = cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, festivalDateTime);
+        f.cnHoliday =
+            cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap, festivalDateTime);
     }
     f.eraText = EraTextFor(y);
     return f;

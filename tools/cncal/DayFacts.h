@@ -45,8 +45,7 @@ private:
     std::unordered_map<int, std::string> eraTexts_;
 };
 
-// Name of the solar term that falls on a civil date, by the rule the day information uses:
-// the two terms of the date's month, matched on month and day.
+// Name of the solar term whose moment falls on a civil date (the engine's SolarTermOnDay).
 std::string SolarTermOnDate(CivilDate date);
 
 // Lunar month text: "闰" + name for a leap month, name + "月" otherwise.

@@ -256,13 +256,11 @@ void AppendIcsEvents(std::string& out, const DayFacts& f) {
     add(f.holiday, "festival", "公历节日", {});
     std::string termTime;
     if (!f.solarTerm.empty()) {
-        for (int k = 2 * (f.date.month - 1); k <= 2 * (f.date.month - 1) + 1; ++k) {
-            const std::optional<cc::SolarTermMoment> m = cc::SolarTermDate(f.date.year, k);
-            if (!m || m->Month != f.date.month || m->Day != f.date.day) continue;
-            // The minute is rounded without carrying; show 16:60 as 17:00.
-            const int minutes = m->Hour * 60 + m->Minute;
+        const std::optional<cc::DaySolarTerm> term =
+            cc::SolarTermOnDay(f.date.year, f.date.month, f.date.day);
+        if (term) {
             char buf[64];
-            std::snprintf(buf, sizeof buf, "交节 %02d:%02d (北京时间)", minutes / 60, minutes % 60);
+            std::snprintf(buf, sizeof buf, "交节 %02d:%02d (北京时间)", term->Hour, term->Minute);
             termTime = buf;
         }
     }
