@@ -43,6 +43,9 @@ SolarTermMoment SplitTermTime(int year, const TermTime& time) noexcept;
 // As CnCalendar::SolarTermDate, from the formula.
 std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept;
 
+// As CnCalendar::SolarTermOnDay, with every term from the formula.
+std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcept;
+
 // (Year, term number N) -> Floor of the formula's moment: the day of the year of the term.
 std::int64_t TermDay(int year, int n) noexcept;
 

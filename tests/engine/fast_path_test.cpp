@@ -143,7 +143,8 @@ TEST_F(FastPath, EveryTableEntryDecodesToTheValuesOfTheFormulas) {
     EXPECT_LE(sizeof yeartable::kYearTable, 256u * 1024u);
 }
 
-// Lunar day, month, date with its year, year and month cycles: every day from -849 to 2100.
+// Lunar day, month, date with its year, year and month cycles, the term of the day: every day
+// from -849 to 2100.
 TEST_F(FastPath, SameLunarDatesAndCyclesAsTheFormulasOnEveryDay) {
     const auto termDay = [](int year, int n) { return TermDayOf(year, n); };
     for (int year = kFirstLunarYear; year <= kLastLunarYear; ++year) {
@@ -167,6 +168,9 @@ TEST_F(FastPath, SameLunarDatesAndCyclesAsTheFormulasOnEveryDay) {
                 direct::ToSolarTermMonth(year, d.Month, d.Day, termDay);
             ASSERT_EQ(ToSolarTermMonth(year, d.Month, d.Day), termMonth) << d;
             ASSERT_EQ(MonthCycleIndex(year, d.Month, d.Day), direct::MonthCycleIndexOf(termMonth))
+                << d;
+            ASSERT_EQ(SolarTermOnDay(year, d.Month, d.Day),
+                      direct::SolarTermOnDay(year, d.Month, d.Day))
                 << d;
         }
     }
