@@ -437,6 +437,18 @@ constexpr std::array<int, 2949> DeriveLeapMonthCounts() {
 // Leap months counted from -849 through each year (years -849..-1 then 1..2100).
 inline constexpr std::array<int, 2949> LeapMonthCounts = detail::DeriveLeapMonthCounts();
 
+namespace detail {
+// The digits of LeapMonthDigits as numbers, read once at compile time.
+constexpr std::array<std::int8_t, LeapMonthDigits.size()> DeriveLeapMonthCodes() {
+    std::array<std::int8_t, LeapMonthDigits.size()> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::int8_t>(LeapDigitValue(LeapMonthDigits[i]));
+    return out;
+}
+inline constexpr std::array<std::int8_t, LeapMonthDigits.size()> kLeapMonthCodes =
+    DeriveLeapMonthCodes();
+}  // namespace detail
+
 struct LunarDate {
     int LunarYear = 0;
     int LunarMonth = 0;   // [1, 12]
@@ -464,8 +476,7 @@ constexpr int LeapMonthsThrough(int year) noexcept {
 // Year -> the year's leap-month digit as a number 0..12; -1 outside -849..2100.
 constexpr int LeapMonthCode(int year) noexcept {
     if (year < kFirstLunarYear || year > kLastLunarYear) return -1;
-    return detail::LeapDigitValue(
-        LeapMonthDigits[static_cast<std::size_t>(year - kFirstLunarYear)]);
+    return detail::kLeapMonthCodes[static_cast<std::size_t>(year - kFirstLunarYear)];
 }
 
 // Year -> month 1..12 after which the year's leap month comes, 0 for none or outside -849..2100.
