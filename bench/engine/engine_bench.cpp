@@ -1,7 +1,9 @@
 // Speed of the engine's conversions.
 //
-// SolarToLunar is timed per call over every day of a year, after one call has filled that
-// year's memo; the direct evaluation (no memo) shows what the memo saves.
+// The conversions read their per-year values from the generated table: SolarToLunar is timed
+// over every day of a year in order (as a month view asks) and over random dates of the whole
+// range (as a library caller does); the direct evaluation, which computes the year's values
+// afresh on each call, shows what the table saves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ std::vector<SolarDate> DaysOfYear(int year) {
 void BM_SolarToLunar_YearWalk(benchmark::State& state) {
     const int year = static_cast<int>(state.range(0));
     const std::vector<SolarDate> days = DaysOfYear(year);
-    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // the first call of the year
+    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // warms the year's table entry
     std::size_t i = 0;
     for (auto _ : state) {
         const SolarDate& d = days[i];
@@ -47,7 +49,7 @@ void BM_SolarToLunar_MedianDayOfYear(benchmark::State& state) {
     constexpr int kBatch = 32;
     const int year = static_cast<int>(state.range(0));
     const std::vector<SolarDate> days = DaysOfYear(year);
-    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // the first call of the year
+    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // warms the year's table entry
     std::vector<double> perCall(days.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < days.size(); ++i) {
@@ -74,7 +76,7 @@ BENCHMARK(BM_SolarToLunar_MedianDayOfYear)
     ->Iterations(10)  // each iteration walks the whole year; the manual time is only the median
     ->Unit(benchmark::kNanosecond);
 
-// The first call of a year: the new moons and the lunar new year are computed afresh.
+// One call in each year in turn: every call asks for another year.
 void BM_SolarToLunar_FirstCallOfYear(benchmark::State& state) {
     int year = 1;
     for (auto _ : state) {
