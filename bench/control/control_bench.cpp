@@ -13,7 +13,7 @@ namespace {
 // One rebuild per iteration: the months step through 2009..2010, and the years 1..2100 in
 // random-like strides for the second case.
 void BM_MonthRebuild(benchmark::State& state) {
-    TChnCalendar calendar;
+    chncal::TChnCalendar calendar;
     calendar.resize(400, 300);
     const bool spread = state.range(0) != 0;
     int month = 0;
