@@ -109,7 +109,11 @@ std::string FormatDateISO(TDateTime value) {
 std::string IntToStr(long long value) { return std::to_string(value); }
 
 std::optional<int> StrToInt(std::string_view text) noexcept {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // One optional sign, then digits only: from_chars would take the "-" of "+-5" as well.
+    const std::string_view digits =
+        !text.empty() && (text.front() == '+' || text.front() == '-') ? text.substr(1) : text;
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+    if (text.front() == '+') text.remove_prefix(1);
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;

@@ -14,8 +14,9 @@ QColor ToQColor(TColor color) {
             case 13: return palette.color(QPalette::Active, QPalette::Highlight);
             case 14: return palette.color(QPalette::Active, QPalette::HighlightedText);
             case 15: return palette.color(QPalette::Active, QPalette::Button);
-            // Inactive caption text: a light grey on the usual desktop themes.
-            case 19: return QColor(0xC0, 0xC0, 0xC0);
+            // Inactive caption text: a light grey on light desktops, a dark grey under a dark
+            // palette, always apart from the window text drawn on it.
+            case 19: return palette.color(QPalette::Active, QPalette::Midlight);
             default: return palette.color(QPalette::Active, QPalette::WindowText);
         }
     }

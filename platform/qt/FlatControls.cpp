@@ -97,6 +97,8 @@ void TFlatEdit::Restyle() {
 TFlatComboBox::TFlatComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Typed text stands as typed: no completion from the items ("三" must not become "三字").
+    setCompleter(nullptr);
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     // A plain list view, so the rows take the delegate's height whatever the desktop style.
     setView(new QListView(this));

@@ -2,8 +2,13 @@
 // window closing, the list box's row drawing and the flat combo box's item handling.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPalette>
 #include <QTimer>
 
 #include "QtPrinters.h"
@@ -216,6 +221,25 @@ TEST_F(ListBoxDrawing, LinesReadBackAndOutOfRangeIsEmpty) {
     EXPECT_EQ(list.Line(0), QString());
 }
 
+// The list's colour, clInactiveCaptionText, comes from the palette like the other system
+// colours: the window text drawn on it stays readable under a light and under a dark palette.
+TEST(SystemColours, InactiveCaptionTextFollowsThePalette) {
+    const QPalette saved = QApplication::palette();
+    QPalette light(QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::WindowText, Qt::black);
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x23, 0x23, 0x23));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    for (const QPalette& palette : {light, dark}) {
+        QApplication::setPalette(palette);
+        const QColor list = platform::ToQColor(platform::clInactiveCaptionText);
+        const QColor text = platform::ToQColor(platform::clWindowText);
+        EXPECT_EQ(list, palette.color(QPalette::Active, QPalette::Midlight));
+        EXPECT_GT(std::abs(list.lightness() - text.lightness()), 100)
+            << qPrintable(list.name()) << " under " << qPrintable(text.name());
+    }
+    QApplication::setPalette(saved);
+}
+
 // ---- flat combo box
 
 TEST(FlatComboBox, AddingItemsKeepsTheTextAndSelectsNothing) {
@@ -245,6 +269,28 @@ TEST(FlatComboBox, TypedTextIsReadExactly) {
         box.SetText(text);
         EXPECT_EQ(box.Text(), text);
     }
+}
+
+// Typing the first character of an item leaves that character alone, whether it comes as a
+// key press or from an input method: no item completes it.
+TEST(FlatComboBox, TypedTextIsNotCompleted) {
+    platform::TFlatComboBox box;
+    for (const char* item : {"二字", "三字", "四字"}) box.AddItem(QString::fromUtf8(item));
+    box.show();
+    QApplication::processEvents();
+    for (const QString& typed :
+         {QStringLiteral("三"), QStringLiteral("二"), QStringLiteral("四")}) {
+        box.SetText(QString());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, typed);
+        QApplication::sendEvent(box.lineEdit(), &press);
+        EXPECT_EQ(box.Text(), typed);
+        box.SetText(QString());
+        QInputMethodEvent commit;
+        commit.setCommitString(typed);
+        QApplication::sendEvent(box.lineEdit(), &commit);
+        EXPECT_EQ(box.Text(), typed);
+    }
+    EXPECT_EQ(box.ItemIndex(), -1);
 }
 
 TEST(FlatEdit, LongTextsAreKeptWhole) {

@@ -116,6 +116,44 @@ TEST(SolarToLunar, KnownDates) {
     }
 }
 
+// The month count is offset by the historical periods of the calendar; each offset changes at
+// its year, and the years either side of every change are pinned here (the months of 1 March,
+// 1 July and 1 November, negative for a leap month).
+TEST(LunarMonthOf, PeriodOffsetsChangeAtTheirYears) {
+    const struct {
+        int year, march, july, november;
+    } cases[] = {
+        {-723, 3, 7, 11}, {-722, 3, 7, 11},  {-721, 2, 6, 10}, {-257, 4, 8, 12},
+        {-256, 4, 9, 1},  {-255, 3, 7, 10},  {-254, 1, 5, 9},  {8, -1, 5, 9},
+        {9, 2, 6, 10},    {23, 2, 6, 10},    {24, 2, -5, 9},   {236, -1, 5, 9},
+        {237, 1, 5, 9},   {238, 2, 7, -10},  {239, 2, 6, 10},  {240, 2, 6, 11},
+        {241, 2, 6, 9},   {242, 1, 5, 9},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LunarMonthOf(c.year, 3, 1), c.march) << c.year;
+        EXPECT_EQ(LunarMonthOf(c.year, 7, 1), c.july) << c.year;
+        EXPECT_EQ(LunarMonthOf(c.year, 11, 1), c.november) << c.year;
+    }
+}
+
+// New moons that the series puts within seconds of midnight (Beijing time): the smallest
+// change to one of its constants moves the first day of the month to the day before.
+TEST(LunarDayOf, NewMoonsAtMidnight) {
+    const struct {
+        SolarDate firstDay;
+        int dayBefore;  // lunar day of the day before: 29 or 30
+    } cases[] = {
+        {{952, 10, 22}, 30}, {{651, 9, 20}, 29}, {{988, 3, 20}, 29}, {{354, 11, 1}, 29},
+        {{149, 5, 25}, 30},  {{1630, 4, 12}, 29}, {{1780, 7, 31}, 29}, {{985, 12, 14}, 29},
+        {{1119, 7, 10}, 30}, {{204, 2, 18}, 29}, {{246, 7, 1}, 30},
+    };
+    for (const auto& c : cases) {
+        const SolarDate& d = c.firstDay;
+        EXPECT_EQ(LunarDayOf(d.Year, d.Month, d.Day), 1) << d;
+        EXPECT_EQ(LunarDayOf(d.Year, d.Month, d.Day - 1), c.dayBefore) << d;
+    }
+}
+
 TEST(SolarToLunar, YearsOutsideTheTableFail) {
     for (const SolarDate d : {SolarDate{2101, 1, 1}, SolarDate{-850, 6, 1}, SolarDate{-850, 12, 31},
                               SolarDate{INT_MAX, 1, 1}, SolarDate{INT_MIN, 1, 1}}) {

@@ -116,4 +116,17 @@ TEST(ConstellationIndex, SignBoundaries) {
     EXPECT_EQ(ConstellationName(ConstellationIndex(3, 21)), "白羊");
 }
 
+// The first day of every sign, and the day before it, which still belongs to the sign before.
+TEST(ConstellationIndex, FirstDayOfEverySign) {
+    const struct {
+        int month, firstDay, index;
+    } signs[] = {{1, 20, 10}, {2, 19, 11}, {3, 21, 0},  {4, 21, 1},  {5, 21, 2},  {6, 22, 3},
+                 {7, 23, 4},  {8, 23, 5},  {9, 23, 6},  {10, 23, 7}, {11, 23, 8}, {12, 22, 9}};
+    for (const auto& s : signs) {
+        EXPECT_EQ(ConstellationIndex(s.month, s.firstDay), s.index) << s.month << '/' << s.firstDay;
+        EXPECT_EQ(ConstellationIndex(s.month, s.firstDay - 1), (s.index + 11) % 12)
+            << s.month << '/' << s.firstDay - 1;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -117,6 +118,13 @@ TEST(DateTime, DecimalText) {
     EXPECT_EQ(StrToInt("12a"), std::nullopt);
     EXPECT_EQ(StrToInt(" 12"), std::nullopt);
     EXPECT_EQ(StrToInt("99999999999"), std::nullopt);
+    // One optional sign and at least one digit, nothing else.
+    EXPECT_EQ(StrToInt("+5"), 5);
+    EXPECT_EQ(StrToInt("-0"), 0);
+    EXPECT_EQ(StrToInt("-2147483648"), INT_MIN);
+    EXPECT_EQ(StrToInt("+2147483647"), INT_MAX);
+    for (const char* text : {"+-5", "-+5", "--5", "++5", "+", "-", "5-", "+ 5", "2147483648"})
+        EXPECT_EQ(StrToInt(text), std::nullopt) << text;
 }
 
 }  // namespace
