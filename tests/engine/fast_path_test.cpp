@@ -17,6 +17,22 @@
 #include "calendar/engine/LunarDirect.h"
 #include "calendar/engine/YearTableGenerator.h"
 
+namespace CnCalendar::yeartable {
+// Readable failure messages: the new moons, the lunar new year and the terms of a year.
+inline void PrintTo(const YearValues& v, std::ostream* os) {
+    *os << "moons";
+    for (const std::int64_t moon : v.Moons) *os << ' ' << moon;
+    *os << "; new year ";
+    if (v.NewYear)
+        *os << *v.NewYear;
+    else
+        *os << "none";
+    *os << "; terms";
+    for (const direct::TermTime& t : v.Terms)
+        *os << ' ' << t.DayOfYear << '/' << t.Hour << ':' << t.Minute;
+}
+}  // namespace CnCalendar::yeartable
+
 namespace {
 
 using namespace CnCalendar;
