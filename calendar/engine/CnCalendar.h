@@ -266,18 +266,39 @@ constexpr std::int64_t FixedDayNumber(int year, int month, int day) noexcept {
 }
 
 namespace detail {
+// Month 1..12 of each day of the year 0..366 in a common year (index 0) and a leap year
+// (index 1): day 0 reads month 1, day 366 of a common year month 12.
+constexpr std::array<std::array<std::uint8_t, 367>, 2> DeriveMonthOfDayOfYear() {
+    std::array<std::array<std::uint8_t, 367>, 2> out{};
+    for (int leap = 0; leap < 2; ++leap) {
+        int month = 1;
+        int monthEnd = 31;  // day of the year on which the month ends
+        for (int d = 0; d <= 366; ++d) {
+            if (d > monthEnd && month < 12) {
+                ++month;
+                monthEnd += month == 2 ? 28 + leap : month == 4 || month == 6 || month == 9 ||
+                                                             month == 11
+                                                         ? 30
+                                                         : 31;
+            }
+            out[static_cast<std::size_t>(leap)][static_cast<std::size_t>(d)] =
+                static_cast<std::uint8_t>(month);
+        }
+    }
+    return out;
+}
+inline constexpr std::array<std::array<std::uint8_t, 367>, 2> kMonthOfDayOfYear =
+    DeriveMonthOfDayOfYear();
+
 // Day of year 1..366 -> the date in that year by the engine's month lengths.
 constexpr SolarDate SplitDayOfYear(int year, std::int64_t dayOfYear) noexcept {
     constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
                                               212, 243, 273, 304, 334, 365};  // common year
     const int leapDay = IsSolarLeapYear(year) ? 1 : 0;
-    const auto daysBefore = [&](int month) {  // days of the year before the month 1..12
-        return kDaysBefore[static_cast<std::size_t>(month - 1)] + (month > 2 ? leapDay : 0);
-    };
-    // Months have at most 31 days, so the month is at least this guess, and at most two more.
-    int month = static_cast<int>((dayOfYear - 1) / 31) + 1;  // [1, 12]
-    while (month < 12 && dayOfYear > daysBefore(month + 1)) ++month;
-    return SolarDate{year, month, static_cast<int>(dayOfYear - daysBefore(month))};
+    const int month = kMonthOfDayOfYear[static_cast<std::size_t>(leapDay)]
+                                       [static_cast<std::size_t>(dayOfYear)];
+    const int before = kDaysBefore[static_cast<std::size_t>(month - 1)] + (month > 2 ? leapDay : 0);
+    return SolarDate{year, month, static_cast<int>(dayOfYear - before)};
 }
 }  // namespace detail
 
