@@ -42,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FixedDayToSolar(static_cast<std::int64_t>(a) * 1000 + b);
         SolarTermDayOfYear(a, b);
         SolarTermDate(a, b);
+        if (const auto term = SolarTermOnDay(a, b, c)) {
+            Check(term->Term >= 0 && term->Term <= 23);
+            Check(term->Hour * 60 + term->Minute < 24 * 60);
+        }
         LunarDayOf(a, b, c);
         LunarMonthOf(a, b, c);
         SolarToLunarMonthDay(a, b, c);

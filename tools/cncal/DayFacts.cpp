@@ -67,8 +67,9 @@ DayFacts DayCalculator::Compute(CivilDate date) {
     // The date-time of this year, month and day, where one exists (AD 1..9999, and not the
     // Julian leap days that the Gregorian calendar lacks).
     const std::optional<platform::TDateTime> dateTime = platform::TryEncodeDate(y, m, d);
-    // The term is looked up on the civil date itself, as the day information does.
-    f.solarTerm = SolarTermOnDate(date);
+    // The day information's rule where a date-time exists; the same rule on the civil date
+    // where none does.
+    f.solarTerm = dateTime ? cu::SolarTermOf(*dateTime) : SolarTermOnDate(date);
     f.holiday = cu::HolidayOf(d, dateTime ? *dateTime : MonthDateTime(y, m));
 
     if (f.lunar) {
