@@ -176,12 +176,14 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
 
 namespace {
 
-// Lunar month and day of a date in the year of entry, whose fixed day number is fixedDay.
-std::optional<LunarMonthDay> MonthDayFromTable(const yeartable::YearEntry& entry, int year,
+// Lunar month and day of a date in the year of entry and count, whose fixed day number is
+// fixedDay.
+std::optional<LunarMonthDay> MonthDayFromTable(const yeartable::YearEntry& entry,
+                                               const direct::YearMonthCount& count, int year,
                                                int month, int day, i64 fixedDay) noexcept {
     const int lunarDay = direct::CorrectedLunarDay(yeartable::DayAfterNewMoon(entry, fixedDay),
                                                    year, month, day);
-    return direct::MonthDayOfLunarDay(lunarDay, year, month, day, fixedDay);
+    return direct::MonthDayOfLunarDay(lunarDay, count, month, day, fixedDay);
 }
 
 }  // namespace
@@ -200,14 +202,15 @@ int LunarMonthOf(int year, int month, int day) noexcept {
 std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept {
     const yeartable::YearEntry* entry = yeartable::Find(year);
     if (!entry) return std::nullopt;  // the conversion covers the table's years only
-    return MonthDayFromTable(*entry, year, month, day, FixedDayNumber(year, month, day));
+    return MonthDayFromTable(*entry, direct::MonthCountOfYear(year), year, month, day,
+                             FixedDayNumber(year, month, day));
 }
 
 std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
     const yeartable::YearEntry* entry = yeartable::Find(year);
     if (!entry) return std::nullopt;
-    const std::optional<LunarMonthDay> md =
-        MonthDayFromTable(*entry, year, month, day, FixedDayNumber(year, month, day));
+    const std::optional<LunarMonthDay> md = MonthDayFromTable(
+        *entry, direct::MonthCountOfYear(year), year, month, day, FixedDayNumber(year, month, day));
     if (!md) return std::nullopt;
     return direct::WithLunarYear(*md, yeartable::NewYear(*entry, year), year, month, day);
 }
@@ -220,14 +223,16 @@ std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDa
     const yeartable::YearEntry* entry = yeartable::Find(lunarYear);
     if (!entry) return direct::BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap, anyYear);
     // The probes lie in the solar years lunarYear and lunarYear + 1 and come with their day
-    // numbers.
+    // numbers; the parts of the month count of those two years are worked out once.
     const yeartable::YearEntry* nextEntry = yeartable::Find(lunarYear + 1);
+    const direct::YearMonthCount count = direct::MonthCountOfYear(lunarYear);
+    const direct::YearMonthCount nextCount = direct::MonthCountOfYear(lunarYear + 1);
     return direct::BisectLunarDate(
         lunarYear, lunarMonth, lunarDay, isLeap, [&](const SolarDate& d, i64 fixedDay) {
             if (d.Year == lunarYear)
-                return MonthDayFromTable(*entry, d.Year, d.Month, d.Day, fixedDay);
+                return MonthDayFromTable(*entry, count, d.Year, d.Month, d.Day, fixedDay);
             if (nextEntry && d.Year == lunarYear + 1)
-                return MonthDayFromTable(*nextEntry, d.Year, d.Month, d.Day, fixedDay);
+                return MonthDayFromTable(*nextEntry, nextCount, d.Year, d.Month, d.Day, fixedDay);
             return anyYear(d, fixedDay);
         });
 }

@@ -47,27 +47,37 @@ i64 RoundedLunations(i64 days) noexcept {
 }
 
 int MonthOfDay(int year, int month, int day, int e) noexcept {
-    return MonthOfDay(year, month, day, e, FixedDayNumber(year, month, day));
+    return MonthOfDay(MonthCountOfYear(year), month, day, e, FixedDayNumber(year, month, day));
+}
+
+int MonthOfDay(int year, int month, int day, int e, i64 fixedDay) noexcept {
+    return MonthOfDay(MonthCountOfYear(year), month, day, e, fixedDay);
+}
+
+YearMonthCount MonthCountOfYear(int year) noexcept {
+    i64 offset = -i64{LeapMonthsThrough(year)};
+    // Periods in which the table and the lunation count were calibrated against each other.
+    if (year <= 240) offset += 1;
+    if (year <= 237) offset -= 1;
+    if (year < 24) offset += 1;
+    if (year < 9) offset -= 1;
+    if (year <= -255) offset += 1;
+    if (year <= -256) offset += 2;
+    if (year <= -722) offset += 1;
+    offset -= 3;
+    return YearMonthCount{offset, year == INT_MIN ? -1 : LeapMonthCode(year - 1),
+                          LeapMonthCode(year)};
 }
 
 // Lunar month of a solar date whose lunar day is e: 1..12, negated for a leap month.
-int MonthOfDay(int year, int month, int day, int e, i64 fixedDay) noexcept {
-    const i64 leapMonthsSoFar = LeapMonthsThrough(year);
-    // Lunations from the epoch to the day before the first day of the current lunar month.
-    i64 n = RoundedLunations(fixedDay - kLunationEpoch - e) - leapMonthsSoFar;
-    // Periods in which the table and the lunation count were calibrated against each other.
-    if (year <= 240) n += 1;
-    if (year <= 237) n -= 1;
-    if (year < 24) n += 1;
-    if (year < 9) n -= 1;
-    if (year <= -255) n += 1;
-    if (year <= -256) n += 2;
-    if (year <= -722) n += 1;
-    n -= 3;
+int MonthOfDay(const YearMonthCount& count, int month, int day, int e, i64 fixedDay) noexcept {
+    // Lunations from the epoch to the day before the first day of the current lunar month, less
+    // the leap months so far.
+    const i64 n = RoundedLunations(fixedDay - kLunationEpoch - e) + count.Offset;
     const int m = static_cast<int>(n % 12) + 1;  // [1, 12] for the supported years
 
-    const int before = year == INT_MIN ? -1 : LeapMonthCode(year - 1);
-    const int leap = LeapMonthCode(year);
+    const int before = count.Before;
+    const int leap = count.Leap;
     // Early January can still lie in last year's leap month, which began in December.
     if (before == m && month == 1 && day < e) return -m;
     // After a year whose leap month follows its twelfth month, January and February hold that
@@ -155,12 +165,12 @@ int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day)
                              month, day);
 }
 
-std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, int year, int month, int day,
-                                                i64 fixedDay) noexcept {
+std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, const YearMonthCount& count,
+                                                int month, int day, i64 fixedDay) noexcept {
     // No new moon of the year fits the days of the 1582 reform gap (day number 0) or a day far
     // outside the year: there is no lunar date to report.
     if (lunarDay < 1) return std::nullopt;
-    const int v = MonthOfDay(year, month, day, lunarDay, fixedDay);
+    const int v = MonthOfDay(count, month, day, lunarDay, fixedDay);
     if (v == 0 || v < -12 || v > 12) return std::nullopt;
     return LunarMonthDay{std::abs(v), lunarDay, v < 0};
 }
@@ -171,7 +181,7 @@ std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int 
     const i64 fixedDay = FixedDayNumber(year, month, day);
     const int lunarDay =
         CorrectedLunarDay(DayAfterNewMoon(moons, fixedDay), year, month, day);
-    return MonthDayOfLunarDay(lunarDay, year, month, day, fixedDay);
+    return MonthDayOfLunarDay(lunarDay, MonthCountOfYear(year), month, day, fixedDay);
 }
 
 LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,

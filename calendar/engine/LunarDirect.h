@@ -74,14 +74,27 @@ int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day)
 // lunation, rounded to the nearest integer (exact for |days| up to 9 * 10^12).
 std::int64_t RoundedLunations(std::int64_t days) noexcept;
 
+// The parts of the month count of a date that depend on its year alone.
+struct YearMonthCount {
+    std::int64_t Offset = 0;  // added to the rounded lunations: leap months so far, calibration
+    int Before = -1;          // LeapMonthCode of the year before
+    int Leap = -1;            // LeapMonthCode of the year
+};
+
+// Year -> its part of the month count.
+YearMonthCount MonthCountOfYear(int year) noexcept;
+
 // (Solar date, its lunar day[, its fixed day number]) -> lunar month 1..12, negated for a leap
-// month.
+// month; the form with YearMonthCount takes the year's part of the count ready made.
 int MonthOfDay(int year, int month, int day, int lunarDay) noexcept;
 int MonthOfDay(int year, int month, int day, int lunarDay, std::int64_t fixedDay) noexcept;
+int MonthOfDay(const YearMonthCount& count, int month, int day, int lunarDay,
+               std::int64_t fixedDay) noexcept;
 
-// (Lunar day, solar date in -849..2100 with its fixed day number) -> lunar month and day;
-// nullopt when no new moon gave a lunar day.
-std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, int year, int month, int day,
+// (Lunar day, the year's part of the month count, month and day of a solar date in -849..2100
+// with its fixed day number) -> lunar month and day; nullopt when no new moon gave a lunar day.
+std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, const YearMonthCount& count,
+                                                int month, int day,
                                                 std::int64_t fixedDay) noexcept;
 
 // (New moons of Year, solar date in Year) -> lunar month and day as
