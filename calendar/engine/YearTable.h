@@ -31,6 +31,7 @@ struct YearEntry {
     // Term N at index N - 1: (day - TermBase - TermSpacing(N) + 16) << 11 | Hour * 61 + Minute.
     std::array<std::uint16_t, kTermCount> Terms;
 };
+static_assert(sizeof(YearEntry) == 60, "the table's budget counts 60 bytes a year");
 
 // The table itself (YearTable.cpp, from the generated YearTable.inc), entry i for year -849 + i.
 extern const std::array<YearEntry, kYears> kYearTable;
