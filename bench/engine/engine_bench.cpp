@@ -1,11 +1,15 @@
 // Speed of the engine's conversions.
 //
-// SolarToLunar is timed per call over every day of a year, after one call has filled that
-// year's memo; the direct evaluation (no memo) shows what the memo saves.
+// The conversions read their per-year values from the generated table: SolarToLunar is timed
+// over every day of a year in order (as a month view asks) and over random dates of the whole
+// range (as a library caller does); the direct evaluation, which computes the year's values
+// afresh on each call, shows what the table saves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include "calendar/engine/Almanac.h"
@@ -29,7 +33,7 @@ std::vector<SolarDate> DaysOfYear(int year) {
 void BM_SolarToLunar_YearWalk(benchmark::State& state) {
     const int year = static_cast<int>(state.range(0));
     const std::vector<SolarDate> days = DaysOfYear(year);
-    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // the first call of the year
+    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // warms the year's table entry
     std::size_t i = 0;
     for (auto _ : state) {
         const SolarDate& d = days[i];
@@ -46,7 +50,7 @@ void BM_SolarToLunar_MedianDayOfYear(benchmark::State& state) {
     constexpr int kBatch = 32;
     const int year = static_cast<int>(state.range(0));
     const std::vector<SolarDate> days = DaysOfYear(year);
-    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // the first call of the year
+    benchmark::DoNotOptimize(SolarToLunar(year, 1, 1));  // warms the year's table entry
     std::vector<double> perCall(days.size());
     for (auto _ : state) {
         for (std::size_t i = 0; i < days.size(); ++i) {
@@ -73,7 +77,7 @@ BENCHMARK(BM_SolarToLunar_MedianDayOfYear)
     ->Iterations(10)  // each iteration walks the whole year; the manual time is only the median
     ->Unit(benchmark::kNanosecond);
 
-// The first call of a year: the new moons and the lunar new year are computed afresh.
+// One call in each year in turn: every call asks for another year.
 void BM_SolarToLunar_FirstCallOfYear(benchmark::State& state) {
     int year = 1;
     for (auto _ : state) {
@@ -88,11 +92,87 @@ void BM_SolarToLunar_Direct(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const SolarDate& d = days[i];
-        benchmark::DoNotOptimize(direct::SolarToLunar(d.Year, d.Month, d.Day, direct::kDirect));
+        benchmark::DoNotOptimize(direct::SolarToLunar(d.Year, d.Month, d.Day));
         if (++i == days.size()) i = 0;
     }
 }
 BENCHMARK(BM_SolarToLunar_Direct);
+
+// Random order, as a library caller converting a list of dates does: every call may ask for
+// another year. Each iteration converts the whole list once; the time shown is per call.
+constexpr std::size_t kRandomDates = 20000;
+
+// kRandomDates civil dates drawn uniformly from the days of the years first..last (fixed seed).
+std::vector<SolarDate> RandomCivilDates(int first, int last) {
+    std::mt19937 random(20240204);
+    std::uniform_int_distribution<int> yearOf(first, last);
+    std::vector<SolarDate> dates;
+    dates.reserve(kRandomDates);
+    while (dates.size() < kRandomDates) {
+        const int year = yearOf(random);
+        if (year == 0) continue;
+        const std::vector<SolarDate> days = DaysOfYear(year);
+        std::uniform_int_distribution<std::size_t> dayOf(0, days.size() - 1);
+        dates.push_back(days[dayOf(random)]);
+    }
+    return dates;
+}
+
+// Runs op on every element of items per iteration and reports the time per call.
+template <typename Item, typename Op>
+void PerCallOverList(benchmark::State& state, const std::vector<Item>& items, Op op) {
+    for (auto _ : state)
+        for (const Item& item : items) benchmark::DoNotOptimize(op(item));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(items.size()));
+    state.counters["per_call"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * items.size()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+}
+
+void BM_SolarToLunar_Random(benchmark::State& state) {
+    const std::vector<SolarDate> dates = RandomCivilDates(kFirstLunarYear, kLastLunarYear);
+    PerCallOverList(state, dates,
+                    [](const SolarDate& d) { return SolarToLunar(d.Year, d.Month, d.Day); });
+}
+BENCHMARK(BM_SolarToLunar_Random)->Unit(benchmark::kMillisecond);
+
+// Lunar dates of random civil days of 1..2100, the years LunarToSolar searches.
+void BM_LunarToSolar_Random(benchmark::State& state) {
+    std::vector<LunarDate> dates;
+    for (const SolarDate& d : RandomCivilDates(1, kLastLunarYear))
+        if (const std::optional<LunarDate> lunar = SolarToLunar(d.Year, d.Month, d.Day))
+            dates.push_back(*lunar);
+    PerCallOverList(state, dates, [](const LunarDate& d) { return LunarToSolar(d); });
+}
+BENCHMARK(BM_LunarToSolar_Random)->Unit(benchmark::kMillisecond);
+
+void BM_LunarDayOf_Random(benchmark::State& state) {
+    const std::vector<SolarDate> dates = RandomCivilDates(kFirstLunarYear, kLastLunarYear);
+    PerCallOverList(state, dates,
+                    [](const SolarDate& d) { return LunarDayOf(d.Year, d.Month, d.Day); });
+}
+BENCHMARK(BM_LunarDayOf_Random)->Unit(benchmark::kMillisecond);
+
+void BM_MonthCycleIndex_Random(benchmark::State& state) {
+    const std::vector<SolarDate> dates = RandomCivilDates(kFirstLunarYear, kLastLunarYear);
+    PerCallOverList(state, dates,
+                    [](const SolarDate& d) { return MonthCycleIndex(d.Year, d.Month, d.Day); });
+}
+BENCHMARK(BM_MonthCycleIndex_Random)->Unit(benchmark::kMillisecond);
+
+void BM_SolarTermDate_Random(benchmark::State& state) {
+    std::mt19937 random(1582);
+    std::uniform_int_distribution<int> yearOf(kFirstLunarYear, kLastLunarYear);
+    std::uniform_int_distribution<int> termOf(0, 23);
+    std::vector<std::pair<int, int>> asks(kRandomDates);
+    for (auto& [year, term] : asks) {
+        year = yearOf(random);
+        term = termOf(random);
+    }
+    PerCallOverList(state, asks,
+                    [](const std::pair<int, int>& a) { return SolarTermDate(a.first, a.second); });
+}
+BENCHMARK(BM_SolarTermDate_Random)->Unit(benchmark::kMillisecond);
 
 void BM_LunarToSolar(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(LunarToSolar(2024, 8, 15, false));

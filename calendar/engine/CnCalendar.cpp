@@ -3,10 +3,12 @@
 #include "calendar/engine/CnCalendar.h"
 
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 
 #include "calendar/engine/EngineMath.h"
 #include "calendar/engine/LunarDirect.h"
+#include "calendar/engine/YearTable.h"
 
 namespace CnCalendar {
 
@@ -30,36 +32,6 @@ SexagenaryTable& SexagenaryStorage() {
     static SexagenaryTable table;
     return table;
 }
-
-// A value that depends on the year alone, kept for the last few years asked for so that the
-// calls for one month cost one evaluation. Entries are whole values copied under the lock.
-template <typename Value, std::size_t Slots>
-class YearMemo {
-public:
-    template <typename Compute>
-    Value Get(int year, Compute compute) {
-        const std::size_t slot = static_cast<std::size_t>(static_cast<unsigned>(year) % Slots);
-        {
-            std::lock_guard lock(mutex_);
-            const Entry& entry = entries_[slot];
-            if (entry.filled && entry.year == year) return entry.value;
-        }
-        // Computed outside the lock: the computation may itself ask this or another memo.
-        Value value = compute(year);
-        std::lock_guard lock(mutex_);
-        entries_[slot] = Entry{true, year, value};
-        return value;
-    }
-
-private:
-    struct Entry {
-        bool filled = false;
-        int year = 0;
-        Value value{};
-    };
-    std::mutex mutex_;
-    std::array<Entry, Slots> entries_{};
-};
 
 // The engine's start-up: the names are there before any caller's code runs.
 [[maybe_unused]] const bool kSexagenaryNamesBuiltAtStartUp = (BuildSexagenaryNames(), true);
@@ -139,53 +111,63 @@ long double direct::SolarTermDayOfYear(int year, int n) noexcept {
     return t1 + t2 + t3 - static_cast<long double>(FixedDayNumber(yi, 1, 0)) - 1721425.0L;
 }
 
-namespace {
-
-// The moments of the terms 0 to 25 (冬至 of the year before to 小寒 of the next) of one year.
-using YearTerms = std::array<long double, 26>;
-
-YearTerms ComputeYearTerms(int year) noexcept {
-    YearTerms terms{};
-    for (int n = 0; n < 26; ++n)
-        terms[static_cast<std::size_t>(n)] = direct::SolarTermDayOfYear(year, n);
-    return terms;
+std::optional<direct::TermTime> direct::TermTimeOf(int year, int n) noexcept {
+    long double t = SolarTermDayOfYear(year, n);
+    // Far from the supported years the formula drifts by more days than an int holds.
+    if (!std::isfinite(t) || t < -1.0e9L || t > 1.0e9L) return std::nullopt;
+    TermTime time;
+    const long double day = std::floor(t);
+    time.DayOfYear = static_cast<i64>(day);
+    t -= day;
+    const long double hour = std::floor(t * 24);
+    time.Hour = static_cast<int>(hour);
+    t = t * 24 - hour;
+    // Halves round to even (the default rounding mode), and 60 is not carried into the hour.
+    time.Minute = static_cast<int>(detail::RoundHalfEven(t * 60));
+    return time;
 }
 
-YearMemo<YearTerms, 4>& YearTermsMemo() {
-    static YearMemo<YearTerms, 4> memo;
-    return memo;
+SolarTermMoment direct::SplitTermTime(int year, const TermTime& time) noexcept {
+    SolarTermMoment moment;
+    i64 day = time.DayOfYear;
+    for (int m = 1; m <= 12; ++m) {
+        const int length = SolarMonthDays(year, m);
+        if (day <= length) {
+            moment.Month = m;
+            break;
+        }
+        day -= length;
+    }
+    moment.Day = static_cast<int>(day);
+    moment.Hour = time.Hour;
+    moment.Minute = time.Minute;
+    return moment;
 }
 
-}  // namespace
+std::optional<SolarTermMoment> direct::SolarTermDate(int year, int term) noexcept {
+    if (term < 0 || term > 23) return std::nullopt;
+    const std::optional<TermTime> time = TermTimeOf(year, term + 1);
+    if (!time) return std::nullopt;
+    return SplitTermTime(year, *time);
+}
+
+i64 direct::TermDay(int year, int n) noexcept {
+    const long double day = std::floor(SolarTermDayOfYear(year, n));
+    // Only absurd years come near the ends of the range; a NaN compares like the lowest day.
+    if (!(day > -9.0e18L)) return INT64_MIN;
+    if (day > 9.0e18L) return INT64_MAX;
+    return static_cast<i64>(day);
+}
 
 long double SolarTermDayOfYear(int year, int n) noexcept {
-    if (n < 0 || n > 25) return direct::SolarTermDayOfYear(year, n);
-    return YearTermsMemo().Get(year, ComputeYearTerms)[static_cast<std::size_t>(n)];
+    return direct::SolarTermDayOfYear(year, n);
 }
 
 std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
     if (term < 0 || term > 23) return std::nullopt;
-    long double t = SolarTermDayOfYear(year, term + 1);
-    // Far from the supported years the formula drifts by more days than an int holds.
-    if (!std::isfinite(t) || t < -1.0e9L || t > 1.0e9L) return std::nullopt;
-    SolarTermMoment moment;
-    for (int m = 1; m <= 12; ++m) {
-        const int length = SolarMonthDays(year, m);
-        if (std::floor(t) <= length) {
-            moment.Month = m;
-            break;
-        }
-        t -= length;
-    }
-    const long double day = std::floor(t);
-    moment.Day = static_cast<int>(day);
-    t -= day;
-    const long double hour = std::floor(t * 24);
-    moment.Hour = static_cast<int>(hour);
-    t = t * 24 - hour;
-    // Halves round to even (the default rounding mode), and 60 is not carried into the hour.
-    moment.Minute = static_cast<int>(detail::RoundHalfEven(t * 60));
-    return moment;
+    const yeartable::YearEntry* entry = yeartable::Find(year);
+    if (!entry) return direct::SolarTermDate(year, term);
+    return direct::SplitTermTime(year, yeartable::Term(*entry, term + 1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,44 +176,65 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
 
 namespace {
 
-YearMemo<direct::NewMoonDays, 8>& NewMoonMemo() {
-    static YearMemo<direct::NewMoonDays, 8> memo;
-    return memo;
+// Lunar month and day of a date in the year of entry and count, whose fixed day number is
+// fixedDay.
+std::optional<LunarMonthDay> MonthDayFromTable(const yeartable::YearEntry& entry,
+                                               const direct::YearMonthCount& count, int year,
+                                               int month, int day, i64 fixedDay) noexcept {
+    const int lunarDay = direct::CorrectedLunarDay(yeartable::DayAfterNewMoon(entry, fixedDay),
+                                                   year, month, day);
+    return direct::MonthDayOfLunarDay(lunarDay, count, month, day, fixedDay);
 }
-
-YearMemo<std::optional<SolarDate>, 8>& LunarNewYearMemo() {
-    static YearMemo<std::optional<SolarDate>, 8> memo;
-    return memo;
-}
-
-const direct::Policy kMemoised{
-    [](int year) { return NewMoonMemo().Get(year, direct::ComputeNewMoonDays); },
-    [](int year) {
-        return LunarNewYearMemo().Get(
-            year, [](int y) { return direct::LunarToSolar(y, 1, 1, false, kMemoised); });
-    }};
 
 }  // namespace
 
 int LunarDayOf(int year, int month, int day) noexcept {
-    return direct::LunarDayOf(year, month, day, kMemoised);
+    const yeartable::YearEntry* entry = yeartable::Find(year);
+    if (!entry) return direct::LunarDayOf(year, month, day);
+    return direct::CorrectedLunarDay(
+        yeartable::DayAfterNewMoon(*entry, FixedDayNumber(year, month, day)), year, month, day);
 }
 
 int LunarMonthOf(int year, int month, int day) noexcept {
-    return direct::LunarMonthOf(year, month, day, kMemoised);
+    return direct::MonthOfDay(year, month, day, LunarDayOf(year, month, day));
 }
 
 std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept {
-    return direct::SolarToLunarMonthDay(year, month, day, kMemoised);
+    const yeartable::YearEntry* entry = yeartable::Find(year);
+    if (!entry) return std::nullopt;  // the conversion covers the table's years only
+    return MonthDayFromTable(*entry, direct::MonthCountOfYear(year), year, month, day,
+                             FixedDayNumber(year, month, day));
 }
 
 std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
-    return direct::SolarToLunar(year, month, day, kMemoised);
+    const yeartable::YearEntry* entry = yeartable::Find(year);
+    if (!entry) return std::nullopt;
+    const std::optional<LunarMonthDay> md = MonthDayFromTable(
+        *entry, direct::MonthCountOfYear(year), year, month, day, FixedDayNumber(year, month, day));
+    if (!md) return std::nullopt;
+    return direct::WithLunarYear(*md, yeartable::NewYear(*entry, year), year, month, day);
 }
 
 std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
                                       bool isLeap) noexcept {
-    return direct::LunarToSolar(lunarYear, lunarMonth, lunarDay, isLeap, kMemoised);
+    const auto anyYear = [](const SolarDate& d, i64 /*fixedDay*/) {
+        return SolarToLunarMonthDay(d.Year, d.Month, d.Day);
+    };
+    const yeartable::YearEntry* entry = yeartable::Find(lunarYear);
+    if (!entry) return direct::BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap, anyYear);
+    // The probes lie in the solar years lunarYear and lunarYear + 1 and come with their day
+    // numbers; the parts of the month count of those two years are worked out once.
+    const yeartable::YearEntry* nextEntry = yeartable::Find(lunarYear + 1);
+    const direct::YearMonthCount count = direct::MonthCountOfYear(lunarYear);
+    const direct::YearMonthCount nextCount = direct::MonthCountOfYear(lunarYear + 1);
+    return direct::BisectLunarDate(
+        lunarYear, lunarMonth, lunarDay, isLeap, [&](const SolarDate& d, i64 fixedDay) {
+            if (d.Year == lunarYear)
+                return MonthDayFromTable(*entry, count, d.Year, d.Month, d.Day, fixedDay);
+            if (nextEntry && d.Year == lunarYear + 1)
+                return MonthDayFromTable(*nextEntry, nextCount, d.Year, d.Month, d.Day, fixedDay);
+            return anyYear(d, fixedDay);
+        });
 }
 
 std::optional<SolarDate> LunarToSolar(const LunarDate& date) noexcept {
@@ -244,35 +247,16 @@ std::optional<SolarDate> LunarToSolar(const LunarDate& date) noexcept {
 
 namespace {
 
-// Day of the year on which a term falls (its moment's day, Floor of the formula).
-long double TermDay(int year, int n) noexcept {
-    return std::floor(SolarTermDayOfYear(year, n));
+// Day of the year on which term N falls, from the table where it covers the year.
+i64 TermDay(int year, int n) noexcept {
+    const yeartable::YearEntry* entry = yeartable::Find(year);
+    if (!entry || n < 1 || n > yeartable::kTermCount) return direct::TermDay(year, n);
+    return yeartable::TermDay(*entry, n);
 }
 
 }  // namespace
 
-int YearCycleIndexOfDate(int year, int month, int day) noexcept {
-    const long double dayOfYear = static_cast<long double>(SolarDayOfYear(year, month, day));
-    if (dayOfYear < TermDay(year, 3)) return detail::YearInCycle(static_cast<i64>(year) - 1, 60);
-    return YearCycleIndex(year);
-}
-
-SolarTermMonth ToSolarTermMonth(int year, int month, int day) noexcept {
-    const long double d = static_cast<long double>(SolarDayOfYear(year, month, day));
-    if (d < TermDay(year, 3)) {
-        // Before 立春: month 11 or 12 of the year before, split at this year's 小寒.
-        return SolarTermMonth{static_cast<i64>(year) - 1, d < TermDay(year, 1) ? 11 : 12};
-    }
-    int termMonth = 1;
-    for (int i = 2; i <= 12; ++i) {
-        if (d < TermDay(year, 2 * i + 1)) break;
-        termMonth = i;
-    }
-    return SolarTermMonth{year, termMonth};
-}
-
-int MonthCycleIndex(int year, int month, int day) noexcept {
-    const SolarTermMonth tm = ToSolarTermMonth(year, month, day);
+int direct::MonthCycleIndexOf(const SolarTermMonth& tm) noexcept {
     const int yearStem = detail::YearInCycle(tm.Year, 60) % 10;
     // The first month's stem follows the year's stem: 甲/己 -> 丙, 乙/庚 -> 戊, 丙/辛 -> 庚,
     // 丁/壬 -> 壬, 戊/癸 -> 甲.
@@ -281,6 +265,30 @@ int MonthCycleIndex(int year, int month, int day) noexcept {
     if (stem >= 10) stem -= 10;
     const int branch = (tm.Month + 1) % 12;
     return SexagenaryIndex(stem, branch);
+}
+
+int direct::YearCycleIndexOfDate(int year, int month, int day) noexcept {
+    return YearCycleIndexOfDate(year, month, day, direct::TermDay);
+}
+
+SolarTermMonth direct::ToSolarTermMonth(int year, int month, int day) noexcept {
+    return ToSolarTermMonth(year, month, day, direct::TermDay);
+}
+
+int direct::MonthCycleIndex(int year, int month, int day) noexcept {
+    return MonthCycleIndexOf(ToSolarTermMonth(year, month, day));
+}
+
+int YearCycleIndexOfDate(int year, int month, int day) noexcept {
+    return direct::YearCycleIndexOfDate(year, month, day, TermDay);
+}
+
+SolarTermMonth ToSolarTermMonth(int year, int month, int day) noexcept {
+    return direct::ToSolarTermMonth(year, month, day, TermDay);
+}
+
+int MonthCycleIndex(int year, int month, int day) noexcept {
+    return direct::MonthCycleIndexOf(ToSolarTermMonth(year, month, day));
 }
 
 }  // namespace CnCalendar

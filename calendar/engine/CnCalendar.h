@@ -11,9 +11,10 @@
 // -849 to 2100.
 //
 // Every operation accepts any int arguments (INT_MIN and INT_MAX included) without undefined
-// behaviour; day counts are widened to 64 bits so that no formula overflows. All operations are
-// safe to call from several threads at once. The lunar conversion keeps the per-year values of
-// the last few years asked for in a small locked memo; no result depends on it.
+// behaviour; day counts are widened to 64 bits so that no formula overflows. The engine keeps no
+// state: all operations are safe to call from several threads at once. For the years -849 to
+// 2100 the lunar conversion and the solar terms read their per-year values from a constant
+// table generated from the formulas (YearTable.h), so every call costs the same at any date.
 #pragma once
 
 #include <array>
@@ -265,15 +266,39 @@ constexpr std::int64_t FixedDayNumber(int year, int month, int day) noexcept {
 }
 
 namespace detail {
+// Month 1..12 of each day of the year 0..366 in a common year (index 0) and a leap year
+// (index 1): day 0 reads month 1, day 366 of a common year month 12.
+constexpr std::array<std::array<std::uint8_t, 367>, 2> DeriveMonthOfDayOfYear() {
+    std::array<std::array<std::uint8_t, 367>, 2> out{};
+    for (int leap = 0; leap < 2; ++leap) {
+        int month = 1;
+        int monthEnd = 31;  // day of the year on which the month ends
+        for (int d = 0; d <= 366; ++d) {
+            if (d > monthEnd && month < 12) {
+                ++month;
+                monthEnd += month == 2 ? 28 + leap : month == 4 || month == 6 || month == 9 ||
+                                                             month == 11
+                                                         ? 30
+                                                         : 31;
+            }
+            out[static_cast<std::size_t>(leap)][static_cast<std::size_t>(d)] =
+                static_cast<std::uint8_t>(month);
+        }
+    }
+    return out;
+}
+inline constexpr std::array<std::array<std::uint8_t, 367>, 2> kMonthOfDayOfYear =
+    DeriveMonthOfDayOfYear();
+
 // Day of year 1..366 -> the date in that year by the engine's month lengths.
 constexpr SolarDate SplitDayOfYear(int year, std::int64_t dayOfYear) noexcept {
-    int month = 1;
-    for (; month < 12; ++month) {
-        const int length = SolarMonthDays(year, month);
-        if (dayOfYear <= length) break;
-        dayOfYear -= length;
-    }
-    return SolarDate{year, month, static_cast<int>(dayOfYear)};
+    constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
+                                              212, 243, 273, 304, 334, 365};  // common year
+    const int leapDay = IsSolarLeapYear(year) ? 1 : 0;
+    const int month = kMonthOfDayOfYear[static_cast<std::size_t>(leapDay)]
+                                       [static_cast<std::size_t>(dayOfYear)];
+    const int before = kDaysBefore[static_cast<std::size_t>(month - 1)] + (month > 2 ? leapDay : 0);
+    return SolarDate{year, month, static_cast<int>(dayOfYear - before)};
 }
 }  // namespace detail
 
@@ -433,6 +458,18 @@ constexpr std::array<int, 2949> DeriveLeapMonthCounts() {
 // Leap months counted from -849 through each year (years -849..-1 then 1..2100).
 inline constexpr std::array<int, 2949> LeapMonthCounts = detail::DeriveLeapMonthCounts();
 
+namespace detail {
+// The digits of LeapMonthDigits as numbers, read once at compile time.
+constexpr std::array<std::int8_t, LeapMonthDigits.size()> DeriveLeapMonthCodes() {
+    std::array<std::int8_t, LeapMonthDigits.size()> out{};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<std::int8_t>(LeapDigitValue(LeapMonthDigits[i]));
+    return out;
+}
+inline constexpr std::array<std::int8_t, LeapMonthDigits.size()> kLeapMonthCodes =
+    DeriveLeapMonthCodes();
+}  // namespace detail
+
 struct LunarDate {
     int LunarYear = 0;
     int LunarMonth = 0;   // [1, 12]
@@ -460,8 +497,7 @@ constexpr int LeapMonthsThrough(int year) noexcept {
 // Year -> the year's leap-month digit as a number 0..12; -1 outside -849..2100.
 constexpr int LeapMonthCode(int year) noexcept {
     if (year < kFirstLunarYear || year > kLastLunarYear) return -1;
-    return detail::LeapDigitValue(
-        LeapMonthDigits[static_cast<std::size_t>(year - kFirstLunarYear)]);
+    return detail::kLeapMonthCodes[static_cast<std::size_t>(year - kFirstLunarYear)];
 }
 
 // Year -> month 1..12 after which the year's leap month comes, 0 for none or outside -849..2100.

@@ -1,5 +1,5 @@
-// Lunar days from computed new moons, lunar months from the lunation count and the leap-month
-// table, and the bisection that finds a lunar date's solar date.
+// The lunar conversion evaluated afresh: lunar days from computed new moons, lunar months from
+// the lunation count and the leap-month table, and the bisection that finds a solar date.
 #include "calendar/engine/LunarDirect.h"
 
 #include <climits>
@@ -20,7 +20,6 @@ constexpr long double kDegreesPerRadian = 57.29577951308232L;
 // The epoch of the lunation count, 21 January -849 (day -310443).
 constexpr i64 kLunationEpoch = FixedDayNumber(-849, 1, 21);
 static_assert(kLunationEpoch == -310443);
-constexpr long double kMeanLunation = 29.530588L;
 
 long double Frac(long double x) noexcept {
     return x - std::trunc(x);
@@ -36,27 +35,49 @@ bool Within(int year, int month, int day, int fromMonth, int fromDay, int toMont
            CompareSolarDates(year, month, day, onYear, toMonth, toDay) <= 0;
 }
 
-// Lunar month of a solar date whose lunar day is e: 1..12, negated for a leap month.
+}  // namespace
+
+i64 RoundedLunations(i64 days) noexcept {
+    // days / 29.530588 to the nearest integer, in integers: the quotient is never a half, nor
+    // within 2 / 29530588 of one (days * 10^6 is a multiple of 4, the half lunation 14765294
+    // is not), so rounding up at the half gives the same as halves to even would.
+    const i64 scaled = days * 1000000 + 14765294;
+    const i64 quotient = scaled / 29530588;
+    return scaled % 29530588 < 0 ? quotient - 1 : quotient;  // floor
+}
+
 int MonthOfDay(int year, int month, int day, int e) noexcept {
-    const i64 leapMonthsSoFar = LeapMonthsThrough(year);
-    // Lunations from the epoch to the day before the first day of the current lunar month.
-    const long double lunations =
-        static_cast<long double>(FixedDayNumber(year, month, day) - kLunationEpoch - e) /
-        kMeanLunation;
-    i64 n = static_cast<i64>(detail::RoundHalfEven(lunations)) - leapMonthsSoFar;
+    return MonthOfDay(MonthCountOfYear(year), month, day, e, FixedDayNumber(year, month, day));
+}
+
+int MonthOfDay(int year, int month, int day, int e, i64 fixedDay) noexcept {
+    return MonthOfDay(MonthCountOfYear(year), month, day, e, fixedDay);
+}
+
+YearMonthCount MonthCountOfYear(int year) noexcept {
+    i64 offset = -i64{LeapMonthsThrough(year)};
     // Periods in which the table and the lunation count were calibrated against each other.
-    if (year <= 240) n += 1;
-    if (year <= 237) n -= 1;
-    if (year < 24) n += 1;
-    if (year < 9) n -= 1;
-    if (year <= -255) n += 1;
-    if (year <= -256) n += 2;
-    if (year <= -722) n += 1;
-    n -= 3;
+    if (year <= 240) offset += 1;
+    if (year <= 237) offset -= 1;
+    if (year < 24) offset += 1;
+    if (year < 9) offset -= 1;
+    if (year <= -255) offset += 1;
+    if (year <= -256) offset += 2;
+    if (year <= -722) offset += 1;
+    offset -= 3;
+    return YearMonthCount{offset, year == INT_MIN ? -1 : LeapMonthCode(year - 1),
+                          LeapMonthCode(year)};
+}
+
+// Lunar month of a solar date whose lunar day is e: 1..12, negated for a leap month.
+int MonthOfDay(const YearMonthCount& count, int month, int day, int e, i64 fixedDay) noexcept {
+    // Lunations from the epoch to the day before the first day of the current lunar month, less
+    // the leap months so far.
+    const i64 n = RoundedLunations(fixedDay - kLunationEpoch - e) + count.Offset;
     const int m = static_cast<int>(n % 12) + 1;  // [1, 12] for the supported years
 
-    const int before = year == INT_MIN ? -1 : LeapMonthCode(year - 1);
-    const int leap = LeapMonthCode(year);
+    const int before = count.Before;
+    const int leap = count.Leap;
     // Early January can still lie in last year's leap month, which began in December.
     if (before == m && month == 1 && day < e) return -m;
     // After a year whose leap month follows its twelfth month, January and February hold that
@@ -76,11 +97,6 @@ int MonthOfDay(int year, int month, int day, int e) noexcept {
     if (leap > m || (month < m && leap > 0)) return m == 12 ? 1 : m + 1;
     return m;
 }
-
-}  // namespace
-
-const Policy kDirect{ComputeNewMoonDays,
-                     [](int year) { return LunarToSolar(year, 1, 1, false, kDirect); }};
 
 NewMoonDays ComputeNewMoonDays(int year) noexcept {
     const long double T = (static_cast<long double>(year) - 1899.5L) / 100;
@@ -121,15 +137,17 @@ NewMoonDays ComputeNewMoonDays(int year) noexcept {
     return days;
 }
 
-int LunarDayOf(int year, int month, int day, const Policy& policy) noexcept {
-    const NewMoonDays moons = policy.newMoons(year);
-    const i64 l = FixedDayNumber(year, month, day);
+int DayAfterNewMoon(const NewMoonDays& moons, i64 fixedDay) noexcept {
     int r = -1;
     // The last new moon on or before the date decides.
     for (const i64 moon : moons) {
-        const i64 since = l - moon;
+        const i64 since = fixedDay - moon;
         if (since >= 0 && since <= 29) r = static_cast<int>(since) + 1;
     }
+    return r;
+}
+
+int CorrectedLunarDay(int r, int year, int month, int day) noexcept {
     if (r < 1) return r;
     // Months where the computed new moon falls on the wrong side of midnight.
     if (Within(year, month, day, 3, 5, 4, 3, 1924)) {
@@ -142,79 +160,66 @@ int LunarDayOf(int year, int month, int day, const Policy& policy) noexcept {
     return r;
 }
 
-int LunarMonthOf(int year, int month, int day, const Policy& policy) noexcept {
-    return MonthOfDay(year, month, day, LunarDayOf(year, month, day, policy));
+int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day) noexcept {
+    return CorrectedLunarDay(DayAfterNewMoon(moons, FixedDayNumber(year, month, day)), year,
+                             month, day);
 }
 
-std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day,
-                                                  const Policy& policy) noexcept {
-    if (!InLunarRange(year)) return std::nullopt;
-    const int lunarDay = LunarDayOf(year, month, day, policy);
+std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, const YearMonthCount& count,
+                                                int month, int day, i64 fixedDay) noexcept {
     // No new moon of the year fits the days of the 1582 reform gap (day number 0) or a day far
     // outside the year: there is no lunar date to report.
     if (lunarDay < 1) return std::nullopt;
-    const int v = MonthOfDay(year, month, day, lunarDay);
+    const int v = MonthOfDay(count, month, day, lunarDay, fixedDay);
     if (v == 0 || v < -12 || v > 12) return std::nullopt;
     return LunarMonthDay{std::abs(v), lunarDay, v < 0};
 }
 
-std::optional<LunarDate> SolarToLunar(int year, int month, int day, const Policy& policy) noexcept {
-    const std::optional<LunarMonthDay> md = SolarToLunarMonthDay(year, month, day, policy);
-    if (!md) return std::nullopt;
-    LunarDate date{year, md->LunarMonth, md->LunarDay, md->IsLeap};
+std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int year, int month,
+                                                  int day) noexcept {
+    if (!InLunarRange(year)) return std::nullopt;
+    const i64 fixedDay = FixedDayNumber(year, month, day);
+    const int lunarDay =
+        CorrectedLunarDay(DayAfterNewMoon(moons, fixedDay), year, month, day);
+    return MonthDayOfLunarDay(lunarDay, MonthCountOfYear(year), month, day, fixedDay);
+}
+
+LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,
+                        int year, int month, int day) noexcept {
+    LunarDate date{year, md.LunarMonth, md.LunarDay, md.IsLeap};
     // Before the lunar new year the date still belongs to last lunar year. When the first day
     // cannot be found the lunar year stays the solar year.
-    const std::optional<SolarDate> newYear = policy.lunarNewYear(year);
     if (newYear &&
         CompareSolarDates(year, month, day, newYear->Year, newYear->Month, newYear->Day) < 0)
         date.LunarYear = year - 1;
     return date;
 }
 
-std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeap,
-                                      const Policy& policy) noexcept {
-    if (isLeap && LeapMonthOf(lunarYear) != lunarMonth) return std::nullopt;
-    // Outside 1..2100 the first probe already fails: its day number is negative, or its solar
-    // year lies beyond the lunar table.
-    if (lunarYear < 1 || lunarYear > kLastLunarYear) return std::nullopt;
+int LunarDayOf(int year, int month, int day) noexcept {
+    return LunarDayFromNewMoons(ComputeNewMoonDays(year), year, month, day);
+}
 
-    i64 lo = FixedDayNumber(lunarYear, 1, 1);
-    i64 hi = FixedDayNumber(lunarYear + 1, 12, 31);
-    int probes = 0;
-    bool narrow = false;
-    enum class Direction { None, Up, Down } direction = Direction::None;
-    int trackedYear = lunarYear;
-    int previousMonth = 0;
-    while (hi > lo) {
-        if (++probes > 100) return std::nullopt;
-        i64 mid = (lo + hi) / 2;
-        if (narrow) mid += 1;
-        if (hi - lo == 1) narrow = true;  // takes effect from the next probe
+int LunarMonthOf(int year, int month, int day) noexcept {
+    return MonthOfDay(year, month, day, LunarDayOf(year, month, day));
+}
 
-        const std::optional<SolarDate> solar = FixedDayToSolar(mid);
-        if (!solar) return std::nullopt;
-        const std::optional<LunarMonthDay> md =
-            SolarToLunarMonthDay(solar->Year, solar->Month, solar->Day, policy);
-        // A probe that cannot be converted ends the search: there is nothing to compare.
-        if (!md) return std::nullopt;
+std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept {
+    if (!InLunarRange(year)) return std::nullopt;
+    return MonthDayFromNewMoons(ComputeNewMoonDays(year), year, month, day);
+}
 
-        // A fall in the month number moving up, or a rise moving down, crosses a new year.
-        if (direction == Direction::Up && md->LunarMonth < previousMonth) ++trackedYear;
-        if (direction == Direction::Down && md->LunarMonth > previousMonth) --trackedYear;
+std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
+    const std::optional<LunarMonthDay> md = SolarToLunarMonthDay(year, month, day);
+    if (!md) return std::nullopt;
+    return WithLunarYear(*md, LunarToSolar(year, 1, 1, false), year, month, day);
+}
 
-        const int order = CompareLunarDates(trackedYear, md->LunarMonth, md->LunarDay, md->IsLeap,
-                                            lunarYear, lunarMonth, lunarDay, isLeap);
-        if (order == 0) return solar;
-        if (order < 0) {
-            lo = mid;
-            direction = Direction::Up;
-        } else {
-            hi = mid;
-            direction = Direction::Down;
-        }
-        previousMonth = md->LunarMonth;
-    }
-    return std::nullopt;
+std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
+                                      bool isLeap) noexcept {
+    return BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap,
+                           [](const SolarDate& d, i64 /*fixedDay*/) {
+                               return SolarToLunarMonthDay(d.Year, d.Month, d.Day);
+                           });
 }
 
 }  // namespace CnCalendar::direct

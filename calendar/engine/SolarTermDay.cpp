@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "calendar/engine/CnCalendar.h"
+#include "calendar/engine/LunarDirect.h"
 
 namespace CnCalendar {
 
@@ -38,8 +39,10 @@ struct TermDay {
     int Minute = 0;
 };
 
-std::optional<TermDay> DayOfTerm(int year, int term) noexcept {
-    const std::optional<SolarTermMoment> m = SolarTermDate(year, term);
+// termDate is SolarTermDate, from the per-year table, or direct::SolarTermDate, the formula.
+template <typename TermDate>
+std::optional<TermDay> DayOfTerm(int year, int term, TermDate termDate) noexcept {
+    const std::optional<SolarTermMoment> m = termDate(year, term);
     if (!m) return std::nullopt;
     // Month 0: the moment lies beyond December and Day counts past 31 December.
     const i64 day = m->Month >= 1 ? SolarDayOfYear(year, m->Month, m->Day)
@@ -47,9 +50,8 @@ std::optional<TermDay> DayOfTerm(int year, int term) noexcept {
     return TermDay{day, m->Hour, m->Minute};
 }
 
-}  // namespace
-
-std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcept {
+template <typename TermDate>
+std::optional<DaySolarTerm> TermOnDay(int year, int month, int day, TermDate termDate) noexcept {
     if (year == INT_MIN || year == INT_MAX) return std::nullopt;  // no civil year either side
     if (month < 1 || month > 12) return std::nullopt;
     if (SolarCalendarKind(year, month, day) == kReformGap) return std::nullopt;
@@ -60,16 +62,16 @@ std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcep
     // of the year after) -> its day counted like dayOfYear, with its time.
     const auto termOf = [&](int k) -> std::optional<std::pair<int, TermDay>> {
         if (k < 0) {
-            std::optional<TermDay> t = DayOfTerm(before, 23);
+            std::optional<TermDay> t = DayOfTerm(before, 23, termDate);
             if (t) t->Day -= CivilYearLength(before);
             return t ? std::optional(std::pair(23, *t)) : std::nullopt;
         }
         if (k > 23) {
-            std::optional<TermDay> t = DayOfTerm(after, 0);
+            std::optional<TermDay> t = DayOfTerm(after, 0, termDate);
             if (t) t->Day += CivilYearLength(year);
             return t ? std::optional(std::pair(0, *t)) : std::nullopt;
         }
-        const std::optional<TermDay> t = DayOfTerm(year, k);
+        const std::optional<TermDay> t = DayOfTerm(year, k, termDate);
         return t ? std::optional(std::pair(k, *t)) : std::nullopt;
     };
     const auto result = [&](int k, const std::pair<int, TermDay>& t) {
@@ -103,6 +105,16 @@ std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcep
         if (next && next->second.Day == dayOfYear) return result(k + 2, *next);
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcept {
+    return TermOnDay(year, month, day, SolarTermDate);
+}
+
+std::optional<DaySolarTerm> direct::SolarTermOnDay(int year, int month, int day) noexcept {
+    return TermOnDay(year, month, day, direct::SolarTermDate);
 }
 
 }  // namespace CnCalendar

@@ -1,0 +1,39 @@
+// Cost of the calendar control's month rebuild: a date in another month, as the up-down
+// buttons and the menus set it (day texts through the day information, records, background).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "calendar/control/ChnCalendarPicker.h"
+#include "platform/qt/Fonts.h"
+
+namespace {
+
+// One rebuild per iteration: the months step through 2009..2010, and the years 1..2100 in
+// random-like strides for the second case.
+void BM_MonthRebuild(benchmark::State& state) {
+    chncal::TChnCalendar calendar;
+    calendar.resize(400, 300);
+    const bool spread = state.range(0) != 0;
+    int month = 0;
+    for (auto _ : state) {
+        const int year = spread ? 1 + (month * 389) % 2100 : 2009 + month / 12 % 2;
+        calendar.SetDateTime(platform::EncodeDate(year, month % 12 + 1, 15));
+        ++month;
+    }
+    state.SetLabel(spread ? "years 1..2100 in strides" : "months of 2009..2010");
+}
+BENCHMARK(BM_MonthRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    platform::InstallFontSubstitutions();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

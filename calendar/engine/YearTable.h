@@ -1,0 +1,158 @@
+// The per-year values of the lunar conversion and the solar terms for the solar years -849 to
+// 2100, computed once by the formulas of LunarDirect.h (YearTableGenerator writes them to
+// YearTable.inc) and compiled in as constant data: with them every conversion costs the same
+// at any date, and no result depends on the platform's long double.
+//
+// One entry per year, 60 bytes: the year's new moons as the first one's day and a 29- or 30-day
+// step each, the first day of the lunar year, and the 25 terms N = 1..25 as small day offsets
+// with their hour and minute.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "calendar/engine/CnCalendar.h"
+#include "calendar/engine/LunarDirect.h"
+
+namespace CnCalendar::yeartable {
+
+inline constexpr int kFirstYear = kFirstLunarYear;
+inline constexpr int kLastYear = kLastLunarYear;
+inline constexpr std::size_t kYears = kLastYear - kFirstYear + 1;  // year 0 included
+inline constexpr int kTermCount = 25;  // term numbers N = 1 (小寒) .. 25 (小寒 of the next year)
+
+struct YearEntry {
+    std::int32_t FirstMoon;   // fixed day number of new moon -1
+    std::uint16_t MoonSteps;  // bit i set: new moon i + 1 comes 30 days after new moon i, else 29
+    std::uint16_t NewYear;    // 0: not found; else years after Year << 9 | Month << 5 | Day
+    std::int16_t TermBase;    // day of the year of term 1
+    // Term N at index N - 1: (day - TermBase - TermSpacing(N) + 16) << 11 | Hour * 61 + Minute.
+    std::array<std::uint16_t, kTermCount> Terms;
+};
+static_assert(sizeof(YearEntry) == 60, "the table's budget counts 60 bytes a year");
+
+// The table itself (YearTable.cpp, from the generated YearTable.inc), entry i for year -849 + i.
+extern const std::array<YearEntry, kYears> kYearTable;
+
+// Year -> its entry; nullptr for a year the table does not cover.
+inline const YearEntry* Find(int year) noexcept {
+    if (year < kFirstYear || year > kLastYear) return nullptr;
+    return &kYearTable[static_cast<std::size_t>(year - kFirstYear)];
+}
+
+// Term number 1..25 -> days from term 1 to term N in a mean year, rounded.
+constexpr int TermSpacing(int n) noexcept {
+    return ((n - 1) * 15218427 + 500000) / 1000000;
+}
+
+// Everything the table holds for one year, as the formulas give it.
+struct YearValues {
+    direct::NewMoonDays Moons{};                   // ComputeNewMoonDays
+    std::optional<SolarDate> NewYear;              // LunarToSolar(Year, 1, 1, false)
+    std::array<direct::TermTime, kTermCount> Terms{};  // TermTimeOf(Year, N), N = 1..25
+    friend bool operator==(const YearValues&, const YearValues&) = default;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Decoding
+// ---------------------------------------------------------------------------------------------
+
+// Number of set bits of a 16-bit value (std::popcount may be a library call on plain x86-64).
+constexpr int CountBits16(unsigned v) noexcept {
+    v = v - ((v >> 1) & 0x5555u);
+    v = (v & 0x3333u) + ((v >> 2) & 0x3333u);
+    v = (v + (v >> 4)) & 0x0f0fu;
+    return static_cast<int>((v + (v >> 8)) & 0x1fu);
+}
+
+// (Entry, i in 0..14) -> the fixed day of new moon i - 1 of the entry's year.
+inline std::int64_t NewMoon(const YearEntry& e, int i) noexcept {
+    const unsigned stepsBefore = e.MoonSteps & ((1u << i) - 1);
+    return std::int64_t{e.FirstMoon} + 29 * i + CountBits16(stepsBefore);
+}
+
+// Entry -> the fixed days of its year's fifteen new moons.
+inline direct::NewMoonDays NewMoons(const YearEntry& e) noexcept {
+    direct::NewMoonDays moons;
+    for (int i = 0; i < static_cast<int>(moons.size()); ++i)
+        moons[static_cast<std::size_t>(i)] = NewMoon(e, i);
+    return moons;
+}
+
+// (Entry, fixed day number) -> direct::DayAfterNewMoon of the entry's new moons, in a step or
+// two: as they rise by 29 or 30 days, only the last one on or before the day can count.
+inline int DayAfterNewMoon(const YearEntry& e, std::int64_t fixedDay) noexcept {
+    if (fixedDay < e.FirstMoon) return -1;
+    // New moon i lies at most 30 i days after the first, so the last one on or before the day
+    // is this one or later; it is at most one or two further on.
+    int i = static_cast<int>(std::min<std::int64_t>((fixedDay - e.FirstMoon) / 30, 14));
+    while (i < 14 && NewMoon(e, i + 1) <= fixedDay) ++i;
+    const std::int64_t since = fixedDay - NewMoon(e, i);
+    return since <= 29 ? static_cast<int>(since) + 1 : -1;
+}
+
+// (Entry, its year) -> the solar date of the first day of lunar year Year, if found.
+inline std::optional<SolarDate> NewYear(const YearEntry& e, int year) noexcept {
+    if (e.NewYear == 0) return std::nullopt;
+    return SolarDate{year + (e.NewYear >> 9), (e.NewYear >> 5) & 15, e.NewYear & 31};
+}
+
+// (Entry, term number 1..25) -> the day of the year of that term.
+inline std::int64_t TermDay(const YearEntry& e, int n) noexcept {
+    return e.TermBase + TermSpacing(n) + (e.Terms[static_cast<std::size_t>(n - 1)] >> 11) - 16;
+}
+
+// (Entry, term number 1..25) -> day of the year, hour and minute of that term.
+inline direct::TermTime Term(const YearEntry& e, int n) noexcept {
+    const int clock = e.Terms[static_cast<std::size_t>(n - 1)] & 0x7ff;
+    return direct::TermTime{TermDay(e, n), clock / 61, clock % 61};
+}
+
+// (Entry, its year) -> every value of the year.
+inline YearValues Decode(const YearEntry& e, int year) noexcept {
+    YearValues values;
+    values.Moons = NewMoons(e);
+    values.NewYear = NewYear(e, year);
+    for (int n = 1; n <= kTermCount; ++n) values.Terms[static_cast<std::size_t>(n - 1)] = Term(e, n);
+    return values;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Encoding
+// ---------------------------------------------------------------------------------------------
+
+// (Year, its values) -> the entry; nullopt when a value does not fit the entry's fields.
+inline std::optional<YearEntry> Encode(int year, const YearValues& v) noexcept {
+    YearEntry e{};
+    if (v.Moons[0] < INT32_MIN || v.Moons[0] > INT32_MAX) return std::nullopt;
+    e.FirstMoon = static_cast<std::int32_t>(v.Moons[0]);
+    for (std::size_t i = 0; i + 1 < v.Moons.size(); ++i) {
+        const std::int64_t step = v.Moons[i + 1] - v.Moons[i];
+        if (step != 29 && step != 30) return std::nullopt;
+        if (step == 30) e.MoonSteps = static_cast<std::uint16_t>(e.MoonSteps | (1u << i));
+    }
+    if (v.NewYear) {
+        const SolarDate& d = *v.NewYear;
+        const int later = d.Year - year;
+        if (later < 0 || later > 1 || d.Month < 1 || d.Month > 12 || d.Day < 1 || d.Day > 31)
+            return std::nullopt;
+        e.NewYear = static_cast<std::uint16_t>(later << 9 | d.Month << 5 | d.Day);
+    }
+    const std::int64_t base = v.Terms[0].DayOfYear;
+    if (base < INT16_MIN || base > INT16_MAX) return std::nullopt;
+    e.TermBase = static_cast<std::int16_t>(base);
+    for (int n = 1; n <= kTermCount; ++n) {
+        const direct::TermTime& t = v.Terms[static_cast<std::size_t>(n - 1)];
+        const std::int64_t offset = t.DayOfYear - base - TermSpacing(n) + 16;
+        if (offset < 0 || offset > 31 || t.Hour < 0 || t.Hour > 23 || t.Minute < 0 ||
+            t.Minute > 60)
+            return std::nullopt;
+        e.Terms[static_cast<std::size_t>(n - 1)] =
+            static_cast<std::uint16_t>(offset << 11 | (t.Hour * 61 + t.Minute));
+    }
+    return e;
+}
+
+}  // namespace CnCalendar::yeartable
