@@ -1,8 +1,6 @@
 #include "app/DateInput.h"
 
 #include <QRegularExpression>
-#include <cmath>
-#include <cstdint>
 
 #include "calendar/dayinfo/LunarDateText.h"
 #include "calendar/engine/CnCalendar.h"
@@ -17,10 +15,6 @@ QString OutOfRange() {
 
 }  // namespace
 
-std::optional<platform::TDateTime> CivilDateToDateTime(int year, int month, int day) noexcept {
-    return platform::TryEncodeCivilDate(year, month, day);
-}
-
 TDateInput ReadWesternDate(const QString& text) {
     static const QRegularExpression form(
         QStringLiteral("^\\s*(\\d{1,4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
@@ -32,7 +26,7 @@ TDateInput ReadWesternDate(const QString& text) {
     const int month = match.captured(2).toInt();
     const int day = match.captured(3).toInt();
     if (year < kFirstShownYear || year > kLastShownYear) return {std::nullopt, OutOfRange()};
-    const std::optional<platform::TDateTime> date = CivilDateToDateTime(year, month, day);
+    const std::optional<platform::TDateTime> date = platform::TryEncodeCivilDate(year, month, day);
     if (!date) {
         const bool reform = year == 1582 && month == 10 && day >= 5 && day <= 14;
         return {std::nullopt,
@@ -100,15 +94,9 @@ TDateInput ReadDateInput(const QString& text) {
         LunarDateText::ParseLunarDate(trimmed.toStdString());
     if (!parsed.ok()) return {std::nullopt, LunarRefusal(parsed, trimmed)};
     const std::optional<platform::TDateTime> date =
-        CivilDateToDateTime(parsed.solar.Year, parsed.solar.Month, parsed.solar.Day);
+        platform::TryEncodeCivilDate(parsed.solar.Year, parsed.solar.Month, parsed.solar.Day);
     if (!date || parsed.solar.Year < kFirstShownYear || parsed.solar.Year > kLastShownYear)
         return {std::nullopt,
                 QStringLiteral("这个农历日期不在万年历能显示的范围内（公元1年至2100年）。")};
     return {date, {}};
-}
-
-std::optional<TCivilDate> CivilDateOf(platform::TDateTime value) noexcept {
-    const std::optional<platform::DateParts> date = platform::TryDecodeCivilDate(value);
-    if (!date) return std::nullopt;
-    return TCivilDate{date->year, date->month, date->day};
 }

@@ -12,10 +12,6 @@
 inline constexpr int kFirstShownYear = 1;
 inline constexpr int kLastShownYear = 2100;
 
-// A civil date -> the calendar's day count (at 00:00); nullopt for a date that does not exist
-// (month outside 1..12, day outside the month, the ten days the 1582 reform removed).
-std::optional<platform::TDateTime> CivilDateToDateTime(int year, int month, int day) noexcept;
-
 // The result of reading typed text: the day (at 00:00), or a message for the user saying why
 // the text names no day the calendar can show.
 struct TDateInput {
@@ -30,14 +26,3 @@ TDateInput ReadWesternDate(const QString& text);
 // What the "转到日期" dialog accepts: a Western date as ReadWesternDate, or a lunar date (a
 // text beginning with "农历") -> the day, or a message saying why not.
 TDateInput ReadDateInput(const QString& text);
-
-// The calendar's day count -> the civil date of its day (the value's integer part, as every
-// date function of the program reads it); nullopt for a value that is not finite or lies
-// outside the years 1..9999.
-struct TCivilDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    friend bool operator==(const TCivilDate&, const TCivilDate&) = default;
-};
-std::optional<TCivilDate> CivilDateOf(platform::TDateTime value) noexcept;

@@ -42,8 +42,10 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     calendar->SetColorHoliday(kWesternColor);
     calendar->OnDrawDateCell = [](chncal::TChnCalendar* sender, int day, QPainter& canvas,
                                   const QRect& cell, bool, QString&, bool&) {
-        const std::optional<TCivilDate> today = CivilDateOf(sender->CurrentDateTime());
-        const std::optional<TCivilDate> shown = CivilDateOf(sender->DateTime());
+        const std::optional<platform::DateParts> today =
+            platform::TryDecodeCivilDate(sender->CurrentDateTime());
+        const std::optional<platform::DateParts> shown =
+            platform::TryDecodeCivilDate(sender->DateTime());
         if (!today || !shown || today->year != shown->year || today->month != shown->month ||
             today->day != day)
             return;

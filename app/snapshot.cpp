@@ -121,15 +121,16 @@ int main(int argc, char** argv) {
                        Form1->close();
                    });
                });
-    const platform::TDateTime today = *CivilDateToDateTime(2024, 2, 10) + 0.5;
+    const platform::TDateTime today = *platform::TryEncodeCivilDate(2024, 2, 10) + 0.5;
     RunCalendarProgram(
-        settings, TCalendarStart{CivilDateToDateTime(2024, 2, 14), [today] { return today; }}, [&] {
+        settings,
+        TCalendarStart{platform::TryEncodeCivilDate(2024, 2, 14), [today] { return today; }}, [&] {
             QTimer::singleShot(0, [&] {
                 ok = Save(Form2, dir, "wannianli-window.png") && ok;
                 // The almanac pane on a day that has all of its rows filled.
-                Form2->ChnCalendar1->SetDateTime(*CivilDateToDateTime(2024, 7, 25));
+                Form2->ChnCalendar1->SetDateTime(*platform::TryEncodeCivilDate(2024, 7, 25));
                 ok = Save(Form2, dir, "wannianli-almanac.png") && ok;
-                Form2->ChnCalendar1->SetDateTime(*CivilDateToDateTime(2024, 2, 14));
+                Form2->ChnCalendar1->SetDateTime(*platform::TryEncodeCivilDate(2024, 2, 14));
                 Form2->resize(TCalendarView::SizeAt(2.2) + QSize(60, Form2->menuBar()->height()));
                 ok = Save(Form2, dir, "wannianli-resized.png") && ok;
                 Form2->resize(TCalendarView::SizeAt(TStandaloneCalendar::kStartZoom) +

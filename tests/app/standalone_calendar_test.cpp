@@ -34,13 +34,13 @@ namespace {
 using platform::TDateTime;
 
 TDateTime Day(int year, int month, int day) {
-    const std::optional<TDateTime> date = CivilDateToDateTime(year, month, day);
+    const std::optional<TDateTime> date = platform::TryEncodeCivilDate(year, month, day);
     EXPECT_TRUE(date.has_value()) << year << "-" << month << "-" << day;
     return date.value_or(0);
 }
 
 std::string Civil(TDateTime value) {
-    const std::optional<TCivilDate> date = CivilDateOf(value);
+    const std::optional<platform::DateParts> date = platform::TryDecodeCivilDate(value);
     if (!date) return "none";
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->year, date->month, date->day);
@@ -54,16 +54,17 @@ TEST(DateInput, TheDayCountFollowsTheCivilCalendarAcrossTheReform) {
     EXPECT_EQ(Day(2009, 9, 4), 40060);
     // Julian 1582-10-04 is followed directly by Gregorian 1582-10-15.
     EXPECT_EQ(Day(1582, 10, 15) - Day(1582, 10, 4), 1);
-    EXPECT_EQ(CivilDateToDateTime(1582, 10, 10), std::nullopt);
+    EXPECT_EQ(platform::TryEncodeCivilDate(1582, 10, 10), std::nullopt);
     // 1500 is a Julian leap year, 1700 a Gregorian common year.
-    EXPECT_TRUE(CivilDateToDateTime(1500, 2, 29).has_value());
-    EXPECT_EQ(CivilDateToDateTime(1700, 2, 29), std::nullopt);
+    EXPECT_TRUE(platform::TryEncodeCivilDate(1500, 2, 29).has_value());
+    EXPECT_EQ(platform::TryEncodeCivilDate(1700, 2, 29), std::nullopt);
     for (const TDateTime value :
          {Day(1, 1, 1), Day(1574, 1, 23), Day(1582, 10, 4), Day(1582, 10, 15), Day(2100, 12, 31)}) {
         // The day of a value is its integer part, so a time of day keeps it on a day of 1900 on.
-        const std::optional<TCivilDate> back = CivilDateOf(value >= 0 ? value + 0.75 : value);
+        const std::optional<platform::DateParts> back =
+            platform::TryDecodeCivilDate(value >= 0 ? value + 0.75 : value);
         ASSERT_TRUE(back.has_value());
-        EXPECT_EQ(CivilDateToDateTime(back->year, back->month, back->day), value);
+        EXPECT_EQ(platform::TryEncodeCivilDate(back->year, back->month, back->day), value);
     }
 }
 
@@ -149,7 +150,8 @@ protected:
 
     // The cell of day `day` of the shown month, in the control's own pixels.
     QRect CellOf(int day) const {
-        const std::optional<TCivilDate> shown = CivilDateOf(Calendar()->DateTime());
+        const std::optional<platform::DateParts> shown =
+            platform::TryDecodeCivilDate(Calendar()->DateTime());
         const int weekday =
             static_cast<int>(CnCalendar::FixedDayNumber(shown->year, shown->month, 1) % 7);
         const int index = weekday + day - 1;  // 0-based from Sunday of the first row
@@ -255,7 +257,7 @@ TEST_F(Standalone, ArrowKeysMoveTheDayAndCrossIntoTheNeighbouringMonths) {
         EXPECT_EQ(Shown(), step.to) << step.from;
         // The grid's selection follows the day (CellOf lays out civil months, which the control
         // does from 1583 on).
-        const std::optional<TCivilDate> shown = CivilDateOf(Calendar()->DateTime());
+        const std::optional<platform::DateParts> shown = platform::TryDecodeCivilDate(Calendar()->DateTime());
         if (shown->year <= 1582) continue;
         const QRect cell = CellOf(shown->day);
         EXPECT_TRUE(Grid()->CellRect(Grid()->Col(), Grid()->Row()).translated(Grid()->pos()) ==

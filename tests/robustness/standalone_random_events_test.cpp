@@ -65,7 +65,8 @@ public:
     // What is wrong, or an empty text.
     std::string Inconsistency() const {
         chncal::TChnCalendar* calendar = window->ChnCalendar1;
-        const std::optional<TCivilDate> shown = CivilDateOf(calendar->DateTime());
+        const std::optional<platform::DateParts> shown =
+            platform::TryDecodeCivilDate(calendar->DateTime());
         if (!shown || shown->year < kFirstShownYear || shown->year > kLastShownYear)
             return "the calendar shows no day of the years 1..2100";
         TCalendarView* view = standalone->View();
