@@ -232,21 +232,16 @@ void TChnCalendar::RenderBackground() {
     if (FShowBackYearMonth) {
         if (const auto shown = platform::TryDecodeCivilDate(FDateTime)) {
             const Box grid = FromQRect(FGrid->geometry());
-            // Each number covers its character cells with white, so where the month's cells
-            // reach into the year's rectangle they hide the year's pixels.
-            canvas.setBackgroundMode(Qt::OpaqueMode);
-            canvas.setBackground(Qt::white);
+            // Each number covers its line's box with white, so where the month's box reaches
+            // into the year's rectangle it hides the year's pixels.
             QFont large = font();
             large.setFamily(kArialBlack);
             large.setPixelSize(kYearPixels);
-            canvas.setFont(large);
-            canvas.setPen(platform::ToQColor(FColorBackYear));
-            DrawCellText(canvas, YearRect(grid), QString::number(shown->year), Qt::AlignCenter);
+            FYearNumber.Draw(FBackBitmap, YearRect(grid), QString::number(shown->year), large,
+                             platform::ToQColor(FColorBackYear));
             large.setPixelSize(kMonthPixels);
-            canvas.setFont(large);
-            canvas.setPen(platform::ToQColor(FColorBackMonth));
-            DrawCellText(canvas, MonthRect(grid), QString::number(shown->month), Qt::AlignCenter);
-            canvas.setBackgroundMode(Qt::TransparentMode);
+            FMonthNumber.Draw(FBackBitmap, MonthRect(grid), QString::number(shown->month), large,
+                              platform::ToQColor(FColorBackMonth));
         }
     }
 

@@ -24,6 +24,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "calendar/control/ChnCalendarLargeNumbers.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "platform/DateTime.h"
 #include "platform/qt/Bitmap.h"
@@ -442,6 +443,8 @@ private:
     platform::TBitmap FCellBitmap;
     platform::TBitmap FBackBitmap;
     platform::TBitmap FPictureBitmap;
+    render::LargeNumberPainter FYearNumber;
+    render::LargeNumberPainter FMonthNumber;
     bool FGridMouseDown = false;
     ChnCalendarUse::TChnCal FChnCal;
     bool FSelectingCell = false;
