@@ -16,17 +16,16 @@ namespace {
 
 // Room around a glyph's outline bounds for what smoothing adds; runs keep only the ink.
 constexpr int kGlyphMargin = 2;
-// Texts laid out and kept per font: years and months of the whole range stay far below it.
-constexpr std::size_t kMaxKeptLines = 4096;
 constexpr int kBytes = platform::TBitmap::kBytesPerPixel;
 
-// `ground` covered by `ink` to the extent `coverage` / 255.
+// `ground` covered by `ink` to the extent `coverage` / 255, rounded.
 inline std::uint8_t Mix(int ground, int ink, int coverage) {
-    return static_cast<std::uint8_t>((ground * (255 - coverage) + ink * coverage + 127) / 255);
+    // Dividing by 255 through shifts: exact for every sum up to 255 * 255 + 128.
+    const int sum = ground * (255 - coverage) + ink * coverage + 128;
+    return static_cast<std::uint8_t>((sum + (sum >> 8)) >> 8);
 }
 
-}  // namespace
-
+// The runs of an 8-bit coverage image.
 CoverageRuns ToCoverageRuns(const QImage& coverage) {
     CoverageRuns result;
     result.coverage = coverage;
@@ -47,30 +46,41 @@ CoverageRuns ToCoverageRuns(const QImage& coverage) {
     return result;
 }
 
-void BlendCoverage(platform::TBitmap& bitmap, const CoverageRuns& glyph, QPoint at,
-                   const QRect& clip, const QColor& color) {
-    const QRect area = clip.intersected(QRect(0, 0, bitmap.PixelWidth(), bitmap.PixelHeight()));
-    if (area.isEmpty()) return;
+// A bitmap's physical rows, fetched once: every row fetch ends the bitmap's canvas again.
+struct Rows {
+    std::uint8_t* first = nullptr;
+    qsizetype stride = 0;
+    std::uint8_t* Row(int y) const { return first + y * stride; }
+};
+
+// Blends coverage in `color` onto 24-bit rows with the coverage's top-left pixel at `at`,
+// leaving out everything outside `clip` (device pixels inside the rows).
+void BlendCoverage(const Rows& rows, const CoverageRuns& glyph, QPoint at, const QRect& clip,
+                   const QColor& color) {
     const std::uint8_t ink[kBytes] = {static_cast<std::uint8_t>(color.blue()),
                                       static_cast<std::uint8_t>(color.green()),
                                       static_cast<std::uint8_t>(color.red())};
+    const uchar* coverage = glyph.coverage.constBits();
+    const qsizetype coverageStride = glyph.coverage.bytesPerLine();
     for (const CoverageRuns::Run& run : glyph.runs) {
         const int y = at.y() + run.y;
-        if (y < area.top() || y > area.bottom()) continue;
-        const int left = std::max(at.x() + run.left, area.left());
-        const int right = std::min(at.x() + run.left + run.length, area.right() + 1);
+        if (y < clip.top() || y > clip.bottom()) continue;
+        const int left = std::max(at.x() + run.left, clip.left());
+        const int right = std::min(at.x() + run.left + run.length, clip.right() + 1);
         if (left >= right) continue;
-        std::uint8_t* pixel = bitmap.ScanLine(y) + left * kBytes;
+        std::uint8_t* pixel = rows.Row(y) + left * kBytes;
         if (run.solid) {
             for (int x = left; x < right; ++x, pixel += kBytes) std::memcpy(pixel, ink, kBytes);
             continue;
         }
-        const uchar* source = glyph.coverage.constScanLine(run.y) + (left - at.x());
+        const uchar* source = coverage + run.y * coverageStride + (left - at.x());
         for (int x = left; x < right; ++x, pixel += kBytes, ++source)
             for (int channel = 0; channel < kBytes; ++channel)
                 pixel[channel] = Mix(pixel[channel], ink[channel], *source);
     }
 }
+
+}  // namespace
 
 std::size_t LargeNumberPainter::GlyphOf(const QRawFont& font, quint32 index) {
     for (std::size_t i = 0; i < glyphs_.size(); ++i)
@@ -101,9 +111,7 @@ std::size_t LargeNumberPainter::GlyphOf(const QRawFont& font, quint32 index) {
     return glyphs_.size() - 1;
 }
 
-const LargeNumberPainter::Line& LargeNumberPainter::LineOf(const QString& text) {
-    if (const auto kept = lines_.find(text); kept != lines_.end()) return kept->second;
-
+LargeNumberPainter::Line LargeNumberPainter::LayOut(const QString& text) {
     QTextLayout layout(text, device_);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -126,7 +134,7 @@ const LargeNumberPainter::Line& LargeNumberPainter::LineOf(const QString& text) 
                 line.glyphs.emplace_back(GlyphOf(runFont, indexes[i]), positions[i]);
         }
     }
-    return lines_.emplace(text, std::move(line)).first->second;
+    return line;
 }
 
 void LargeNumberPainter::Draw(platform::TBitmap& bitmap, const Box& rect, const QString& text,
@@ -141,37 +149,37 @@ void LargeNumberPainter::Draw(platform::TBitmap& bitmap, const Box& rect, const 
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     QFont device = font;
     device.setPixelSize(std::max(1, qRound(pixels * bitmap.DevicePixelRatio())));
-    if (const QString key = device.key(); key != fontKey_ || lines_.size() >= kMaxKeptLines) {
+    if (const QString key = device.key(); key != fontKey_) {
         fontKey_ = key;
         device_ = device;
         glyphs_.clear();
-        lines_.clear();
     }
 
-    const Line* line = &LineOf(text);
-    if (line->width > area.width()) {
+    Line line = LayOut(text);
+    if (line.width > area.width()) {
         const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width());
         if (shown.isEmpty()) return;
-        line = &LineOf(shown);
+        line = LayOut(shown);
     }
 
     // Centred as Qt centres a text, then every edge and glyph origin put on its nearest pixel.
-    const QPointF corner(area.left() + (area.width() - line->width) / 2,
-                         area.top() + (area.height() - line->height) / 2);
-    const QPointF farCorner = corner + QPointF(line->width, line->height);
+    const QPointF corner(area.left() + (area.width() - line.width) / 2,
+                         area.top() + (area.height() - line.height) / 2);
+    const QPointF farCorner = corner + QPointF(line.width, line.height);
     const QRect box(QPoint(qRound(corner.x()), qRound(corner.y())),
                     QPoint(qRound(farCorner.x()) - 1, qRound(farCorner.y()) - 1));
 
+    const Rows rows{bitmap.ScanLine(0), bitmap.BytesPerLine()};
     const QRect ground = box.intersected(clip);
     for (int y = ground.top(); y <= ground.bottom(); ++y)
-        std::memset(bitmap.ScanLine(y) + ground.left() * kBytes, 0xFF,
+        std::memset(rows.Row(y) + ground.left() * kBytes, 0xFF,
                     static_cast<std::size_t>(ground.width()) * kBytes);
 
-    for (const auto& [slot, position] : line->glyphs) {
+    for (const auto& [slot, position] : line.glyphs) {
         const Glyph& glyph = glyphs_[slot];
         const QPointF origin = corner + position;
         const QPoint at(qRound(origin.x()), qRound(origin.y()));
-        BlendCoverage(bitmap, glyph.ink, at + glyph.offset, clip, color);
+        BlendCoverage(rows, glyph.ink, at + glyph.offset, clip, color);
     }
 }
 

@@ -3,9 +3,9 @@
 //
 // Glyphs this large are outlines to Qt: drawing one hints and rasterises it again on every
 // call, and on a 24-bit bitmap fills it through the generic pixel path, which costs far more
-// than everything else a month change does. A painter keeps each glyph's coverage, and each
-// number's line of glyphs, once per font and density, and lays the glyphs on whole device
-// pixels, so changing the month only copies the kept coverage onto the bitmap's rows.
+// than everything else a month change does. A painter keeps each glyph's coverage once per font
+// and density and lays the glyphs on whole device pixels, so changing the month only lays out
+// the digits and copies their kept coverage onto the bitmap's rows.
 #pragma once
 
 #include <QColor>
@@ -16,7 +16,6 @@
 #include <QRawFont>
 #include <QString>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "calendar/control/ChnCalendarRender.h"
@@ -36,14 +35,6 @@ struct CoverageRuns {
     QImage coverage;  // Format_Alpha8, the values the partial runs read
     std::vector<Run> runs;
 };
-
-// The runs of an 8-bit coverage image.
-CoverageRuns ToCoverageRuns(const QImage& coverage);
-
-// Blends coverage in `color` onto the bitmap's 24-bit rows with the coverage's top-left pixel at
-// `at`, leaving out everything outside `clip` (device pixels).
-void BlendCoverage(platform::TBitmap& bitmap, const CoverageRuns& glyph, QPoint at,
-                   const QRect& clip, const QColor& color);
 
 class LargeNumberPainter {
 public:
@@ -70,13 +61,12 @@ private:
     };
 
     std::size_t GlyphOf(const QRawFont& font, quint32 index);
-    const Line& LineOf(const QString& text);
+    Line LayOut(const QString& text);
 
-    // The font, at its device size, that everything kept was made for; another starts afresh.
+    // The font, at its device size, that the kept glyphs were made for; another starts afresh.
     QFont device_;
     QString fontKey_;
     std::vector<Glyph> glyphs_;
-    std::unordered_map<QString, Line> lines_;
 };
 
 }  // namespace chncal::render
