@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "app/CalendarWindow.h"
 #include "app/StandaloneCalendar.h"
@@ -17,6 +19,12 @@ namespace {
 
 constexpr int kPaneWidth = 236;
 constexpr int kGap = 12;  // between the calendar and the pane, and around the pane
+// The pane's own spacing at scale 1.
+constexpr int kMarginX = 10;
+constexpr int kMarginY = 8;
+constexpr int kColumnGap = 8;
+constexpr int kRowGap = 3;
+constexpr int kLunarGap = 4;  // under the lunar line
 
 // Row captions, top to bottom; 纪年 is shown before 1949 only.
 const char* const kCaptions[] = {"干支", "生肖", "纳音", "节气", "建除", "星宿",
@@ -77,21 +85,23 @@ TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
     setPalette(palette);
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(10, 8, 10, 8);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(3);
-    title_ = MakeLabel(this, QStringLiteral("黑体"), 15, true, 0x004F4F4F);
-    lunar_ = MakeLabel(this, QStringLiteral("宋体"), 14, false, platform::clGreen);
+    const auto label = [this](const QString& face, int pixelHeight, bool bold,
+                              platform::TColor color) {
+        QLabel* made = MakeLabel(this, face, pixelHeight, bold, color);
+        sized_.emplace_back(made, pixelHeight);
+        return made;
+    };
+    title_ = label(QStringLiteral("黑体"), 15, true, 0x004F4F4F);
+    lunar_ = label(QStringLiteral("宋体"), 14, false, platform::clGreen);
     grid->addWidget(title_, 0, 0, 1, 2);
     grid->addWidget(lunar_, 1, 0, 1, 2);
-    grid->setRowMinimumHeight(2, 4);
     int row = 3;
     for (const char* caption : kCaptions) {
         Row r{QString::fromUtf8(caption), nullptr, nullptr};
-        r.label = MakeLabel(this, QStringLiteral("宋体"), 12, false, platform::clGray);
+        r.label = label(QStringLiteral("宋体"), 12, false, platform::clGray);
         r.label->setText(r.caption);
         r.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        r.value = MakeLabel(this, QStringLiteral("宋体"), 12, false, platform::clBlack);
+        r.value = label(QStringLiteral("宋体"), 12, false, platform::clBlack);
         r.value->setWordWrap(true);
         r.value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // A row that empties keeps its place, so the pane does not jump from day to day.
@@ -106,6 +116,25 @@ TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
+    SetScale(1);
+}
+
+void TAlmanacPane::SetScale(qreal scale) {
+    scale_ = std::max<qreal>(1, scale);
+    const auto scaled = [this](int length) {
+        return static_cast<int>(std::lround(length * scale_));
+    };
+    for (const auto& [label, pixelHeight] : sized_) {
+        QFont font = label->font();
+        font.setPixelSize(scaled(pixelHeight));
+        label->setFont(font);
+    }
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setContentsMargins(scaled(kMarginX), scaled(kMarginY), scaled(kMarginX),
+                             scaled(kMarginY));
+    grid->setHorizontalSpacing(scaled(kColumnGap));
+    grid->setVerticalSpacing(scaled(kRowGap));
+    grid->setRowMinimumHeight(2, scaled(kLunarGap));
 }
 
 void TAlmanacPane::paintEvent(QPaintEvent*) {
@@ -187,7 +216,7 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
     pane->ShowDate(platform::EncodeDate(kWidestYear, 3, 1));
     if (form.Standalone != nullptr) {
         // The standalone calendar lays its window out itself: the pane goes right of the month.
-        form.Standalone->AddPane(pane);
+        form.Standalone->AddPane(pane, [pane](qreal scale) { pane->SetScale(scale); });
     } else {
         new Follower(calendar, pane);
         // As much room right of the pane as the window leaves left of the calendar.

@@ -23,6 +23,11 @@ public:
     // years 1..9999).
     void ShowDate(platform::TDateTime value);
 
+    // Draws the pane `scale` times its starting size: fonts, margins and gaps (1 to start;
+    // values below 1 count as 1, so no text gets smaller than it starts).
+    void SetScale(qreal scale);
+    qreal Scale() const { return scale_; }
+
     // The title line (Gregorian date and weekday) and the lunar line, as shown.
     QString TitleText() const;
     QString LunarText() const;
@@ -41,6 +46,9 @@ private:
     QLabel* title_;
     QLabel* lunar_;
     std::vector<Row> rows_;
+    // Every label with its font's pixel height at scale 1.
+    std::vector<std::pair<QLabel*, int>> sized_;
+    qreal scale_ = 1;
 
     void SetRow(const QString& caption, const QString& text);
 };

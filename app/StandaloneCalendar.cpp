@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "app/CalendarView.h"
@@ -98,9 +99,10 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     // The window is as large as the calendar (and the menu) at the remembered or starting size.
     QSize size = FSettings.value(QString::fromLatin1(kSizeKey)).toSize();
     const QSize smallest = FView->minimumSizeHint() + QSize(0, bar->sizeHint().height());
+    FStartSize = TCalendarView::SizeAt(kStartZoom) + QSize(0, bar->sizeHint().height());
     if (!size.isValid() || size.width() < smallest.width() || size.height() < smallest.height() ||
         size.width() > 10000 || size.height() > 10000)
-        size = TCalendarView::SizeAt(kStartZoom) + QSize(0, bar->sizeHint().height());
+        size = FStartSize;
     else
         FSizeRemembered = true;
     window.setMinimumSize(smallest);
@@ -114,14 +116,28 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     FView->setFocus();
 }
 
-void TStandaloneCalendar::AddPane(QWidget* pane) {
+void TStandaloneCalendar::AddPane(QWidget* pane, std::function<void(qreal)> scale) {
     FBody->addWidget(pane, 0, Qt::AlignTop);
     const QSize hint = pane->sizeHint();
     const int menu = FWindow.menuBar() != nullptr ? FWindow.menuBar()->sizeHint().height() : 0;
     FWindow.setMinimumSize(FWindow.minimumWidth() + hint.width(),
                            qMax(FWindow.minimumHeight(), hint.height() + menu));
+    FStartSize = QSize(FStartSize.width() + hint.width(),
+                       qMax(FStartSize.height(), hint.height() + menu));
     if (!FSizeRemembered)
         FWindow.resize(FWindow.width() + hint.width(), qMax(FWindow.height(), hint.height() + menu));
+    if (scale) {
+        scale(PaneScale());
+        FPaneScales.push_back(std::move(scale));
+    }
+}
+
+qreal TStandaloneCalendar::PaneScale() const {
+    // Both the calendar and the panes grow by this much, so the calendar keeps its share.
+    const qreal ratio =
+        std::min(static_cast<qreal>(FWindow.width()) / std::max(1, FStartSize.width()),
+                 static_cast<qreal>(FWindow.height()) / std::max(1, FStartSize.height()));
+    return std::max<qreal>(1, ratio);
 }
 
 void TStandaloneCalendar::StepMonths(int count) {
@@ -195,6 +211,7 @@ bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == &FWindow && event->type() == QEvent::Resize) {
         if (FWindow.isVisible()) SaveSize();
+        for (const auto& scale : FPaneScales) scale(PaneScale());
     }
     return QObject::eventFilter(watched, event);
 }

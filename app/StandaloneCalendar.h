@@ -5,6 +5,9 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
+#include <functional>
+#include <vector>
 
 #include "platform/DateTime.h"
 #include "platform/qt/Colors.h"
@@ -38,8 +41,13 @@ public:
     // The row the calendar sits in; further panes go beside it.
     QHBoxLayout* Body() const { return FBody; }
     // Puts `pane` right of the calendar at the pane's own width, top-aligned; a window at its
-    // starting size grows by that width (a remembered size already holds it).
-    void AddPane(QWidget* pane);
+    // starting size grows by that width (a remembered size already holds it). `scale`, if
+    // given, is called now and whenever the window's size changes with the window's size
+    // relative to its starting size (the smaller of the two axes' ratios, at least 1), so the
+    // pane can grow together with the calendar.
+    void AddPane(QWidget* pane, std::function<void(qreal)> scale = {});
+    // The window's size relative to its starting size, as AddPane's `scale` receives it.
+    qreal PaneScale() const;
 
     QMenu* DateMenu;
     QAction* GoToDateAction;       // Ctrl+G
@@ -80,4 +88,6 @@ private:
     QHBoxLayout* FBody;
     int FWheelRest = 0;  // wheel movement short of one step
     bool FSizeRemembered = false;
+    QSize FStartSize;  // of the window when no size is remembered, panes included
+    std::vector<std::function<void(qreal)>> FPaneScales;
 };

@@ -4,10 +4,10 @@
 // Without --date: naming-window-start.png as the naming window opens, naming-window.png after
 // one click on its button; and of the standalone calendar (wannianli), with today set to
 // 2024-02-10 and 2024-02-14 selected: wannianli-window.png at its starting size,
-// wannianli-resized.png after the window was made larger (wider than the calendar's own
-// proportions), go-to-date.png with its "转到日期" dialog holding a lunar date, and
-// go-to-date-error.png after a date that does not exist was asked for, and wannianli-almanac.png
-// on 2024-07-25 with its almanac pane filled.
+// wannianli-resized.png after the window was made 1.4 times as large and a little wider (the
+// calendar and its almanac pane grow together), go-to-date.png with its "转到日期" dialog
+// holding a lunar date, and go-to-date-error.png after a date that does not exist was asked
+// for, and wannianli-almanac.png on 2024-07-25 with its almanac pane filled.
 // With --date: only wannianli-YYYY-MM-DD.png, the standalone calendar opened on that civil date
 // (Julian up to 1582-10-04, Gregorian from 1582-10-15).
 //
@@ -131,10 +131,10 @@ int main(int argc, char** argv) {
                 Form2->ChnCalendar1->SetDateTime(*platform::TryEncodeCivilDate(2024, 7, 25));
                 ok = Save(Form2, dir, "wannianli-almanac.png") && ok;
                 Form2->ChnCalendar1->SetDateTime(*platform::TryEncodeCivilDate(2024, 2, 14));
-                Form2->resize(TCalendarView::SizeAt(2.2) + QSize(60, Form2->menuBar()->height()));
+                const QSize start = Form2->size();
+                Form2->resize(start * 1.4 + QSize(60, 0));
                 ok = Save(Form2, dir, "wannianli-resized.png") && ok;
-                Form2->resize(TCalendarView::SizeAt(TStandaloneCalendar::kStartZoom) +
-                              QSize(0, Form2->menuBar()->height()));
+                Form2->resize(start);
                 TGoToDateDialog* dialog = Form2->Standalone->OpenGoToDate();
                 dialog->DateEdit->setText(QStringLiteral("农历 2024 正月 十五"));
                 ok = Save(dialog, dir, "go-to-date.png") && ok;

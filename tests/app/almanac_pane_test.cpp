@@ -10,12 +10,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "QtPrinters.h"
 #include "app/AlmanacPane.h"
 #include "app/Program.h"
+#include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
 #include "app/NamingWindow.h"
+#include "app/StandaloneCalendar.h"
 #include "platform/DateTime.h"
 #include "platform/qt/DrawGrid.h"
 
@@ -138,6 +141,54 @@ TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndKeepsEarlierHandlers) {
     QApplication::sendEvent(grid, &release);
     EXPECT_GE(changes, 8);
     EXPECT_EQ(pane->TitleText(), ExpectedTitle());
+}
+
+// In the standalone window the pane grows with the window as the calendar does, and never
+// below its starting size.
+TEST(AlmanacPaneStandalone, GrowsTogetherWithTheCalendar) {
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
+    TForm2 window;
+    window.Standalone = new TStandaloneCalendar(window, settings);
+    TAlmanacPane* pane = AttachAlmanacPane(window);
+    // A change of font reaches the window's layout through a chain of posted layout requests.
+    const auto settle = [] {
+        for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    };
+    window.show();
+    settle();
+    const auto fontSizes = [pane] {
+        std::vector<int> sizes;
+        for (const QLabel* label : pane->findChildren<QLabel*>())
+            sizes.push_back(label->font().pixelSize());
+        return sizes;
+    };
+    const QSize start = window.size();
+    const std::vector<int> startSizes = fontSizes();
+    const qreal startZoom = window.ChnCalendar1->Zoom();
+    EXPECT_EQ(pane->Scale(), 1);
+
+    window.resize(start * 2);
+    settle();
+    EXPECT_NEAR(pane->Scale(), 2, 0.01);
+    const std::vector<int> grown = fontSizes();
+    ASSERT_EQ(grown.size(), startSizes.size());
+    for (std::size_t i = 0; i < grown.size(); ++i) EXPECT_EQ(grown[i], 2 * startSizes[i]) << i;
+    // The calendar keeps its share of the window; the pane stays whole beside it.
+    EXPECT_NEAR(window.ChnCalendar1->Zoom(), 2 * startZoom, 0.1 * startZoom);
+    const QRect box = pane->geometry();
+    EXPECT_GT(box.left(), window.Standalone->View()->geometry().right());
+    EXPECT_TRUE(window.Client()->rect().contains(box)) << box.right() << ' ' << box.bottom();
+    EXPECT_GE(box.width(), pane->sizeHint().width());
+    EXPECT_GE(box.height(), pane->sizeHint().height());
+
+    // Growing one way only, or shrinking back, leaves the pane at its starting size.
+    for (const QSize size : {QSize(start.width() * 2, start.height()), start}) {
+        window.resize(size);
+        settle();
+        EXPECT_EQ(pane->Scale(), 1);
+        EXPECT_EQ(fontSizes(), startSizes);
+    }
 }
 
 TEST(AlmanacPaneProgram, OnlyTheStandaloneCalendarHasThePane) {
