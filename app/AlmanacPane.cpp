@@ -116,11 +116,17 @@ TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
-    SetScale(1);
+    ApplyScale();
 }
 
 void TAlmanacPane::SetScale(qreal scale) {
-    scale_ = std::max<qreal>(1, scale);
+    scale = std::max<qreal>(1, scale);
+    if (scale == scale_) return;  // every resize of the window asks again
+    scale_ = scale;
+    ApplyScale();
+}
+
+void TAlmanacPane::ApplyScale() {
     const auto scaled = [this](int length) {
         return static_cast<int>(std::lround(length * scale_));
     };

@@ -51,6 +51,8 @@ private:
     qreal scale_ = 1;
 
     void SetRow(const QString& caption, const QString& text);
+    // Sets the fonts and the layout's spacing for scale_.
+    void ApplyScale();
 };
 
 // Puts an almanac pane beside the window's calendar, grows the window to hold it, keeps it
