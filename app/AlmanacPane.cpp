@@ -1,6 +1,7 @@
 #include "app/AlmanacPane.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -35,6 +36,15 @@ constexpr int kWidestYear = 1275;
 
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+const QString& WidestEraText() {
+    static const QString text = [] {
+        ChnCalendarUse::TChnCal cal;
+        cal.Calculate(platform::EncodeDate(kWidestYear, 3, 1));
+        return QString::fromStdString(cal.EraText);
+    }();
+    return text;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& face, int pixelHeight, bool bold,
@@ -141,6 +151,35 @@ void TAlmanacPane::ApplyScale() {
     grid->setHorizontalSpacing(scaled(kColumnGap));
     grid->setVerticalSpacing(scaled(kRowGap));
     grid->setRowMinimumHeight(2, scaled(kLunarGap));
+    // A steady width that holds every row but the era's whole on one line (the era text wraps
+    // instead), so the calendar beside it keeps its width from date to date.
+    const auto advance = [](const QLabel* label, const char* text) {
+        return static_cast<int>(std::ceil(
+            QFontMetricsF(label->font()).horizontalAdvance(QString::fromUtf8(text))));
+    };
+    const QLabel* caption = rows_.front().label;
+    const QLabel* value = rows_.front().value;
+    const int rowWidth = advance(caption, "纪年") + scaled(kColumnGap) +
+                         std::max({advance(value, "喜神东北 福神东南 财神西南"),
+                                   advance(value, "冲猴(戊申) 煞北"),
+                                   advance(value, "兔（按春节）· 龙（按立春）"),
+                                   advance(value, "丙寅年 庚寅月 戊戌日")});
+    const int textWidth = std::max({advance(title_, "2024年12月30日 星期三"),
+                                    advance(lunar_, "农历闰十一月三十"), rowWidth});
+    const int width = std::max(scaled(kPaneWidth), textWidth + 2 * scaled(kMarginX) + 2);
+    setFixedWidth(width);
+    // The era row keeps the height of the longest era text wrapped at this width, so the pane
+    // does not grow or shrink from date to date.
+    QLabel probe;
+    probe.setFont(value->font());
+    probe.setWordWrap(true);
+    probe.setText(WidestEraText());
+    const int valueWidth = width - 2 * scaled(kMarginX) - advance(caption, "纪年") -
+                           scaled(kColumnGap);
+    rows_.back().value->setMinimumHeight(probe.heightForWidth(valueWidth));
+    // Never squeezed: rows pressed below their height would overprint each other.
+    grid->invalidate();
+    setMinimumHeight(grid->totalHeightForWidth(width));
 }
 
 void TAlmanacPane::paintEvent(QPaintEvent*) {

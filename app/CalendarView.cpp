@@ -29,15 +29,21 @@ TCalendarView::~TCalendarView() {
     setScene(nullptr);
 }
 
-qreal TCalendarView::ZoomFor(QSize size) {
-    const qreal zoom = std::min(static_cast<qreal>(size.width()) / kDesignSize.width(),
-                                static_cast<qreal>(size.height()) / kDesignSize.height());
-    return std::clamp(zoom, chncal::TChnCalendar::kMinZoom, chncal::TChnCalendar::kMaxZoom);
+QSize TCalendarView::BaseSize() const {
+    return kDesignSize.expandedTo(FCalendar->minimumSizeHint());
 }
 
-QSize TCalendarView::SizeAt(qreal zoom) {
-    return QSize(static_cast<int>(std::lround(kDesignSize.width() * zoom)),
-                 static_cast<int>(std::lround(kDesignSize.height() * zoom)));
+qreal TCalendarView::ZoomFor(QSize size) const {
+    const QSize base = BaseSize();
+    const qreal zoom = std::min(static_cast<qreal>(size.width()) / base.width(),
+                                static_cast<qreal>(size.height()) / base.height());
+    return std::clamp(zoom, qreal(1), chncal::TChnCalendar::kMaxZoom);
+}
+
+QSize TCalendarView::SizeAt(qreal zoom) const {
+    const QSize base = BaseSize();
+    return QSize(static_cast<int>(std::lround(base.width() * zoom)),
+                 static_cast<int>(std::lround(base.height() * zoom)));
 }
 
 QPointF TCalendarView::ToCalendar(QPoint viewportPoint) const {
@@ -45,11 +51,20 @@ QPointF TCalendarView::ToCalendar(QPoint viewportPoint) const {
 }
 
 QSize TCalendarView::sizeHint() const {
-    return kDesignSize;
+    return BaseSize();
 }
 
 QSize TCalendarView::minimumSizeHint() const {
-    return SizeAt(0.5);
+    return BaseSize();
+}
+
+bool TCalendarView::event(QEvent* event) {
+    const bool handled = QGraphicsView::event(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange) {
+        updateGeometry();
+        FitCalendar();
+    }
+    return handled;
 }
 
 void TCalendarView::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,9 @@ class TCalendarView : public QGraphicsView {
 public:
     // The control's own size at zoom 1, the size the layout was drawn for.
     static constexpr QSize kDesignSize{313, 253};
+    // The control's size at zoom 1 for the fonts it has now: the designed size, larger where a
+    // larger desktop font needs more room to hold every text whole.
+    QSize BaseSize() const;
 
     // Takes `calendar` (a control without a parent) into the view; the view owns it from now.
     explicit TCalendarView(chncal::TChnCalendar* calendar, QWidget* parent = nullptr);
@@ -23,11 +26,11 @@ public:
     chncal::TChnCalendar* Calendar() const { return FCalendar; }
     // The scale the control is drawn at (see ZoomFor).
     qreal Zoom() const { return FCalendar->Zoom(); }
-    // For a viewport of `size`: the zoom (the smaller of the two axes' ratios to kDesignSize,
-    // at least the control's minimum) and the control's own size that fills the viewport at it.
-    static qreal ZoomFor(QSize size);
-    // The viewport size that shows the control at `zoom` with its designed proportions.
-    static QSize SizeAt(qreal zoom);
+    // For a viewport of `size`: the zoom, the smaller of the two axes' ratios to BaseSize(), at
+    // least 1: drawn smaller, texts that fit at the base size would be cut.
+    qreal ZoomFor(QSize size) const;
+    // The viewport size that shows the control at `zoom` with its base proportions.
+    QSize SizeAt(qreal zoom) const;
     // A point of the viewport -> the same point in the control's own pixels.
     QPointF ToCalendar(QPoint viewportPoint) const;
 
@@ -36,6 +39,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A new desktop font changes the base size.
+    bool event(QEvent* event) override;
 
 private:
     // Gives the control the size and zoom that fill the viewport.

@@ -99,7 +99,7 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     // The window is as large as the calendar (and the menu) at the remembered or starting size.
     QSize size = FSettings.value(QString::fromLatin1(kSizeKey)).toSize();
     const QSize smallest = FView->minimumSizeHint() + QSize(0, bar->sizeHint().height());
-    FStartSize = TCalendarView::SizeAt(kStartZoom) + QSize(0, bar->sizeHint().height());
+    FStartSize = FView->SizeAt(kStartZoom) + QSize(0, bar->sizeHint().height());
     if (!size.isValid() || size.width() < smallest.width() || size.height() < smallest.height() ||
         size.width() > 10000 || size.height() > 10000)
         size = FStartSize;
@@ -118,7 +118,10 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
 
 void TStandaloneCalendar::AddPane(QWidget* pane, std::function<void(qreal)> scale) {
     FBody->addWidget(pane, 0, Qt::AlignTop);
-    const QSize hint = pane->sizeHint();
+    QSize hint = pane->sizeHint();
+    // A pane whose lines wrap needs the height they take at its width.
+    if (pane->hasHeightForWidth()) hint.setHeight(pane->heightForWidth(hint.width()));
+    hint = hint.expandedTo(pane->minimumSize());
     const int menu = FWindow.menuBar() != nullptr ? FWindow.menuBar()->sizeHint().height() : 0;
     FWindow.setMinimumSize(FWindow.minimumWidth() + hint.width(),
                            qMax(FWindow.minimumHeight(), hint.height() + menu));

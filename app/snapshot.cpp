@@ -1,5 +1,7 @@
-// snapshot [--locale LOCALE] [--date YYYY-MM-DD] DIR: runs the programs without a display and
-// writes pictures of their windows as PNG files into DIR (created when missing).
+// snapshot [--locale LOCALE] [--font "FAMILY,POINTS"] [--palette light|dark]
+//          [--date YYYY-MM-DD [--size WxH|min] [--name FILE.png]] DIR:
+// runs the programs without a display and writes pictures of their windows as PNG files into
+// DIR (created when missing).
 //
 // Without --date: naming-window-start.png as the naming window opens, naming-window.png after
 // one click on its button; and of the standalone calendar (wannianli), with today set to
@@ -8,8 +10,12 @@
 // calendar and its almanac pane grow together), go-to-date.png with its "转到日期" dialog
 // holding a lunar date, and go-to-date-error.png after a date that does not exist was asked
 // for, and wannianli-almanac.png on 2024-07-25 with its almanac pane filled.
-// With --date: only wannianli-YYYY-MM-DD.png, the standalone calendar opened on that civil date
-// (Julian up to 1582-10-04, Gregorian from 1582-10-15).
+// With --date: only wannianli-YYYY-MM-DD.png (or --name), the standalone calendar opened on that
+// civil date (Julian up to 1582-10-04, Gregorian from 1582-10-15), at its starting size, at
+// --size WxH, or at the smallest size it allows (--size min).
+//
+// --font and --palette stand for the desktop's settings: its default font (for example
+// "Noto Sans CJK SC,11") and a dark scheme, as a platform theme would hand them over.
 //
 // Exit code 0 on success, 1 when a file cannot be written, 2 on a usage error. --locale sets the
 // locale the calendar's weekday and month names come from (LC_ALL, for example zh_CN.UTF-8);
@@ -37,6 +43,7 @@
 #include "app/StandaloneCalendar.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/DateTime.h"
+#include "platform/qt/DesktopLook.h"
 #include "platform/qt/Fonts.h"
 
 namespace {
@@ -53,7 +60,10 @@ bool Save(QWidget* window, const QDir& dir, const QString& name) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: snapshot [--locale LOCALE] [--date YYYY-MM-DD] DIR\n");
+    std::fprintf(stderr,
+                 "usage: snapshot [--locale LOCALE] [--font \"FAMILY,POINTS\"] "
+                 "[--palette light|dark]\n"
+                 "                [--date YYYY-MM-DD [--size WxH|min] [--name FILE.png]] DIR\n");
     return 2;
 }
 
@@ -63,11 +73,20 @@ int main(int argc, char** argv) {
     const char* locale = nullptr;
     const char* dateText = nullptr;
     const char* directory = nullptr;
+    const char* fontText = nullptr;
+    const char* paletteText = nullptr;
+    const char* sizeText = nullptr;
+    const char* nameText = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--locale") == 0 && i + 1 < argc && !locale) {
-            locale = argv[++i];
-        } else if (std::strcmp(argv[i], "--date") == 0 && i + 1 < argc && !dateText) {
-            dateText = argv[++i];
+        const auto option = [&](const char* name, const char*& value) {
+            if (std::strcmp(argv[i], name) != 0 || i + 1 >= argc || value != nullptr) return false;
+            value = argv[++i];
+            return true;
+        };
+        if (option("--locale", locale) || option("--date", dateText) || option("--font", fontText) ||
+            option("--palette", paletteText) || option("--size", sizeText) ||
+            option("--name", nameText)) {
+            continue;
         } else if (argv[i][0] != '-' && !directory) {
             directory = argv[i];
         } else {
@@ -75,6 +94,29 @@ int main(int argc, char** argv) {
         }
     }
     if (directory == nullptr) return Usage();
+    if ((sizeText != nullptr || nameText != nullptr) && dateText == nullptr) return Usage();
+    std::optional<QFont> font;
+    if (fontText != nullptr) {
+        font = platform::ParseDesktopFont(QString::fromLocal8Bit(fontText));
+        if (!font) return Usage();
+    }
+    const bool dark = paletteText != nullptr && std::strcmp(paletteText, "dark") == 0;
+    if (paletteText != nullptr && !dark && std::strcmp(paletteText, "light") != 0) return Usage();
+    // 0 x 0 for the smallest size the window allows; invalid for its starting size.
+    QSize size;
+    if (sizeText != nullptr) {
+        if (std::strcmp(sizeText, "min") == 0) {
+            size = QSize(0, 0);
+        } else {
+            const QStringList parts = QString::fromLatin1(sizeText).split(QLatin1Char('x'));
+            bool okW = false;
+            bool okH = false;
+            if (parts.size() == 2) size = QSize(parts[0].toInt(&okW), parts[1].toInt(&okH));
+            if (!okW || !okH || size.width() < 1 || size.height() < 1 || size.width() > 8000 ||
+                size.height() > 8000)
+                return Usage();
+        }
+    }
     std::optional<platform::TDateTime> date;
     if (dateText != nullptr) {
         const TDateInput input = ReadWesternDate(QString::fromLocal8Bit(dateText));
@@ -89,6 +131,7 @@ int main(int argc, char** argv) {
     CnCalendar::BuildSexagenaryNames();
     platform::InstallFontSubstitutions();
     QApplication qtApplication(argc, argv);
+    platform::ApplyDesktopLook(font, dark);
     const QDir dir(QString::fromLocal8Bit(directory));
     if (!QDir().mkpath(dir.path())) {
         std::fprintf(stderr, "snapshot: cannot create %s\n", directory);
@@ -101,8 +144,14 @@ int main(int argc, char** argv) {
     if (date) {
         RunCalendarProgram(settings, TCalendarStart{date, {}}, [&] {
             QTimer::singleShot(0, [&] {
+                if (size.isValid()) {
+                    Form2->resize(size.isEmpty() ? Form2->minimumSize() : size);
+                    QApplication::processEvents();
+                }
                 const QString name =
-                    QStringLiteral("wannianli-%1.png").arg(QString::fromLocal8Bit(dateText));
+                    nameText != nullptr
+                        ? QString::fromLocal8Bit(nameText)
+                        : QStringLiteral("wannianli-%1.png").arg(QString::fromLocal8Bit(dateText));
                 ok = Save(Form2, dir, name) && ok;
                 Form2->close();
             });

@@ -46,6 +46,12 @@ QFont PlainSongTi(QFont font) {
 // Grid cells
 // ---------------------------------------------------------------------------------------------
 
+int TChnCalendar::HeaderRowHeight() const { return render::HeaderRowHeightFor(font()); }
+
+int TChnCalendar::WeekColumnWidth() const {
+    return render::WeekColumnWidthFor(font(), PlainSongTi(font()));
+}
+
 void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
                                 platform::TGridDrawState State, QPainter& gridCanvas) {
     using namespace render;

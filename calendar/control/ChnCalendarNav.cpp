@@ -140,9 +140,27 @@ void TChnCalendar::BuildMenus() {
 
     // Row 0 is the header. Column 0 follows ShowWeekNum, so week numbers set before the window
     // existed are not squeezed into the narrow column.
-    FGrid->SetColWidth(0, FShowWeekNum ? render::kWeekColumnWidthShown : render::kWeekColumnWidth);
-    FGrid->SetRowHeight(0, render::kHeaderRowHeight);
+    // Both grow past their designed sizes for a larger font.
+    FGrid->SetColWidth(0, FShowWeekNum ? WeekColumnWidth() : render::kWeekColumnWidth);
+    FGrid->SetRowHeight(0, HeaderRowHeight());
     LayoutGrid();
+}
+
+QSize TChnCalendar::minimumSizeHint() const {
+    const QSize cell = render::MinimumDayCellFor(FFontDate.ToQFont(), FFontCnDate.ToQFont());
+    const int header = HeaderRowHeight();
+    const int week = FShowWeekNum ? WeekColumnWidth() : render::kWeekColumnWidth;
+    // Columns 1..7 are T - 1 wide and column 8 at least 7; rows 1..5 are S - 1 high and row 6
+    // at least 6 more, which holds the title information a line below its top.
+    const int gridWidth = week + 7 * (cell.width() + 1);
+    const int gridHeight = header + 6 * (cell.height() + 1);
+    const render::Box origin = render::GridBounds(FShowTitle, 0, 0);
+    const render::Box designed = render::GridBounds(FShowTitle, 313, 253);
+    int width = gridWidth + (313 - designed.width());
+    const int height = gridHeight + (253 - designed.height());
+    // The title's labels keep their designed places.
+    if (FShowTitle) width = std::max(width, FTodayLabel->geometry().right() + 1 + origin.left);
+    return QSize(width, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -174,6 +192,11 @@ void TChnCalendar::TitleLayout(bool showTitle) {
 }
 
 void TChnCalendar::LayoutGrid() {
+    // A font set after the window was made changes the header's height.
+    if (FWindowCreated) {
+        FGrid->SetRowHeight(0, HeaderRowHeight());
+        if (FShowWeekNum) FGrid->SetColWidth(0, WeekColumnWidth());
+    }
     const auto rows = render::RowHeights(FGrid->height(), FGrid->RowHeight(0));
     const auto columns = render::ColumnWidths(FGrid->width(), FGrid->ColWidth(0));
     for (int row = 1; row < render::kGridRows; ++row) FGrid->SetRowHeight(row, rows[row]);

@@ -272,7 +272,7 @@ void TChnCalendar::SetShowTitle(bool value) { TitleLayout(value); }
 void TChnCalendar::SetShowWeekNum(bool value) {
     if (value == FShowWeekNum) return;
     FShowWeekNum = value;
-    FGrid->SetColWidth(0, value ? 18 : 6);
+    FGrid->SetColWidth(0, value ? WeekColumnWidth() : render::kWeekColumnWidth);
     RefreshGrid();
 }
 
@@ -642,7 +642,13 @@ void TChnCalendar::resizeEvent(QResizeEvent* event) {
 
 void TChnCalendar::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) update();
+    if (event->type() != QEvent::FontChange) return;
+    // The header follows the font; before the window exists there is no layout to redo.
+    if (FWindowCreated && !FLoading) {
+        TitleLayout(FShowTitle);
+        updateGeometry();
+    }
+    update();
 }
 
 void TChnCalendar::leaveEvent(QEvent* event) {

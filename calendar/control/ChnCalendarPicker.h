@@ -324,6 +324,11 @@ public:
     // std::out_of_range for any other row.
     const QString& WeekNumText(int row) const { return FWeekNums[row]; }
 
+    // The smallest size at which the grid, the header and the title hold every text whole in
+    // the fonts in use (the control's font, the day fonts, the title faces); no larger than the
+    // designed 313 x 253 for the designed fonts.
+    QSize minimumSizeHint() const override;
+
     // Number of days of the civil month of `date`: 28..31, 21 for October 1582. Throws
     // platform::EConvertError for a value outside the years 1..9999.
     static int DaysInMonthOf(TDateTime date);
@@ -417,6 +422,10 @@ private:
     void TitleLayout(bool showTitle);
     // Divides the grid's client area into rows 1..6 and columns 1..8 around row 0 / column 0.
     void LayoutGrid();
+    // Height of the weekday header and width of the shown week-number column for the fonts in
+    // use (ChnCalendarDraw.cpp): the designed 18 pixels, more for larger fonts.
+    int HeaderRowHeight() const;
+    int WeekColumnWidth() const;
     // Gives the status line its 9-point size, or a smaller one down to 7 points when its text
     // would run past the control's right edge (long era texts, such as those of 1312 to 1320).
     void FitStatusLine();

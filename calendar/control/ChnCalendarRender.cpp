@@ -128,6 +128,32 @@ void WeekDayCaption(int column, bool longForm, QString& text) {
     }
 }
 
+int HeaderRowHeightFor(const QFont& font) {
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
+    return std::max(kHeaderRowHeight, line + 5);
+}
+
+int WeekColumnWidthFor(const QFont& headerFont, const QFont& weekFont) {
+    const double w = QFontMetricsF(headerFont).horizontalAdvance(QStringLiteral("W"));
+    const double digits = QFontMetricsF(weekFont).horizontalAdvance(QStringLiteral("53"));
+    // The header caption's box ends 2 pixels short of the column, and the separator takes one.
+    const int needed = static_cast<int>(std::ceil(std::max(w + 2, digits) + 4)) + 1;
+    return std::max(kWeekColumnWidthShown, needed);
+}
+
+QSize MinimumDayCellFor(const QFont& dayFont, const QFont& lunarFont) {
+    const InkSpan day = LineInk(dayFont, QStringLiteral("0123456789"), QString(), 1);
+    const InkSpan lunar = LineInk(lunarFont, QStringLiteral("初十廿正腊月节"), QString(), 1);
+    const QFontMetricsF lunarMetrics(lunarFont);
+    const QFontMetricsF dayMetrics(dayFont);
+    // Texts stand 2 pixels in from each side of the cell.
+    const double width = std::max(lunarMetrics.horizontalAdvance(QStringLiteral("腊八节")),
+                                  dayMetrics.horizontalAdvance(QStringLiteral("30"))) + 4;
+    // One pixel between the lines, at least four over the two margins to the next row.
+    const double height = day.height() + lunar.height() + 5;
+    return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
+}
+
 bool LongWeekDayNamesFit(const QFont& font, int width) {
     const QFontMetrics metrics(font);
     for (int column = 1; column <= 7; ++column) {

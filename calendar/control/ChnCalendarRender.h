@@ -145,6 +145,20 @@ inline constexpr int kHeaderRowHeight = 18;
 inline constexpr int kWeekColumnWidth = 6;
 inline constexpr int kWeekColumnWidthShown = 18;
 
+// Height of the weekday header for captions drawn in `font`: the designed 18 pixels, or, for a
+// font whose line does not fit above the rule (drawn 4 pixels above the header's bottom), its
+// line height and 5 pixels more, so the rule stays clear of the captions.
+int HeaderRowHeightFor(const QFont& font);
+// Width of the week-number column while week numbers are shown: the designed 18 pixels, or what
+// holds the header's "W" in `headerFont` and a two-digit week number in `weekFont` with two
+// pixels to spare on each side.
+int WeekColumnWidthFor(const QFont& headerFont, const QFont& weekFont);
+
+// The smallest day cell (width, height) that holds a day number in `dayFont` over a lunar line
+// in `lunarFont` whole and paired: three Chinese characters side by side, both lines' ink one
+// above the other with at least a pixel between them and more below.
+QSize MinimumDayCellFor(const QFont& dayFont, const QFont& lunarFont);
+
 // Row heights for a grid `clientHeight` high whose row 0 is h0 high: rows 1..5 get
 // S - 1 with S = (clientHeight - h0) div 6, row 6 the rest (6 plus the remainder). No height
 // goes below 0 on a grid too small for its rows.
@@ -211,13 +225,13 @@ struct DayCellBaselines {
 };
 
 // (Cell height h, the ink of the day-number line and of the lunar line) -> their baselines. The
-// two inks form one block centred in the cell, with a fifth of the room left over between them,
-// so a lunar line is always nearer its own day number than the next row's (whose gap is the
-// other four fifths: the bottom and top margins of two cells). Line boxes play no part: the
+// two inks form one block centred in the cell, with a sixth of the room left over between them,
+// so a lunar line is always much nearer its own day number than the next row's (whose gap is the
+// other five sixths: the bottom and top margins of two cells). Line boxes play no part: the
 // fonts' ascents and line gaps differ far more between faces than their glyphs do.
 constexpr DayCellBaselines PlaceDayCellLines(double h, InkSpan day, InkSpan lunar) noexcept {
     const double spare = h - day.height() - lunar.height();
-    const double gap = spare > 0 ? spare / 5 : 0;
+    const double gap = spare > 0 ? spare / 6 : 0;
     const double top = (h - day.height() - gap - lunar.height()) / 2;
     const double dayBaseline = top + day.above;
     return DayCellBaselines{dayBaseline, dayBaseline + day.below + gap + lunar.above};

@@ -433,7 +433,7 @@ TEST_F(Standalone, TheWindowSizeIsRememberedForTheNextStart) {
     window.reset();
     settings->setValue(TStandaloneCalendar::kSizeKey, QSize(5, 5));
     Open();
-    EXPECT_EQ(window->size(), TCalendarView::SizeAt(TStandaloneCalendar::kStartZoom) +
+    EXPECT_EQ(window->size(), standalone->View()->SizeAt(TStandaloneCalendar::kStartZoom) +
                                   QSize(0, window->menuBar()->sizeHint().height()));
 }
 
