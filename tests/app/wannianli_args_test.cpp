@@ -38,7 +38,7 @@ TEST(WannianliArguments, ABadDateOrArgumentIsOneLineOnStandardErrorAndExitCode2)
         const char* says;
     };
     const Case cases[] = {
-        {{"--date", "2023-02-29"}, "没有这一天"},
+        {{"--date", "2023-02-29"}, "公历2023年2月没有29日"},
         {{"--date", "1582-10-10"}, "1582年10月5日至14日不存在"},
         {{"--date", "2101-01-01"}, "2100"},
         {{"--date", "soon"}, "不是公历日期"},
