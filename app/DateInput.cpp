@@ -81,7 +81,8 @@ int FieldValue(QStringView digits) {
     while (first < digits.size() && digits[first] == u'0') ++first;
     if (digits.size() - first > kFieldDigits) return kHugeField;
     int value = 0;  // [0, 999999]
-    for (qsizetype i = first; i < digits.size(); ++i) value = value * 10 + (digits[i].unicode() - u'0');
+    for (qsizetype i = first; i < digits.size(); ++i)
+        value = value * 10 + (digits[i].unicode() - u'0');
     return value;
 }
 
@@ -101,8 +102,8 @@ struct TWesternFields {
 std::optional<TWesternFields> WesternFields(const QString& body) {
     // The digits are ASCII only (full-width ones are already turned into them); \d would take
     // digits of every script.
-    static const QRegularExpression chinese(QStringLiteral(
-        "^([0-9]+)\\s*年\\s*([0-9]+)\\s*月\\s*([0-9]+)\\s*[日号]?$"));
+    static const QRegularExpression chinese(
+        QStringLiteral("^([0-9]+)\\s*年\\s*([0-9]+)\\s*月\\s*([0-9]+)\\s*[日号]?$"));
     static const QRegularExpression separated(
         QStringLiteral("^([0-9]+)\\s*([-/.])\\s*([0-9]+)\\s*\\2\\s*([0-9]+)$"));
     static const QRegularExpression compact(QStringLiteral("^([0-9]{4})([0-9]{2})([0-9]{2})$"));
@@ -130,15 +131,18 @@ TDateInput ReadWestern(const QString& typed, QString body, bool beforeCommonEra,
         return {std::nullopt, OutOfRange()};
     const int month = FieldValue(fields->month);
     if (month < 1 || month > 12)
-        return {std::nullopt, Refusal(typed, QStringLiteral("公历没有%1月，月份须是1至12")
-                                                 .arg(FieldText(fields->month)))};
+        return {
+            std::nullopt,
+            Refusal(typed,
+                    QStringLiteral("公历没有%1月，月份须是1至12").arg(FieldText(fields->month)))};
     const int day = FieldValue(fields->day);
     if (const std::optional<platform::TDateTime> date =
             platform::TryEncodeCivilDate(year, month, day))
         return {date, {}};
     if (year == 1582 && month == 10 && day >= 5 && day <= 14)
         return {std::nullopt,
-                Refusal(typed, QStringLiteral("公历1582年10月5日至14日不存在：历法改革时删去了这十天"))};
+                Refusal(typed,
+                        QStringLiteral("公历1582年10月5日至14日不存在：历法改革时删去了这十天"))};
     return {std::nullopt, Refusal(typed, QStringLiteral("公历%1年%2月没有%3日")
                                              .arg(year)
                                              .arg(month)
@@ -242,25 +246,26 @@ TDateInput ReadWesternDate(const QString& text) {
     QString body = Normalised(text);
     const bool beforeCommonEra = TakePrefix(body, BeforeCommonEraPrefixes());
     if (!beforeCommonEra) TakePrefix(body, WesternPrefixes());
-    return ReadWestern(text, body, beforeCommonEra,
-                       Refusal(text, QStringLiteral("不是公历日期（例如 2024-02-10 或 2024年2月10日）")));
+    return ReadWestern(
+        text, body, beforeCommonEra,
+        Refusal(text, QStringLiteral("不是公历日期（例如 2024-02-10 或 2024年2月10日）")));
 }
 
 TDateInput ReadDateInput(const QString& text) {
-    QString body = Normalised(text);
+    const QString normalised = Normalised(text);
+    QString body = normalised;
     if (body.isEmpty())
-        return {std::nullopt,
-                QStringLiteral("请输入日期，例如 2024-02-10、2024年2月10日 或 农历 2024 正月 初一。")};
+        return {
+            std::nullopt,
+            QStringLiteral("请输入日期，例如 2024-02-10、2024年2月10日 或 农历 2024 正月 初一。")};
     // A text that says which calendar it means is read in that one.
     if (TakePrefix(body, BeforeCommonEraPrefixes()))
         return ReadWestern(text, body, true, Refusal(text, QStringLiteral("不是公历日期")));
     if (TakePrefix(body, WesternPrefixes()))
-        return ReadWestern(
-            text, body, false,
-            Refusal(text, QStringLiteral("不是公历日期（例如 公历2024年2月10日）")));
+        return ReadWestern(text, body, false,
+                           Refusal(text, QStringLiteral("不是公历日期（例如 公历2024年2月10日）")));
     // Otherwise lunar names make it lunar; Arabic digits alone (with 年月日 or separators) are
     // the Western calendar, as everyday writing uses them.
-    const QString normalised = Normalised(text);
     if (LunarPrefixes().contains(normalised.left(2)) || UsesLunarNames(normalised))
         return ReadLunar(text, normalised);
     return ReadWestern(text, body, false,

@@ -147,7 +147,9 @@ namespace {
 // ---- The ends of the years shown ----
 
 // A month as a count of months from January of the year 0.
-constexpr int MonthNumber(int year, int month) noexcept { return year * 12 + month - 1; }
+constexpr int MonthNumber(int year, int month) noexcept {
+    return year * 12 + month - 1;
+}
 constexpr int kFirstMonth = MonthNumber(kFirstShownYear, 1);
 constexpr int kLastMonth = MonthNumber(kLastShownYear, 12);
 
@@ -257,8 +259,9 @@ void TStandaloneCalendar::StepYears(int count) {
         const int year = shown->year + (count > 0 ? 1 : -1);
         if (year < kFirstShownYear || year > kLastShownYear) {
             SayAtEdge(*FView,
-                      count > 0 ? QStringLiteral("已是万年历的最后一年（%1年）").arg(kLastShownYear)
-                                : QStringLiteral("已是万年历的第一年（公元%1年）").arg(kFirstShownYear));
+                      count > 0
+                          ? QStringLiteral("已是万年历的最后一年（%1年）").arg(kLastShownYear)
+                          : QStringLiteral("已是万年历的第一年（公元%1年）").arg(kFirstShownYear));
             return;
         }
         years->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);

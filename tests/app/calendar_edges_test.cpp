@@ -80,9 +80,8 @@ TEST_F(CalendarEdges, AStepPastTheFirstOrLastMonthSaysSoAndChangesNothing) {
     };
     chncal::TChnCalendar* calendar = window->ChnCalendar1;
     for (const Case& c : cases) {
-        const std::string step =
-            QKeySequence(c.key | c.modifiers).toString().toStdString() + " from day " +
-            std::to_string(c.from);
+        const std::string step = QKeySequence(c.key | c.modifiers).toString().toStdString() +
+                                 " from day " + std::to_string(c.from);
         calendar->SetDateTime(c.from);
         QTest::keyClick(standalone->View(), c.key, c.modifiers);
         EXPECT_EQ(calendar->DateTime(), c.from) << step;

@@ -143,24 +143,17 @@ TEST(DateInput, EveryDateOutsideTheYearsShownGetsOneMessage) {
     const QString hugeYear(300, u'9');
     const QString zeros(300, u'0');
     const QString cases[] = {
-        QStringLiteral("-0001-01-01"),
-        QStringLiteral("0000-01-01"),
-        QStringLiteral("0-01-01"),
+        QStringLiteral("-0001-01-01"), QStringLiteral("0000-01-01"), QStringLiteral("0-01-01"),
         QStringLiteral("2101-01-01"),
         QStringLiteral("2101-13-45"),  // the year settles it before the month and the day
-        QStringLiteral("21010101"),
-        QStringLiteral("00000101"),
-        QStringLiteral("2101年1月1日"),
-        QStringLiteral("公历2101年1月1日"),
-        QStringLiteral("公元前5年1月1日"),
-        QStringLiteral("－５－１－１"),
-        QStringLiteral("99999/1/1"),
+        QStringLiteral("21010101"), QStringLiteral("00000101"), QStringLiteral("2101年1月1日"),
+        QStringLiteral("公历2101年1月1日"), QStringLiteral("公元前5年1月1日"),
+        QStringLiteral("－５－１－１"), QStringLiteral("99999/1/1"),
         // Digit runs far beyond any integer neither overflow nor wrap into the years shown.
         hugeYear + QStringLiteral("-01-01"),
         QStringLiteral("1") + zeros + QStringLiteral("2024年1月1日"),
         QStringLiteral("4294969320-01-01"),  // 2024 + 2^32
-        QStringLiteral("农历 2101 正月 初一"),
-        QStringLiteral("农历 0 正月 初一"),
+        QStringLiteral("农历 2101 正月 初一"), QStringLiteral("农历 0 正月 初一"),
         QStringLiteral("农历 -5 正月 初一"),
         QStringLiteral("农历 ") + hugeYear + QStringLiteral(" 正月 初一"),
         QStringLiteral("农历 2100 腊月 廿五"),  // early in 2101
@@ -174,9 +167,9 @@ TEST(DateInput, EveryDateOutsideTheYearsShownGetsOneMessage) {
         }
     }
     // Leading zeros are no part of the size of a number.
-    EXPECT_EQ(Civil(*ReadDateInput(zeros + QStringLiteral("2024-") + zeros + "2-" + zeros + "10")
-                         .date),
-              "2024-02-10");
+    EXPECT_EQ(
+        Civil(*ReadDateInput(zeros + QStringLiteral("2024-") + zeros + "2-" + zeros + "10").date),
+        "2024-02-10");
 }
 
 TEST(DateInput, AMessageQuotesAtMostFortyCharactersOfTheText) {
@@ -214,15 +207,20 @@ TEST(DateInput, EveryDayOfTheYearsShownReadsBackInEachWesternForm) {
         const platform::DateParts d = *platform::TryDecodeCivilDate(day);
         QString text;
         switch (static_cast<long long>(day - first) % 4) {
-            case 0: text = QStringLiteral("%1年%2月%3日").arg(d.year).arg(d.month).arg(d.day); break;
+            case 0:
+                text = QStringLiteral("%1年%2月%3日").arg(d.year).arg(d.month).arg(d.day);
+                break;
             case 1:
                 text = QStringLiteral("%1%2%3")
                            .arg(d.year, 4, 10, QChar(u'0'))
                            .arg(d.month, 2, 10, QChar(u'0'))
                            .arg(d.day, 2, 10, QChar(u'0'));
                 break;
-            case 2: text = QStringLiteral("%1/%2/%3").arg(d.year).arg(d.month).arg(d.day); break;
-            default: text = QStringLiteral("公历%1-%2-%3").arg(d.year).arg(d.month).arg(d.day);
+            case 2:
+                text = QStringLiteral("%1/%2/%3").arg(d.year).arg(d.month).arg(d.day);
+                break;
+            default:
+                text = QStringLiteral("公历%1-%2-%3").arg(d.year).arg(d.month).arg(d.day);
         }
         const TDateInput input = ReadDateInput(text);
         if (!input.date || *input.date != day) {

@@ -40,7 +40,8 @@ protected:
     }
 
     void Open() {
-        dialog = std::make_unique<TGoToDateDialog>(nullptr, [](platform::TDateTime) { return true; });
+        dialog =
+            std::make_unique<TGoToDateDialog>(nullptr, [](platform::TDateTime) { return true; });
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }

@@ -24,8 +24,8 @@ ProgramRun Start(const QStringList& arguments, bool noDisplay = false) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // A runtime folder of its own, so Qt has nothing to warn about on standard error.
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     if (noDisplay) {
         environment.remove(QStringLiteral("DISPLAY"));
@@ -53,8 +53,8 @@ TEST(WannianliArguments, HelpNamesTheDateOptionAndExitsAtOnce) {
 }
 
 TEST(WannianliArguments, HelpAndABadDateNeedNoDisplay) {
-    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"},
-                                         QStringList{"-style", "Fusion", "--help"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"-style", "Fusion", "--help"}}) {
         const ProgramRun run = Start(arguments, true);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.startsWith("usage: wannianli")) << arguments.join(' ').toStdString();

@@ -1,6 +1,8 @@
 // Qt's own texts on a Chinese desktop: the program's application object loads Qt's Chinese
 // translation, so the buttons Qt names itself read 确定 and 取消; the message the programs show
 // says 确定 whatever the desktop. This program runs under a zh_CN locale of its own (see main).
+#include "platform/qt/Translations.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Fonts.h"
-#include "platform/qt/Translations.h"
 
 namespace {
 
@@ -69,8 +70,9 @@ TEST(QtTranslation, LoadsForEveryChineseLocaleAndForNoOther) {
 TEST(QtTranslation, AMissingTranslationChangesNothingAndFailsNothing) {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
-    EXPECT_EQ(platform::InstallQtTranslation(QLocale(QLocale::Chinese, QLocale::China), empty.path()),
-              nullptr);
+    EXPECT_EQ(
+        platform::InstallQtTranslation(QLocale(QLocale::Chinese, QLocale::China), empty.path()),
+        nullptr);
     EXPECT_EQ(Captions(), kEnglish);
 }
 
