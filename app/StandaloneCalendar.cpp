@@ -177,13 +177,10 @@ class TEdgeNote : public QLabel {
 public:
     explicit TEdgeNote(QWidget& over) : QLabel(&over) {
         setObjectName(QStringLiteral("EdgeNote"));
-        setFont(QApplication::font("QStatusBar"));
-        setPalette(QApplication::palette("QStatusBar"));
         setAutoFillBackground(true);
         setFrameShape(QFrame::StyledPanel);
         setTextFormat(Qt::PlainText);
         setWordWrap(true);  // on more lines when the window is narrow, never cut
-        setIndent(fontMetrics().averageCharWidth());
         FTimer.setSingleShot(true);
         connect(&FTimer, &QTimer::timeout, this, &QWidget::hide);
         over.installEventFilter(this);
@@ -191,6 +188,10 @@ public:
     }
 
     void Say(const QString& text) {
+        // Taken each time, so a desktop theme changed meanwhile is followed.
+        setFont(QApplication::font("QStatusBar"));
+        setPalette(QApplication::palette("QStatusBar"));
+        setIndent(fontMetrics().averageCharWidth());
         setText(text);
         Place();
         show();
