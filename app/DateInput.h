@@ -12,6 +12,9 @@
 inline constexpr int kFirstShownYear = 1;
 inline constexpr int kLastShownYear = 2100;
 
+// The most characters of the typed text a message quotes; longer texts are cut with "…".
+inline constexpr int kQuotedInputLength = 40;
+
 // The result of reading typed text: the day (at 00:00), or a message for the user saying why
 // the text names no day the calendar can show.
 struct TDateInput {
@@ -19,10 +22,23 @@ struct TDateInput {
     QString error;  // empty exactly when date holds a value
 };
 
-// "YYYY-MM-DD" (month and day of one or two digits, blanks around allowed) -> the civil day in
-// the years 1..2100, or why not (not of that form, no such day, outside the years shown).
+// A Western date -> the civil day in the years 1..2100, or why not. Forms, with Arabic digits
+// (full-width ones too) and blanks between the parts allowed:
+//   "2024-2-10", "2024/02/10", "2024.2.10"  (one separator throughout)
+//   "20240210"                              (eight digits)
+//   "2024年2月10日"                          ("日" or "号" may be left off)
+// each also after "公历" (or "阳历", "公元"). A refusal opens with the text as typed (cut to
+// kQuotedInputLength characters) and says what the Western reading found ("2024年2月30日：公历
+// 2024年2月没有30日"); every date outside the years 1..2100 ("-0001-01-01", "0000-01-01",
+// "公元前5年1月1日", a year of 300 digits) gets one and the same message naming those years.
 TDateInput ReadWesternDate(const QString& text);
 
-// What the "转到日期" dialog accepts: a Western date as ReadWesternDate, or a lunar date (a
-// text beginning with "农历") -> the day, or a message saying why not.
+// What the "转到日期" dialog accepts: a Western date as ReadWesternDate reads it, or a lunar date:
+// a text opening with "农历" or "阴历", or one that uses lunar month or day names (正月, 冬月,
+// 腊月, 闰…, 初一…三十, 廿…, months and days in Chinese numerals), as "农历 2024 正月 初一" or
+// "2024年闰四月十五" -> the day, or a message that names the reading it tried (公历… or 农历…).
 TDateInput ReadDateInput(const QString& text);
+
+// The typed text as a message quotes it: without the blanks around it, control characters as
+// blanks, cut to kQuotedInputLength characters with "…".
+QString QuotedInput(const QString& text);

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QSettings>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -143,24 +145,144 @@ qreal TStandaloneCalendar::PaneScale() const {
     return std::max<qreal>(1, ratio);
 }
 
+namespace {
+
+// ---- The ends of the years shown ----
+
+// A month as a count of months from January of the year 0.
+constexpr int MonthNumber(int year, int month) noexcept {
+    return year * 12 + month - 1;
+}
+constexpr int kFirstMonth = MonthNumber(kFirstShownYear, 1);
+constexpr int kLastMonth = MonthNumber(kLastShownYear, 12);
+
+platform::TDateTime FirstShownDay() {
+    return platform::TryEncodeCivilDate(kFirstShownYear, 1, 1).value_or(0);
+}
+platform::TDateTime LastShownDay() {
+    return platform::TryEncodeCivilDate(kLastShownYear, 12, 31).value_or(0);
+}
+
+QString FirstMonthText() {
+    return QStringLiteral("已是万年历的第一个月（公元%1年1月）").arg(kFirstShownYear);
+}
+QString LastMonthText() {
+    return QStringLiteral("已是万年历的最后一个月（%1年12月）").arg(kLastShownYear);
+}
+
+// How long a note at the edge stays.
+constexpr int kEdgeNoteMilliseconds = 4000;
+
+// A note along the bottom of the calendar, over its status line, in the desktop's
+// status-bar font and colours; it goes after a few seconds and follows the calendar's size
+// meanwhile. A step that cannot happen is said here instead of doing nothing.
+class TEdgeNote : public QLabel {
+public:
+    explicit TEdgeNote(QWidget& over) : QLabel(&over) {
+        setObjectName(QStringLiteral("EdgeNote"));
+        setAutoFillBackground(true);
+        setFrameShape(QFrame::StyledPanel);
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);  // on more lines when the window is narrow, never cut
+        FTimer.setSingleShot(true);
+        connect(&FTimer, &QTimer::timeout, this, &QWidget::hide);
+        over.installEventFilter(this);
+        hide();
+    }
+
+    void Say(const QString& text) {
+        // Taken each time, so a desktop theme changed meanwhile is followed.
+        setFont(QApplication::font("QStatusBar"));
+        setPalette(QApplication::palette("QStatusBar"));
+        setIndent(fontMetrics().averageCharWidth());
+        setText(text);
+        Place();
+        show();
+        raise();
+        FTimer.start(kEdgeNoteMilliseconds);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Resize && isVisible()) Place();
+        return QLabel::eventFilter(watched, event);
+    }
+
+private:
+    void Place() {
+        const QWidget* over = parentWidget();
+        const int height = std::min(heightForWidth(over->width()), over->height());
+        setGeometry(0, over->height() - height, over->width(), height);
+    }
+
+    QTimer FTimer;
+};
+
+TEdgeNote* EdgeNoteOf(QWidget& over) {
+    return dynamic_cast<TEdgeNote*>(
+        over.findChild<QLabel*>(QStringLiteral("EdgeNote"), Qt::FindDirectChildrenOnly));
+}
+
+void SayAtEdge(QWidget& over, const QString& text) {
+    TEdgeNote* note = EdgeNoteOf(over);
+    if (note == nullptr) note = new TEdgeNote(over);
+    note->Say(text);
+}
+
+// A step that happened takes back what the note said.
+void QuietEdge(QWidget& over) {
+    if (TEdgeNote* note = EdgeNoteOf(over)) note->hide();
+}
+
+}  // namespace
+
 void TStandaloneCalendar::StepMonths(int count) {
     platform::TUpDown* months = UpDownOf(*FView->Calendar(), "FMonthUpDown");
     if (months == nullptr) return;
-    for (int i = 0; i < std::abs(count); ++i)
+    for (int i = 0; i < std::abs(count); ++i) {
+        const std::optional<platform::DateParts> shown =
+            platform::TryDecodeCivilDate(FView->Calendar()->DateTime());
+        if (!shown) return;
+        const int month = MonthNumber(shown->year, shown->month) + (count > 0 ? 1 : -1);
+        if (month < kFirstMonth || month > kLastMonth) {
+            SayAtEdge(*FView, count > 0 ? LastMonthText() : FirstMonthText());
+            return;
+        }
         months->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);
+    }
+    QuietEdge(*FView);
 }
 
 void TStandaloneCalendar::StepYears(int count) {
     platform::TUpDown* years = UpDownOf(*FView->Calendar(), "FYearUpDown");
     if (years == nullptr) return;
-    for (int i = 0; i < std::abs(count); ++i)
+    for (int i = 0; i < std::abs(count); ++i) {
+        const std::optional<platform::DateParts> shown =
+            platform::TryDecodeCivilDate(FView->Calendar()->DateTime());
+        if (!shown) return;
+        const int year = shown->year + (count > 0 ? 1 : -1);
+        if (year < kFirstShownYear || year > kLastShownYear) {
+            SayAtEdge(*FView,
+                      count > 0
+                          ? QStringLiteral("已是万年历的最后一年（%1年）").arg(kLastShownYear)
+                          : QStringLiteral("已是万年历的第一年（公元%1年）").arg(kFirstShownYear));
+            return;
+        }
         years->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);
+    }
+    QuietEdge(*FView);
 }
 
 void TStandaloneCalendar::StepDays(int days) {
     chncal::TChnCalendar* calendar = FView->Calendar();
     // A picked day starts at 00:00, as a click on it would.
-    calendar->SetDateTime(std::floor(calendar->DateTime()) + days);
+    const platform::TDateTime day = std::floor(calendar->DateTime()) + days;
+    if (day < FirstShownDay() || day > LastShownDay()) {
+        SayAtEdge(*FView, days > 0 ? LastMonthText() : FirstMonthText());
+        return;
+    }
+    calendar->SetDateTime(day);
+    QuietEdge(*FView);
 }
 
 void TStandaloneCalendar::GoToday() {

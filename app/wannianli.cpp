@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "app/DateInput.h"
 #include "app/Program.h"
@@ -14,42 +15,82 @@
 namespace {
 
 const char* const kUsage =
-    "usage: wannianli [--date YYYY-MM-DD]\n"
+    "usage: wannianli [--date YYYY-MM-DD] [Qt options]\n"
     "\n"
     "The perpetual calendar (万年历). Without options it opens on today's date.\n"
     "\n"
     "  --date YYYY-MM-DD  open on that date of the civil calendar (Julian up to 1582-10-04,\n"
-    "                     Gregorian from 1582-10-15), in the years 1 to 2100\n"
+    "                     Gregorian from 1582-10-15), in the years 1 to 2100; also written\n"
+    "                     2024/2/10, 2024.2.10, 20240210 or 2024年2月10日\n"
     "  --help             print this text and exit\n"
+    "\n"
+    "Qt's standard options (-style, -platform, -geometry, -reverse, -stylesheet ...) are\n"
+    "passed to Qt.\n"
     "\n"
     "Keys: Page Up/Page Down a month, with Ctrl a year; Home today; the arrow keys move the\n"
     "day; Ctrl+G goes to a typed Western or lunar date (2024-02-10, 农历 2024 正月 初一).\n";
 
+// What the command line asks for.
+struct TArguments {
+    bool help = false;
+    std::optional<platform::TDateTime> date;
+    std::string error;  // the line for standard error (without "wannianli: "); empty when none
+};
+
+// Reads the command line. With `strict` every argument must be ours (Qt has already taken its
+// own out of argv); without it, arguments that are not ours are passed over, because they may
+// still be Qt's.
+TArguments ReadArguments(int argc, char** argv, bool strict) {
+    TArguments out;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            out.help = true;
+            return out;
+        }
+        if (std::strcmp(argv[i], "--date") == 0 && i + 1 < argc && !out.date) {
+            const TDateInput input = ReadWesternDate(QString::fromLocal8Bit(argv[++i]));
+            if (!input.date) {
+                out.error = input.error.toStdString();
+                return out;
+            }
+            out.date = input.date;
+            continue;
+        }
+        if (strict) {
+            out.error = std::string("unexpected argument '") + argv[i] + "'\n" + kUsage;
+            return out;
+        }
+    }
+    return out;
+}
+
+// Prints what the arguments ask to print; the exit code when the program ends here.
+std::optional<int> Answer(const TArguments& arguments) {
+    if (arguments.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!arguments.error.empty()) {
+        std::fprintf(stderr, "wannianli: %s", arguments.error.c_str());
+        if (arguments.error.back() != '\n') std::fputc('\n', stderr);
+        return 2;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::optional<platform::TDateTime> date;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--date") == 0 && i + 1 < argc && !date) {
-            const TDateInput input = ReadWesternDate(QString::fromLocal8Bit(argv[++i]));
-            if (!input.date) {
-                std::fprintf(stderr, "wannianli: %s\n", input.error.toUtf8().constData());
-                return 2;
-            }
-            date = input.date;
-            continue;
-        }
-        std::fprintf(stderr, "wannianli: unexpected argument '%s'\n%s", argv[i], kUsage);
-        return 2;
-    }
+    // --help and a bad date are answered before Qt starts, so they need no display.
+    if (const std::optional<int> code = Answer(ReadArguments(argc, argv, false))) return *code;
     CnCalendar::BuildSexagenaryNames();
     platform::InstallFontSubstitutions();
+    // Qt takes its standard options (-style, -platform, -geometry, -reverse ...) out of argv;
+    // what is left must be ours.
     QApplication qtApplication(argc, argv);
+    const TArguments arguments = ReadArguments(argc, argv, true);
+    if (const std::optional<int> code = Answer(arguments)) return *code;
     QSettings settings(QStringLiteral("cncal"), QStringLiteral("wannianli"));
-    RunCalendarProgram(settings, TCalendarStart{date, {}});
+    RunCalendarProgram(settings, TCalendarStart{arguments.date, {}});
     return 0;
 }

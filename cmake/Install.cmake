@@ -46,8 +46,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_STRIP_FILES TRUE)
-# Qt runtime and the fonts the face names map to (see platform/qt/Fonts.cpp).
+# Qt runtime, Qt's own Chinese texts (its dialogs' buttons; see platform/qt/Translations.cpp) and
+# the fonts the face names map to (see platform/qt/Fonts.cpp).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), qt6-qpa-plugins, libc6, libstdc++6, fonts-noto-cjk, fonts-liberation, fonts-lato")
+    "libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), qt6-qpa-plugins, qt6-translations-l10n, libc6, libstdc++6, fonts-noto-cjk, fonts-liberation, fonts-lato")
 set(CPACK_GENERATOR DEB)
 include(CPack)

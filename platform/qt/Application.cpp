@@ -6,6 +6,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPushButton>
+#include <QTranslator>
+
+#include "platform/qt/Translations.h"
 
 namespace platform {
 
@@ -63,7 +67,7 @@ void TForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-TApplication::TApplication() {
+TApplication::TApplication() : FQtTranslation(InstallQtTranslation()) {
     gApplication = this;
     // Only the main window decides when the program ends; a hidden window never keeps it alive.
     FQuitOnLastWindowClosed = QApplication::quitOnLastWindowClosed();
@@ -122,6 +126,8 @@ void ShowCopyableMessage(QWidget* owner, const QString& text) {
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Said in the message's own language, with or without Qt's translations installed.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 

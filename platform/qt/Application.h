@@ -14,6 +14,7 @@
 #include "platform/qt/Colors.h"
 
 class QCloseEvent;
+class QTranslator;
 
 namespace platform {
 
@@ -59,7 +60,8 @@ inline constexpr int kDesignMenuHeight = 20;
 class TApplication : public QObject {
     Q_OBJECT
 public:
-    // Becomes Application(); from now on only closing the main window ends the event loop.
+    // Becomes Application(); from now on only closing the main window ends the event loop. On a
+    // Chinese desktop Qt's own texts (dialog buttons and the like) turn Chinese until it ends.
     TApplication();
     // Destroys the windows still owned and restores the QApplication's own quit rule.
     ~TApplication() override;
@@ -98,6 +100,7 @@ private:
         std::function<void()> forget;
     };
     std::vector<Owned> FForms;
+    std::unique_ptr<QTranslator> FQtTranslation;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
     bool FRunning = false;
@@ -108,8 +111,9 @@ private:
 TApplication* Application();
 
 // Tells the user something they may need to copy (an address, say): `text` in a message box
-// over `owner` whose text can be selected, returning once the user has dismissed it. Windows
-// take it as a value so tests can record the message instead of waiting for a click.
+// over `owner` whose text can be selected, with a "确定" button (the text is Chinese whatever the
+// desktop's language), returning once the user has dismissed it. Windows take it as a value so
+// tests can record the message instead of waiting for a click.
 using MessageShower = std::function<void(QWidget* owner, const QString& text)>;
 void ShowCopyableMessage(QWidget* owner, const QString& text);
 
