@@ -3,6 +3,9 @@
 #   scripts/snapshots.sh [BUILD_DIR]     (default: build)
 # The windows and the control under zh_CN.UTF-8 at scale 1, the same at scale 2 (hidpi-*.png),
 # and the calendar on the dates of the 1582 reform and of the turn of the year 1573/1574.
+# Then the standalone calendar under the desktops people have, into BUILD_DIR/desktop-matrix:
+# desktop fonts of 9, 11 and 14 pt x scale 1 and 2 x light and dark palette x its starting and
+# its smallest size, on 2009-09-04, 2024-02-14 and 1312-06-15; the 11 pt ones go to docs/ too.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$here/build}
@@ -24,4 +27,27 @@ QT_SCALE_FACTOR=2 "$control" --locale zh_CN.UTF-8 "$scale2"
 cp "$scale2/naming-window.png" "$docs/hidpi-naming-window.png"
 cp "$scale2/wannianli-window.png" "$docs/hidpi-wannianli-window.png"
 cp "$scale2/calendar-2009-09.png" "$docs/hidpi-calendar-2009-09.png"
-echo "pictures written to $docs"
+matrix=$build/desktop-matrix
+mkdir -p "$matrix"
+for scale in 1 2; do
+  for points in 9 11 14; do
+    for palette in light dark; do
+      for size in start min; do
+        for date in 2009-09-04 2024-02-14 1312-06-15; do
+          name=wannianli-${points}pt-${palette}-${size}-x${scale}-${date}.png
+          sizeArgs=()
+          [[ $size == min ]] && sizeArgs=(--size min)
+          QT_SCALE_FACTOR=$scale "$snapshot" --locale zh_CN.UTF-8 \
+            --font "Noto Sans CJK SC,$points" --palette "$palette" --date "$date" \
+            "${sizeArgs[@]}" --name "$name" "$matrix" >/dev/null
+        done
+      done
+    done
+  done
+done
+for picture in 11pt-light-start-x1-2024-02-14 11pt-dark-start-x1-2024-02-14 \
+               11pt-light-min-x1-1312-06-15 11pt-dark-min-x2-2009-09-04 \
+               14pt-light-start-x1-2009-09-04; do
+  cp "$matrix/wannianli-$picture.png" "$docs/wannianli-$picture.png"
+done
+echo "pictures written to $docs and $matrix"
