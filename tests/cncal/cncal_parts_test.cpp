@@ -314,9 +314,9 @@ TEST(Anniversary, ByteOrderMarkAtTheStartIsSkippedAndRepeatsAreDropped) {
                                    "f", error))
         << error;
     ASSERT_TRUE(reader.AddFileText("\xEF\xBB\xBF# only a comment\r\n", "g", error)) << error;
-    EXPECT_EQ(reader.Take(), (std::vector<Anniversary>{{"mom", {8, 15, false}},
-                                                       {"dad", {8, 15, false}},
-                                                       {"mom", {8, 15, true}}}));
+    EXPECT_EQ(reader.Take(),
+              (std::vector<Anniversary>{
+                  {"mom", {8, 15, false}}, {"dad", {8, 15, false}}, {"mom", {8, 15, true}}}));
 }
 
 TEST(Anniversary, RemovingRepeatsKeepsTheFirstOfEachInOrder) {
@@ -390,8 +390,9 @@ TEST(Anniversary, LimitsOnLineLengthAndCount) {
 TEST(Anniversary, FilesAreReadLineByLine) {
     std::string text = "\xEF\xBB\xBF";
     for (int i = 0; text.size() < 300000; ++i) {
-        text += "name" + std::to_string(i) + std::string(static_cast<std::size_t>(i * 37 % 3000), 'x') +
-                "=" + std::to_string(i % 12 + 1) + "-" + std::to_string(i % 30 + 1) +
+        text += "name" + std::to_string(i) +
+                std::string(static_cast<std::size_t>(i * 37 % 3000), 'x') + "=" +
+                std::to_string(i % 12 + 1) + "-" + std::to_string(i % 30 + 1) +
                 (i % 3 ? "\r\n" : "\n");
         if (i % 11 == 0) text += "# comment\n\n";
     }
@@ -526,9 +527,9 @@ TEST(Anniversary, ScheduleAgreesWithPlacingEverything) {
     for (int leap = 0; leap < 2; ++leap)
         for (int month = 12; month >= 1; --month)
             for (int day = 1; day <= 30; ++day)
-                list.push_back({"m" + std::to_string(month) + "d" + std::to_string(day) +
-                                    (leap ? "L" : ""),
-                                {month, day, leap == 1}});
+                list.push_back(
+                    {"m" + std::to_string(month) + "d" + std::to_string(day) + (leap ? "L" : ""),
+                     {month, day, leap == 1}});
     for (int i = 0; i < 100; ++i) list.push_back({"again" + std::to_string(i), list[i * 7].day});
 
     struct Expected {

@@ -803,10 +803,10 @@ std::string WriteAnniversaries(const std::string& name, int count) {
     const std::string path = ::testing::TempDir() + name;
     std::ofstream file(path, std::ios::binary);
     for (int i = 0; i < count; ++i) {
-        file << (i % 5 == 0 ? "纪念日，很长的名字；" + std::string(static_cast<std::size_t>(i % 40), 'x')
-                            : std::string("day"))
-             << i << "=" << (i % 10 == 0 ? "L" : "") << i % 12 + 1 << "-" << i * 7 % 30 + 1
-             << "\n";
+        file << (i % 5 == 0
+                     ? "纪念日，很长的名字；" + std::string(static_cast<std::size_t>(i % 40), 'x')
+                     : std::string("day"))
+             << i << "=" << (i % 10 == 0 ? "L" : "") << i % 12 + 1 << "-" << i * 7 % 30 + 1 << "\n";
     }
     return path;
 }
@@ -829,7 +829,8 @@ struct LimitedRun {
     std::string err;
 };
 
-LimitedRun RunWithAddressSpace(const std::vector<std::string>& args, rlim_t bytes) {
+[[maybe_unused]] LimitedRun RunWithAddressSpace(const std::vector<std::string>& args,
+                                                rlim_t bytes) {
     std::vector<std::string> argStore{CNCAL_EXE};
     argStore.insert(argStore.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -881,8 +882,10 @@ LimitedRun RunWithAddressSpace(const std::vector<std::string>& args, rlim_t byte
                 ++run.anniversaryEvents;
             const std::size_t keep = std::min(window.size(), mark.size() - 1);
             carry = window.substr(window.size() - keep);
-            run.tail = (run.tail + std::string(got)).substr(
-                run.tail.size() + got.size() > 64 ? run.tail.size() + got.size() - 64 : 0);
+            run.tail =
+                (run.tail + std::string(got))
+                    .substr(run.tail.size() + got.size() > 64 ? run.tail.size() + got.size() - 64
+                                                              : 0);
         }
     }
     int status = 0;
@@ -948,8 +951,7 @@ TEST(CncalIcs, EventsFileLimits) {
     const ProcessResult longLine = Cncal({"ics", "2024", "2024", "--events", path});
     EXPECT_EQ(longLine.exitCode, 2);
     EXPECT_EQ(longLine.out, "");
-    EXPECT_NE(longLine.err.find("cncal-long.txt:3: line longer than 4096 bytes"),
-              std::string::npos)
+    EXPECT_NE(longLine.err.find("cncal-long.txt:3: line longer than 4096 bytes"), std::string::npos)
         << longLine.err;
 }
 
@@ -961,9 +963,10 @@ TEST(CncalIcs, ByteOrderMarkIsSkipped) {
         std::ofstream file(path, std::ios::binary);
         file << "\xEF\xBB\xBFmom=08-15\r\n";
     }
-    const ProcessResult fromFile = Cncal({"ics", "2024", "2024", "--events", path, "--only", "terms"});
-    const ProcessResult both = Cncal(
-        {"ics", "2024", "2024", "--events", path, "--event", "mom=08-15", "--only", "terms"});
+    const ProcessResult fromFile =
+        Cncal({"ics", "2024", "2024", "--events", path, "--only", "terms"});
+    const ProcessResult both =
+        Cncal({"ics", "2024", "2024", "--events", path, "--event", "mom=08-15", "--only", "terms"});
     const ProcessResult fromArgument =
         Cncal({"ics", "2024", "2024", "--event", "mom=08-15", "--only", "terms"});
     EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
@@ -1137,8 +1140,8 @@ TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
          {"day 30 falls on day 29", "ordinary month of the same number", "A bare", "TERM",
           "COLUMNS", "empty string it counts as unset", "reported once on standard error",
           "at most 4096\nbytes", "at most 10000 anniversaries", "byte\\-order mark",
-          "counts as unset, without a report",
-          ".BI \\-\\-event", ".BI \\-\\-events", ".BI \\-\\-only"})
+          "counts as unset, without a report", ".BI \\-\\-event", ".BI \\-\\-events",
+          ".BI \\-\\-only"})
         EXPECT_NE(page.find(piece), std::string::npos) << piece;
     for (const std::string& column : kDumpColumns)
         EXPECT_NE(page.find("\\%" + column), std::string::npos) << column;

@@ -41,7 +41,8 @@ std::vector<std::string> Unfold(std::string_view text) {
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 2);
         Check(line.size() <= 75);
-        Check(line.find('\r') == std::string_view::npos && line.find('\n') == std::string_view::npos);
+        Check(line.find('\r') == std::string_view::npos &&
+              line.find('\n') == std::string_view::npos);
         if (!line.empty() && line.front() == ' ') {
             Check(!logical.empty());
             logical.back().append(line.substr(1));
@@ -77,11 +78,20 @@ std::string Unescape(std::string_view value) {
         }
         Check(i + 1 < value.size());
         switch (value[++i]) {
-            case '\\': out += '\\'; break;
-            case ';': out += ';'; break;
-            case ',': out += ','; break;
-            case 'n': out += '\n'; break;
-            default: Check(false);
+            case '\\':
+                out += '\\';
+                break;
+            case ';':
+                out += ';';
+                break;
+            case ',':
+                out += ',';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            default:
+                Check(false);
         }
     }
     return out;

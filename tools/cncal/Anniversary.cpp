@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -151,8 +151,8 @@ bool AnniversaryReader::Feed(std::string_view bytes, std::string& error) {
         return limits_.lineBytes + 1 + (lineNumber_ == 0 ? kByteOrderMark.size() : 0);
     };
     const auto tooLong = [&] {
-        error = source_ + ":" + std::to_string(lineNumber_ + 1) + ": " +
-                TooLongText(limits_.lineBytes);
+        error =
+            source_ + ":" + std::to_string(lineNumber_ + 1) + ": " + TooLongText(limits_.lineBytes);
         return false;
     };
     while (!bytes.empty()) {
@@ -198,8 +198,8 @@ bool AnniversaryReader::AddFile(std::FILE* file, std::string_view source, std::s
     }
     if (std::ferror(file)) {
         const int cause = errno ? errno : EIO;
-        error = "cannot read anniversaries from " + ShowArgument(source) + ": " +
-                std::strerror(cause);
+        error =
+            "cannot read anniversaries from " + ShowArgument(source) + ": " + std::strerror(cause);
         return false;
     }
     return Finish(error);
@@ -216,12 +216,12 @@ void RemoveDuplicateAnniversaries(std::vector<Anniversary>& list) {
     const auto hash = [&list](std::size_t i) {
         const Anniversary& a = list[i];
         return std::hash<std::string_view>{}(a.name) ^
-               (static_cast<std::size_t>(a.day.LunarMonth * 64 + a.day.LunarDay * 2 + a.day.IsLeap) *
+               (static_cast<std::size_t>(a.day.LunarMonth * 64 + a.day.LunarDay * 2 +
+                                         a.day.IsLeap) *
                 0x9E3779B97F4A7C15ULL);
     };
     const auto equal = [&list](std::size_t i, std::size_t j) { return list[i] == list[j]; };
-    std::unordered_set<std::size_t, decltype(hash), decltype(equal)> seen(list.size(), hash,
-                                                                          equal);
+    std::unordered_set<std::size_t, decltype(hash), decltype(equal)> seen(list.size(), hash, equal);
     std::vector<bool> keep(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) keep[i] = seen.insert(i).second;
     seen.clear();
@@ -303,7 +303,8 @@ void AnniversarySchedule::ForEachUnplacedNote(
         note += m.count > 1 ? "s " : " ";
         for (std::size_t i = 0; i < m.count && i < kListedYears; ++i)
             note += (i ? ", " : "") + std::to_string(m.first[i]);
-        if (m.count > kListedYears) note += " and " + std::to_string(m.count - kListedYears) + " more";
+        if (m.count > kListedYears)
+            note += " and " + std::to_string(m.count - kListedYears) + " more";
         say(note);
     }
 }
@@ -317,10 +318,13 @@ void AnniversarySchedule::PlaceLunarYear(int lunarYear) {
         if (!placed) continue;
         const CivilDate date{placed->solar.Year, placed->solar.Month, placed->solar.Day};
         if (date.year < fromYear_ || date.year > toYear_) continue;
-        pending_.push_back(Placed{date, slot, lunarYear,
-                                  {placed->lunar.LunarMonth, placed->lunar.LunarDay,
-                                   placed->lunar.IsLeap},
-                                  placed->movedToOrdinaryMonth, placed->movedToDay29});
+        pending_.push_back(
+            Placed{date,
+                   slot,
+                   lunarYear,
+                   {placed->lunar.LunarMonth, placed->lunar.LunarDay, placed->lunar.IsLeap},
+                   placed->movedToOrdinaryMonth,
+                   placed->movedToDay29});
     }
     // In the early years the calendar can place a month-day of two lunar years on one civil
     // day; the earlier lunar year's event comes first.
@@ -356,7 +360,8 @@ bool AnniversarySchedule::EventsOn(CivilDate date,
                             std::to_string(p.lunarYear) + ") " +
                             LunarDateText::ChineseLunarMonthDay(p.used);
         if (p.movedToOrdinaryMonth)
-            about += "\n本年无闰" + MonthName(asked.LunarMonth) + "，按" + MonthName(asked.LunarMonth);
+            about +=
+                "\n本年无闰" + MonthName(asked.LunarMonth) + "，按" + MonthName(asked.LunarMonth);
         if (p.movedToDay29) about += "\n本月只有二十九天，三十按廿九";
         about += "\n公历 " + FormatCivilDate(p.date) + " 星期" +
                  std::string(kWeekdays[static_cast<std::size_t>(CivilWeekday(p.date))]);

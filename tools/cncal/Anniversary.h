@@ -67,9 +67,9 @@ private:
 
     AnniversaryLimits limits_;
     std::vector<Anniversary> list_;
-    std::size_t given_ = 0;        // anniversaries read, duplicates included
-    std::string source_;           // the file being read, escaped for messages
-    std::string partial_;          // the start of a line whose end has not been read yet
+    std::size_t given_ = 0;  // anniversaries read, duplicates included
+    std::string source_;     // the file being read, escaped for messages
+    std::string partial_;    // the start of a line whose end has not been read yet
     unsigned long long lineNumber_ = 0;
 };
 

@@ -175,8 +175,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         if (positional.size() < 3)
             return Fail(name + " needs two dates: cncal " + name + " FROM TO");
         if (positional.size() > 3)
-            return Fail("unexpected argument " + Quoted(positional[3]) + " after the two dates of " +
-                        name);
+            return Fail("unexpected argument " + Quoted(positional[3]) +
+                        " after the two dates of " + name);
         const ParsedDate from = ParseCivilDate(positional[1]);
         if (!from.date) return Fail(from.error);
         const ParsedDate to = ParseCivilDate(positional[2]);
