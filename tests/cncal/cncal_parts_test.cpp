@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "calendar/dayinfo/ChnCalendarUse.h"
+#include "calendar/dayinfo/LunarDateText.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/DateTime.h"
 #include "tools/cncal/Anniversary.h"
@@ -226,7 +228,12 @@ TEST(Args, LunarIcsOptionsAndBareColor) {
                          Bad{{"ics", "2025", "2025", "--only", ""}, "--only kind ''"},
                          Bad{{"ics", "2025", "2025", "--only", "terms,"}, "--only kind ''"},
                          Bad{{"ics", "2025", "2025", "--event"}, "--event needs"},
-                         Bad{{"ics", "2025", "2025", "--events"}, "--events needs"}}) {
+                         Bad{{"ics", "2025", "2025", "--events"}, "--events needs"},
+                         Bad{{"ics", "2024", "2024", "--", "--event"},
+                             "unexpected argument '--event' after the two years of ics"},
+                         Bad{{"ics", "2024"}, "ics needs two years"},
+                         Bad{{"almanac", "2024-01-01", "2024-01-02", "x"},
+                             "unexpected argument 'x' after the two dates of almanac"}}) {
         const ParsedCommand parsed = Parse(b.args);
         EXPECT_FALSE(parsed.command) << b.says;
         EXPECT_NE(parsed.error.find(b.says), std::string::npos) << parsed.error;
@@ -242,6 +249,14 @@ TEST(Args, HelpFitsEightyColumns) {
         EXPECT_LE(DisplayWidth(line), 80) << line;
         start = end + 1;
     }
+}
+
+// The help gives the limits the reader keeps.
+TEST(Args, HelpGivesTheLimitsOfEventsFiles) {
+    const std::string help = HelpText();
+    EXPECT_NE(help.find("at most " + std::to_string(kMaxAnniversaryLineBytes) + " bytes"),
+              std::string::npos);
+    EXPECT_NE(help.find("at most " + std::to_string(kMaxAnniversaries) + "\n"), std::string::npos);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -277,17 +292,134 @@ TEST(Anniversary, ReadsNameAndLunarDay) {
 }
 
 TEST(Anniversary, FileSkipsCommentsAndBlankLinesAndNamesTheBadLine) {
-    std::vector<Anniversary> list;
+    AnniversaryReader reader;
     std::string error;
-    ASSERT_TRUE(ParseAnniversaryFile("# family\r\n\r\n妈妈生日=08-15\r\n  # old\n爷爷忌日=L03-10",
-                                     "family.txt", list, error))
+    ASSERT_TRUE(reader.AddFileText("# family\r\n\r\n妈妈生日=08-15\r\n  # old\n爷爷忌日=L03-10",
+                                   "family.txt", error))
         << error;
-    EXPECT_EQ(list, (std::vector<Anniversary>{{"妈妈生日", {8, 15, false}},
-                                              {"爷爷忌日", {3, 10, true}}}));
-    list.clear();
-    EXPECT_FALSE(ParseAnniversaryFile("a=01-01\n\nb=02-31\n", "family.txt", list, error));
+    EXPECT_EQ(reader.Take(), (std::vector<Anniversary>{{"妈妈生日", {8, 15, false}},
+                                                       {"爷爷忌日", {3, 10, true}}}));
+    EXPECT_FALSE(reader.AddFileText("a=01-01\n\nb=02-31\n", "family.txt", error));
     EXPECT_NE(error.find("family.txt:3: "), std::string::npos) << error;
     EXPECT_NE(error.find("day '31'"), std::string::npos) << error;
+}
+
+// A byte-order mark opens the file, not the first name: "mom" after it is the "mom" of
+// --event and is written once.
+TEST(Anniversary, ByteOrderMarkAtTheStartIsSkippedAndRepeatsAreDropped) {
+    AnniversaryReader reader;
+    std::string error;
+    ASSERT_TRUE(reader.AddText("mom=08-15", error)) << error;
+    ASSERT_TRUE(reader.AddFileText("\xEF\xBB\xBFmom=08-15\r\ndad=08-15\r\nmom=L08-15\r\ndad=08-15",
+                                   "f", error))
+        << error;
+    ASSERT_TRUE(reader.AddFileText("\xEF\xBB\xBF# only a comment\r\n", "g", error)) << error;
+    EXPECT_EQ(reader.Take(),
+              (std::vector<Anniversary>{
+                  {"mom", {8, 15, false}}, {"dad", {8, 15, false}}, {"mom", {8, 15, true}}}));
+}
+
+TEST(Anniversary, RemovingRepeatsKeepsTheFirstOfEachInOrder) {
+    std::vector<Anniversary> list;
+    std::vector<Anniversary> expected;
+    // Many distinct ones, each repeated at once and again at the end, names sharing a prefix
+    // and days differing only in the leap flag.
+    for (int i = 0; i < 5000; ++i) {
+        const Anniversary a{"n" + std::to_string(i), {i % 12 + 1, i % 30 + 1, i % 7 == 0}};
+        list.push_back(a);
+        list.push_back(a);
+        expected.push_back(a);
+        const Anniversary other{a.name, {a.day.LunarMonth, a.day.LunarDay, !a.day.IsLeap}};
+        list.push_back(other);
+        expected.push_back(other);
+    }
+    list.insert(list.end(), expected.rbegin(), expected.rend());
+    RemoveDuplicateAnniversaries(list);
+    EXPECT_EQ(list, expected);
+}
+
+// The limits hold for every way in: the longest line, with and without its CR, with a BOM
+// before it; the count of anniversaries across --event and files, repeats included; the
+// error names the file and the line.
+TEST(Anniversary, LimitsOnLineLengthAndCount) {
+    const std::string name(kMaxAnniversaryLineBytes - 6, 'a');  // + "=08-15" = the longest line
+    struct Case {
+        std::string text;
+        bool ok;
+        std::string says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {name + "=08-15\n", true, ""},
+             {name + "=08-15\r\n", true, ""},
+             {"\xEF\xBB\xBF" + name + "=08-15\r\n", true, ""},
+             {name + "=08-15", true, ""},
+             {"# c\n" + name + "=8-15\r\n", true, ""},
+             {"# c\n" + name + "=08-15 \n", false, "f.txt:2: line longer than 4096 bytes"},
+             {"# c\n" + name + "=08-15\r\r\n", false, "f.txt:2: line longer than 4096 bytes"},
+             {name + "=08-15 ", false, "f.txt:1: line longer than 4096 bytes"},
+             {"\n\n#" + std::string(kMaxAnniversaryLineBytes, '#'), false, "f.txt:3: line longer"},
+         }) {
+        SCOPED_TRACE(c.text.substr(c.text.size() - 8));
+        AnniversaryReader reader;
+        std::string error;
+        EXPECT_EQ(reader.AddFileText(c.text, "f.txt", error), c.ok) << error;
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        }
+    }
+    {
+        AnniversaryReader reader;
+        std::string error;
+        EXPECT_TRUE(reader.AddText(name + "=08-15", error)) << error;
+        EXPECT_FALSE(reader.AddText(name + "=08-15 ", error));
+        EXPECT_NE(error.find("longer than 4096 bytes"), std::string::npos) << error;
+    }
+
+    AnniversaryReader reader(AnniversaryLimits{64, 3});
+    std::string error;
+    ASSERT_TRUE(reader.AddText("a=01-01", error)) << error;
+    ASSERT_TRUE(reader.AddFileText("# x\na=01-01\n\n", "one", error)) << error;
+    EXPECT_FALSE(reader.AddFileText("# y\n\nb=01-02\nc=01-03\n", "two", error));
+    EXPECT_EQ(error, "two:4: more than 3 anniversaries, the most cncal reads");
+    EXPECT_FALSE(reader.AddText("d=01-04", error));
+    EXPECT_EQ(error, "more than 3 anniversaries, the most cncal reads");
+}
+
+// Read from a file, lines are cut across the reads of 64 KiB the same as in memory; a stream
+// without a line break stops at the first line's limit instead of filling the memory.
+TEST(Anniversary, FilesAreReadLineByLine) {
+    std::string text = "\xEF\xBB\xBF";
+    for (int i = 0; text.size() < 300000; ++i) {
+        text += "name" + std::to_string(i) +
+                std::string(static_cast<std::size_t>(i * 37 % 3000), 'x') + "=" +
+                std::to_string(i % 12 + 1) + "-" + std::to_string(i % 30 + 1) +
+                (i % 3 ? "\r\n" : "\n");
+        if (i % 11 == 0) text += "# comment\n\n";
+    }
+    const std::string path = ::testing::TempDir() + "cncal-lines.txt";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    AnniversaryReader fromMemory, fromFile;
+    std::string error;
+    ASSERT_TRUE(fromMemory.AddFileText(text, path, error)) << error;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(fromFile.AddFile(file, path, error)) << error;
+    std::fclose(file);
+    const std::vector<Anniversary> expected = fromMemory.Take();
+    EXPECT_GT(expected.size(), 100u);
+    EXPECT_EQ(fromFile.Take(), expected);
+
+    std::FILE* zero = std::fopen("/dev/zero", "rb");
+    ASSERT_NE(zero, nullptr);
+    AnniversaryReader endless;
+    EXPECT_FALSE(endless.AddFile(zero, "/dev/zero", error));
+    std::fclose(zero);
+    EXPECT_EQ(error, "/dev/zero:1: line longer than 4096 bytes, the longest cncal reads");
 }
 
 TEST(Anniversary, UidsAreStableAndDistinct) {
@@ -302,6 +434,21 @@ TEST(Anniversary, UidsAreStableAndDistinct) {
         for (int year : {2024, 2025, 2100}) uids.push_back(AnniversaryUid(a, year));
     std::sort(uids.begin(), uids.end());
     EXPECT_EQ(std::adjacent_find(uids.begin(), uids.end()), uids.end());
+}
+
+// Every event of the years fromYear..toYear, asked day by day as cncal ics does, and the notes.
+std::vector<AnniversaryEvent> AnniversaryEvents(const std::vector<Anniversary>& list, int fromYear,
+                                                int toYear, std::vector<std::string>& unplaced) {
+    AnniversarySchedule schedule(list, fromYear, toYear);
+    schedule.ForEachUnplacedNote([&](const std::string& note) { unplaced.push_back(note); });
+    std::vector<AnniversaryEvent> out;
+    for (CivilDate date{fromYear, 1, 1}; date.year <= toYear; date = NextDay(date))
+        EXPECT_TRUE(schedule.EventsOn(date, [&](const AnniversaryEvent& e) {
+            EXPECT_EQ(e.date, date);
+            out.push_back(e);
+            return true;
+        }));
+    return out;
 }
 
 std::vector<CivilDate> DatesOf(const std::vector<AnniversaryEvent>& events) {
@@ -368,6 +515,68 @@ TEST(Anniversary, EdgesOf1582And2100AndUnplacedYears) {
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
                                [](const auto& a, const auto& b) { return a.date < b.date; }));
     EXPECT_EQ(sorted.size(), 4u);
+}
+
+// Day by day, the schedule gives what placing every anniversary in every lunar year and
+// sorting the lot by day gives (anniversaries in the order given within a day, and the earlier
+// lunar year first where the early calendar puts one month-day of two lunar years on one day):
+// every month-day, some twice under other names and out of order, over the early years, the
+// reform and the end of the calendar.
+TEST(Anniversary, ScheduleAgreesWithPlacingEverything) {
+    std::vector<Anniversary> list;
+    for (int leap = 0; leap < 2; ++leap)
+        for (int month = 12; month >= 1; --month)
+            for (int day = 1; day <= 30; ++day)
+                list.push_back(
+                    {"m" + std::to_string(month) + "d" + std::to_string(day) + (leap ? "L" : ""),
+                     {month, day, leap == 1}});
+    for (int i = 0; i < 100; ++i) list.push_back({"again" + std::to_string(i), list[i * 7].day});
+
+    struct Expected {
+        CivilDate date;
+        std::string uid;
+        std::string summary;
+    };
+    for (const auto& [fromYear, toYear] :
+         std::vector<std::pair<int, int>>{{1, 40}, {1578, 1586}, {2095, 2100}}) {
+        SCOPED_TRACE(std::to_string(fromYear) + ".." + std::to_string(toYear));
+        std::vector<Expected> expected;
+        for (const Anniversary& a : list)
+            for (int lunarYear = fromYear - 1; lunarYear <= toYear; ++lunarYear) {
+                const auto placed = LunarDateText::LunarAnniversary(lunarYear, a.day);
+                if (!placed) continue;
+                const CivilDate date{placed->solar.Year, placed->solar.Month, placed->solar.Day};
+                if (date.year >= fromYear && date.year <= toYear)
+                    expected.push_back({date, AnniversaryUid(a, lunarYear), a.name});
+            }
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const Expected& x, const Expected& y) { return x.date < y.date; });
+
+        std::vector<std::string> unplaced;
+        const std::vector<AnniversaryEvent> events =
+            AnniversaryEvents(list, fromYear, toYear, unplaced);
+        ASSERT_EQ(events.size(), expected.size());
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            SCOPED_TRACE(FormatCivilDate(expected[i].date) + " " + expected[i].summary);
+            EXPECT_EQ(events[i].date, expected[i].date);
+            EXPECT_EQ(events[i].event.uid, expected[i].uid);
+            EXPECT_EQ(events[i].event.summary, expected[i].summary);
+            if (::testing::Test::HasFailure()) break;
+        }
+        EXPECT_EQ(unplaced.empty(), fromYear > 1000);
+    }
+}
+
+// A refusing writer stops the day at once.
+TEST(Anniversary, ScheduleStopsWhenTheWriterRefuses) {
+    const std::vector<Anniversary> list{{"a", {8, 15, false}}, {"b", {8, 15, false}}};
+    AnniversarySchedule schedule(list, 2024, 2024);
+    int calls = 0;
+    EXPECT_FALSE(schedule.EventsOn({2024, 9, 17}, [&](const AnniversaryEvent&) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

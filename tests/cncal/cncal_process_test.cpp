@@ -1,7 +1,11 @@
 // Runs the built cncal program and checks what it prints and how it exits.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -103,6 +107,13 @@ bool ColumnIsBlank(const std::string& line, int column) {
     return true;  // past the end of the line
 }
 
+std::size_t Occurrences(const std::string& text, const std::string& word) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++n;
+    return n;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Month grids
 // ---------------------------------------------------------------------------------------------
@@ -196,6 +207,21 @@ TEST(CncalMonth, BadTodayIsReportedOnceAndIgnored) {
     EXPECT_EQ(Cncal({"2024", "1"}, WithEnv({{"CNCAL_TODAY", "2024-13-01"}})).out, plain);
     // Commands that have no today say nothing about it.
     EXPECT_EQ(Cncal({"--date", "2024-01-01"}, WithEnv({{"CNCAL_TODAY", "garbage"}})).err, "");
+}
+
+// An empty CNCAL_TODAY is no bad value but no value, as an empty NO_COLOR is: today is the
+// system's date, marked, and nothing is reported.
+TEST(CncalMonth, EmptyTodayCountsAsUnset) {
+    ProcessOptions unset;
+    unset.unset = {"CNCAL_TODAY", "NO_COLOR", "TERM", "COLUMNS"};
+    ProcessOptions empty = unset;
+    empty.set["CNCAL_TODAY"] = "";
+    const ProcessResult withoutToday = RunProcess(CNCAL_EXE, {"--color=always"}, unset);
+    const ProcessResult emptyToday = RunProcess(CNCAL_EXE, {"--color=always"}, empty);
+    EXPECT_EQ(emptyToday.exitCode, 0);
+    EXPECT_EQ(emptyToday.err, "");
+    EXPECT_NE(emptyToday.out.find("\x1b[7m"), std::string::npos) << "today is marked";
+    EXPECT_EQ(emptyToday.out, withoutToday.out);
 }
 
 // Every cell starts on a multiple of seven columns, whatever the width of its text.
@@ -771,6 +797,184 @@ TEST(CncalIcs, EventsFromAFileAndAcrossTheEdges) {
     EXPECT_NE(early.out.find("END:VCALENDAR"), std::string::npos);
 }
 
+// Writes `count` distinct anniversaries, one a line, over every lunar month and day, some
+// leap, some long enough to be folded, some with characters that are escaped.
+std::string WriteAnniversaries(const std::string& name, int count) {
+    const std::string path = ::testing::TempDir() + name;
+    std::ofstream file(path, std::ios::binary);
+    for (int i = 0; i < count; ++i) {
+        file << (i % 5 == 0
+                     ? "纪念日，很长的名字；" + std::string(static_cast<std::size_t>(i % 40), 'x')
+                     : std::string("day"))
+             << i << "=" << (i % 10 == 0 ? "L" : "") << i % 12 + 1 << "-" << i * 7 % 30 + 1 << "\n";
+    }
+    return path;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CNCAL_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CNCAL_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// What a run under a memory limit wrote: standard output is counted and dropped as it comes,
+// so that the test does not hold the file either.
+struct LimitedRun {
+    int exitCode = -1;
+    std::size_t outBytes = 0;
+    std::size_t anniversaryEvents = 0;  // lines CATEGORIES:纪念日
+    std::string tail;                   // the last bytes of standard output
+    std::string err;
+};
+
+[[maybe_unused]] LimitedRun RunWithAddressSpace(const std::vector<std::string>& args,
+                                                rlim_t bytes) {
+    std::vector<std::string> argStore{CNCAL_EXE};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string today = "CNCAL_TODAY=2024-02-10";
+    char* envp[] = {today.data(), nullptr};
+
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const rlimit limit{bytes, bytes};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (const int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+        execve(argv[0], argv.data(), envp);
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    LimitedRun run;
+    const std::string mark = "\r\nCATEGORIES:纪念日\r\n";
+    std::string carry;  // the end of the previous read, where a mark may begin
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    int open = 2;
+    std::vector<char> buf(1 << 16);
+    while (open > 0 && poll(fds, 2, -1) >= 0) {
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const ssize_t n = read(fds[i].fd, buf.data(), buf.size());
+            if (n <= 0) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+                continue;
+            }
+            const std::string_view got(buf.data(), static_cast<std::size_t>(n));
+            if (i == 1) {
+                run.err += got;
+                continue;
+            }
+            run.outBytes += got.size();
+            std::string window = carry;
+            window += got;
+            for (std::size_t at = window.find(mark); at != std::string::npos;
+                 at = window.find(mark, at + mark.size()))
+                ++run.anniversaryEvents;
+            const std::size_t keep = std::min(window.size(), mark.size() - 1);
+            carry = window.substr(window.size() - keep);
+            run.tail =
+                (run.tail + std::string(got))
+                    .substr(run.tail.size() + got.size() > 64 ? run.tail.size() + got.size() - 64
+                                                              : 0);
+        }
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The whole range with a thousand anniversaries, two million events and about 800 MB of
+// text, fits in an address space of 64 MB: the calendar is written as it is computed.
+TEST(CncalIcs, AThousandAnniversariesOverEveryYearIn64MB) {
+#ifdef CNCAL_ADDRESS_SANITIZER
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#else
+    const std::string path = WriteAnniversaries("cncal-thousand.txt", 1000);
+    const LimitedRun run = RunWithAddressSpace({"ics", "1", "2100", "--events", path}, 64 << 20);
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 2000);
+    for (const std::string& line : SplitLines(run.err))
+        EXPECT_EQ(line.rfind("cncal: note: ", 0), 0u) << line;
+    EXPECT_TRUE(run.tail.ends_with("END:VEVENT\r\nEND:VCALENDAR\r\n")) << run.tail;
+    // Every anniversary in every year but the few early ones the calendar cannot place.
+    EXPECT_LE(run.anniversaryEvents, 1000u * 2100u);
+    EXPECT_GE(run.anniversaryEvents, 1000u * 2050u);
+    EXPECT_GT(run.outBytes, 500u << 20);
+#endif
+}
+
+// Past a limit of the events file: one line naming the file and the line, exit 2, and not a
+// byte of the calendar.
+TEST(CncalIcs, EventsFileLimits) {
+    const ProcessResult zero = Cncal({"ics", "2024", "2024", "--events", "/dev/zero"});
+    EXPECT_EQ(zero.exitCode, 2);
+    EXPECT_EQ(zero.out, "");
+    EXPECT_EQ(zero.err,
+              "cncal: /dev/zero:1: line longer than 4096 bytes, the longest cncal reads\n");
+
+    const std::string many = WriteAnniversaries("cncal-many.txt", 10001);
+    const ProcessResult tooMany = Cncal({"ics", "2024", "2024", "--events", many});
+    EXPECT_EQ(tooMany.exitCode, 2);
+    EXPECT_EQ(tooMany.out, "");
+    EXPECT_EQ(tooMany.err.find('\n'), tooMany.err.size() - 1) << tooMany.err;
+    EXPECT_NE(tooMany.err.find("cncal-many.txt:10001: more than 10000 anniversaries"),
+              std::string::npos)
+        << tooMany.err;
+    // With --event the file's last line is one too many.
+    const std::string enough = WriteAnniversaries("cncal-enough.txt", 10000);
+    const ProcessResult full = Cncal({"ics", "2024", "2024", "--events", enough});
+    EXPECT_EQ(full.exitCode, 0) << full.err;
+    // Each at least once; those of lunar months 11 and 12 also from the lunar year before.
+    EXPECT_GE(Occurrences(full.out, "CATEGORIES:纪念日"), 10000u);
+    EXPECT_EQ(Occurrences(full.out, "SUMMARY:day9999\r\n"), 1u);
+    const ProcessResult over =
+        Cncal({"ics", "2024", "2024", "--event", "a=08-15", "--events", enough});
+    EXPECT_EQ(over.exitCode, 2);
+    EXPECT_EQ(over.out, "");
+    EXPECT_NE(over.err.find("cncal-enough.txt:10000: more than"), std::string::npos) << over.err;
+
+    const std::string path = ::testing::TempDir() + "cncal-long.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "a=08-15\r\n# fine\r\n" << std::string(5000, 'x') << "=08-15\r\n";
+    }
+    const ProcessResult longLine = Cncal({"ics", "2024", "2024", "--events", path});
+    EXPECT_EQ(longLine.exitCode, 2);
+    EXPECT_EQ(longLine.out, "");
+    EXPECT_NE(longLine.err.find("cncal-long.txt:3: line longer than 4096 bytes"), std::string::npos)
+        << longLine.err;
+}
+
+// A byte-order mark before the first name is no part of it: "mom" from a file saved with one
+// is the "mom" of --event, written once, with the UID of --event.
+TEST(CncalIcs, ByteOrderMarkIsSkipped) {
+    const std::string path = ::testing::TempDir() + "cncal-bom.txt";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "\xEF\xBB\xBFmom=08-15\r\n";
+    }
+    const ProcessResult fromFile =
+        Cncal({"ics", "2024", "2024", "--events", path, "--only", "terms"});
+    const ProcessResult both =
+        Cncal({"ics", "2024", "2024", "--events", path, "--event", "mom=08-15", "--only", "terms"});
+    const ProcessResult fromArgument =
+        Cncal({"ics", "2024", "2024", "--event", "mom=08-15", "--only", "terms"});
+    EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
+    EXPECT_EQ(Occurrences(both.out, "SUMMARY:mom\r\n"), 1u);
+    EXPECT_TRUE(fromFile.out == fromArgument.out);
+    EXPECT_TRUE(both.out == fromArgument.out);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Bad input and --help
 // ---------------------------------------------------------------------------------------------
@@ -810,6 +1014,8 @@ TEST(CncalErrors, BadInputGivesOneLineOnStandardErrorAndExitCode2) {
         {{"ics", "0", "2000"}, "", "1..2100"},
         {{"ics", "2000", "2101"}, "", "1..2100"},
         {{"ics", "2000"}, "", "ics"},
+        {{"ics", "2024", "2024", "--", "--event"}, "", "unexpected argument '--event'"},
+        {{"dump", "2024-01-01", "2024-01-02", "2024-01-03"}, "", "unexpected argument"},
         {{"--date", "2100-13-01"}, "", "month 13 does not exist"},
         {{"--date", "2023-02-29"}, "", "2023-02 has 28 days"},
         {{"lunar"}, "", "lunar needs a lunar date"},
@@ -911,13 +1117,6 @@ const std::vector<std::string> kDumpColumns{
     "holiday",   "cn_holiday",   "cn_month_text",       "cn_day_text",
     "era_text"};
 
-std::size_t Occurrences(const std::string& text, const std::string& word) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
-        ++n;
-    return n;
-}
-
 // Every command names the years it covers, and the column names are kept from hyphenation.
 TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
     const std::string page = ReadFile(CNCAL_MAN_PAGE);
@@ -940,7 +1139,9 @@ TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
     for (const char* piece :
          {"day 30 falls on day 29", "ordinary month of the same number", "A bare", "TERM",
           "COLUMNS", "empty string it counts as unset", "reported once on standard error",
-          ".BI \\-\\-event", ".BI \\-\\-events", ".BI \\-\\-only"})
+          "at most 4096\nbytes", "at most 10000 anniversaries", "byte\\-order mark",
+          "counts as unset, without a report", ".BI \\-\\-event", ".BI \\-\\-events",
+          ".BI \\-\\-only"})
         EXPECT_NE(page.find(piece), std::string::npos) << piece;
     for (const std::string& column : kDumpColumns)
         EXPECT_NE(page.find("\\%" + column), std::string::npos) << column;

@@ -172,8 +172,11 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (first == "dump" || first == "almanac") {
         const std::string name(first);
-        if (positional.size() != 3)
+        if (positional.size() < 3)
             return Fail(name + " needs two dates: cncal " + name + " FROM TO");
+        if (positional.size() > 3)
+            return Fail("unexpected argument " + Quoted(positional[3]) +
+                        " after the two dates of " + name);
         const ParsedDate from = ParseCivilDate(positional[1]);
         if (!from.date) return Fail(from.error);
         const ParsedDate to = ParseCivilDate(positional[2]);
@@ -187,7 +190,10 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         return {command, {}};
     }
     if (first == "ics") {
-        if (positional.size() != 3) return Fail("ics needs two years: cncal ics FROM_YEAR TO_YEAR");
+        if (positional.size() < 3) return Fail("ics needs two years: cncal ics FROM_YEAR TO_YEAR");
+        if (positional.size() > 3)
+            return Fail("unexpected argument " + Quoted(positional[3]) +
+                        " after the two years of ics");
         const std::optional<int> from = ReadShownYear(positional[1], error);
         if (!from) return Fail(error);
         const std::optional<int> to = ReadShownYear(positional[2], error);
@@ -304,7 +310,9 @@ ics FROM_YEAR TO_YEAR
                       LMM-DD for a leap month (爷爷忌日=L03-10); Chinese
                       names also do (八月十五, 闰三月初十); repeatable
   --events FILE       anniversaries from FILE, one NAME=MM-DD a line;
-                      blank lines and lines starting with # are skipped
+                      blank lines and lines starting with # are skipped;
+                      a line holds at most 4096 bytes, and at most 10000
+                      anniversaries are read in all (with --event)
     In a year whose month has 29 days, an anniversary on day 30 falls on
     day 29. In a year without the leap month, a leap-month anniversary falls
     on the ordinary month of that number. Years before 1583 in which the
@@ -323,7 +331,8 @@ Environment:
   COLUMNS      width of the terminal for the year view, instead of the width
                the terminal reports
   CNCAL_TODAY  YYYY-MM-DD to mark as today instead of the system's date (for
-               tests and scripts); a bad value is reported and ignored
+               tests and scripts); a bad value is reported and ignored, an
+               empty one counts as unset
 
 Exit status: 0 on success, 1 when the output cannot be written, 2 for bad
 input.

@@ -37,13 +37,13 @@ std::string IcsEscapeText(std::string_view text) {
     return out;
 }
 
-std::string IcsFoldLine(std::string_view line) {
+void AppendIcsLine(std::string& out, std::string_view line) {
     constexpr std::size_t kMaxOctets = 75;
-    std::string out;
     std::size_t room = kMaxOctets;  // octets the current physical line may still take
     bool first = true;
     while (!line.empty() || first) {
-        std::size_t take = 0;
+        // Most lines fit whole; only longer ones are walked character by character.
+        std::size_t take = line.size() <= room ? line.size() : 0;
         while (take < line.size()) {
             const std::size_t length = DecodeUtf8(line.substr(take)).length;
             if (take + length > room) break;
@@ -56,6 +56,11 @@ std::string IcsFoldLine(std::string_view line) {
         room = kMaxOctets - 1;  // the leading blank of a continuation counts
         first = false;
     }
+}
+
+std::string IcsFoldLine(std::string_view line) {
+    std::string out;
+    AppendIcsLine(out, line);
     return out;
 }
 
@@ -76,20 +81,29 @@ std::string IcsBeginCalendar(std::string_view name) {
     return out;
 }
 
-std::string IcsEventText(const IcsEvent& event) {
+void AppendIcsEvent(std::string& out, const IcsEvent& event) {
     const GregorianDate end = GregorianFromJulianDay(JulianDayFromGregorian(event.date) + 1);
+    const auto text = [&out](std::string_view name, std::string_view value) {
+        std::string line(name);
+        line += ':';
+        line += IcsEscapeText(value);
+        AppendIcsLine(out, line);
+    };
+    AppendIcsLine(out, "BEGIN:VEVENT");
+    AppendIcsLine(out, "UID:" + event.uid);
+    AppendIcsLine(out, "DTSTAMP:" + std::string(kIcsStamp));
+    AppendIcsLine(out, "DTSTART;VALUE=DATE:" + IcsDate(event.date));
+    AppendIcsLine(out, "DTEND;VALUE=DATE:" + IcsDate(end));
+    text("SUMMARY", event.summary);
+    if (!event.description.empty()) text("DESCRIPTION", event.description);
+    if (!event.category.empty()) text("CATEGORIES", event.category);
+    AppendIcsLine(out, "TRANSP:TRANSPARENT");
+    AppendIcsLine(out, "END:VEVENT");
+}
+
+std::string IcsEventText(const IcsEvent& event) {
     std::string out;
-    out += IcsFoldLine("BEGIN:VEVENT");
-    out += IcsFoldLine("UID:" + event.uid);
-    out += IcsFoldLine("DTSTAMP:" + std::string(kIcsStamp));
-    out += IcsFoldLine("DTSTART;VALUE=DATE:" + IcsDate(event.date));
-    out += IcsFoldLine("DTEND;VALUE=DATE:" + IcsDate(end));
-    out += IcsFoldLine("SUMMARY:" + IcsEscapeText(event.summary));
-    if (!event.description.empty())
-        out += IcsFoldLine("DESCRIPTION:" + IcsEscapeText(event.description));
-    if (!event.category.empty()) out += IcsFoldLine("CATEGORIES:" + IcsEscapeText(event.category));
-    out += IcsFoldLine("TRANSP:TRANSPARENT");
-    out += IcsFoldLine("END:VEVENT");
+    AppendIcsEvent(out, event);
     return out;
 }
 

@@ -15,6 +15,8 @@ std::string IcsEscapeText(std::string_view text);
 // "NAME:value" -> the content line folded into pieces of at most 75 octets (continuations start
 // with one blank), each piece ended by CRLF; a UTF-8 character is never split.
 std::string IcsFoldLine(std::string_view line);
+// The same, appended to `out`.
+void AppendIcsLine(std::string& out, std::string_view line);
 
 // Gregorian date -> "YYYYMMDD" as DATE values are written.
 std::string IcsDate(GregorianDate date);
@@ -31,6 +33,7 @@ struct IcsEvent {
 std::string IcsBeginCalendar(std::string_view name);
 // One all-day VEVENT: DTSTART;VALUE=DATE is the day and DTEND the day after.
 std::string IcsEventText(const IcsEvent& event);
+void AppendIcsEvent(std::string& out, const IcsEvent& event);
 std::string IcsEndCalendar();
 
 // Which kinds of days an iCalendar file holds (--only); anniversaries are always written.

@@ -310,7 +310,7 @@ void AppendIcsEvents(std::string& out, const DayFacts& f, const IcsSelection& on
         event.summary = name;
         event.description = extra.empty() ? about : extra + "\n" + about;
         event.category = std::string(category);
-        out += IcsEventText(event);
+        AppendIcsEvent(out, event);
     };
     if (only.lunarFestivals) add(f.cnHoliday, "lunar-festival", "农历节日", {});
     if (only.westernFestivals) add(f.holiday, "festival", "公历节日", {});

@@ -2,7 +2,6 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -85,7 +84,9 @@ int TerminalColumns() {
 // Today's civil date: CNCAL_TODAY when set to a valid date, the local date otherwise. A bad
 // CNCAL_TODAY is reported (once, by the caller asking once) and ignored.
 ParsedDate Today() {
-    if (const char* fixed = std::getenv("CNCAL_TODAY")) {
+    // An empty CNCAL_TODAY counts as unset, as an empty NO_COLOR does.
+    const char* fixed = std::getenv("CNCAL_TODAY");
+    if (fixed != nullptr && fixed[0] != '\0') {
         const ParsedDate parsed = ParseCivilDate(fixed);
         if (parsed.date) return parsed;
         Say("ignoring CNCAL_TODAY: " + parsed.error);
@@ -122,65 +123,52 @@ int RunAlmanac(CivilDate from, CivilDate to) {
     return Finish(Emit(buffer));
 }
 
-// The whole content of a file; false (errno set) when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    char chunk[4096];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) out.append(chunk, got);
-    const bool ok = std::ferror(file) == 0;
-    std::fclose(file);
-    return ok;
-}
-
-// The anniversaries of --event and --events, in that order; false with `error` set when one
-// cannot be read.
+// The anniversaries of --event and --events, in that order, each once; false with `error` set
+// when one cannot be read or the input passes a limit.
 bool ReadAnniversaries(const Command& command, std::vector<Anniversary>& out, std::string& error) {
-    for (const std::string& text : command.events) {
-        std::optional<Anniversary> anniversary = ParseAnniversary(text, error);
-        if (!anniversary) return false;
-        out.push_back(std::move(*anniversary));
-    }
+    AnniversaryReader reader;
+    for (const std::string& text : command.events)
+        if (!reader.AddText(text, error)) return false;
     for (const std::string& path : command.eventFiles) {
-        std::string text;
         errno = 0;
-        if (!ReadWholeFile(path, text)) {
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        if (file == nullptr) {
             error = "cannot read anniversaries from " + ShowArgument(path) + ": " +
                     std::strerror(errno ? errno : EIO);
             return false;
         }
-        if (!ParseAnniversaryFile(text, path, out, error)) return false;
+        const bool ok = reader.AddFile(file, path, error);
+        std::fclose(file);
+        if (!ok) return false;
     }
-    // The same anniversary given twice is written once.
-    std::vector<Anniversary> unique;
-    for (Anniversary& a : out)
-        if (std::find(unique.begin(), unique.end(), a) == unique.end())
-            unique.push_back(std::move(a));
-    out = std::move(unique);
+    out = reader.Take();
     return true;
 }
 
+// Everything is read and checked before the first byte goes out; then the calendar is written
+// day by day, so that only the current megabyte of text and one year of anniversary days are
+// held, whatever the range and the number of anniversaries.
 int RunIcs(const Command& command) {
     std::vector<Anniversary> anniversaries;
     std::string error;
     if (!ReadAnniversaries(command, anniversaries, error)) return BadInput(error);
-    std::vector<std::string> unplaced;
-    const std::vector<AnniversaryEvent> extra =
-        AnniversaryEvents(anniversaries, command.fromYear, command.toYear, unplaced);
-    for (const std::string& note : unplaced) Say("note: " + note);
+    AnniversarySchedule schedule(anniversaries, command.fromYear, command.toYear);
+    schedule.ForEachUnplacedNote([](const std::string& note) { Say("note: " + note); });
 
     DayCalculator calculator;
     std::string name = "农历节日与节气 " + std::to_string(command.fromYear);
     if (command.toYear != command.fromYear) name += "-" + std::to_string(command.toYear);
     std::string buffer = IcsBeginCalendar(name);
+    constexpr std::size_t kChunk = 1 << 20;
+    const auto write = [&buffer](const AnniversaryEvent& e) {
+        AppendIcsEvent(buffer, e.event);
+        return buffer.size() < kChunk || Emit(buffer);
+    };
     const CivilDate last{command.toYear, 12, 31};
-    std::size_t next = 0;  // the first anniversary event not written yet
     for (CivilDate date{command.fromYear, 1, 1};; date = NextDay(date)) {
         AppendIcsEvents(buffer, calculator.Compute(date), command.only);
-        for (; next < extra.size() && extra[next].date == date; ++next)
-            buffer += IcsEventText(extra[next].event);
-        if (buffer.size() >= (1 << 20) && !Emit(buffer)) return Finish(false);
+        if (!schedule.EventsOn(date, write)) return Finish(false);
+        if (buffer.size() >= kChunk && !Emit(buffer)) return Finish(false);
         if (date == last) break;
     }
     buffer += IcsEndCalendar();
