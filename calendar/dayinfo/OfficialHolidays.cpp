@@ -124,9 +124,6 @@ int WeekdayOf(std::int64_t jdn) {
 
 bool IsWeekend(int weekday) noexcept { return weekday == 0 || weekday == 6; }
 
-const std::int64_t kFirstJulianDay = platform::CivilToJulianDay(platform::kMinYear, 1, 1);
-const std::int64_t kLastJulianDay = platform::CivilToJulianDay(platform::kMaxYear, 12, 31);
-
 // ---- The parser ----
 
 class Parser {
@@ -616,6 +613,8 @@ std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule, const platf
                                            long long n) {
     const auto start = JulianDayOf(date);
     if (!start) return std::nullopt;
+    const std::int64_t firstDay = platform::CivilToJulianDay(platform::kMinYear, 1, 1);
+    const std::int64_t lastDay = platform::CivilToJulianDay(platform::kMaxYear, 12, 31);
     const int step = n < 0 ? -1 : 1;
     long long left = n < 0 ? -n : n;
     std::int64_t day = *start;
@@ -627,7 +626,7 @@ std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule, const platf
     while (left > 0) {
         day += step;
         weekday = (weekday + step + 7) % 7;
-        if (day < kFirstJulianDay || day > kLastJulianDay) return std::nullopt;
+        if (day < firstDay || day > lastDay) return std::nullopt;
         DayKind kind = DayKind::None;
         if (step > 0) {
             while (mark != schedule.days_.end() && mark->jdn < day) ++mark;
