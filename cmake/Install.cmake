@@ -17,6 +17,11 @@ if(TARGET cncal)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/cncal.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
+# The official holidays are compiled into the programs; the file is installed beside them as
+# the reference for a user's own file of the same format (~/.local/share/cncal/holidays.txt).
+install(FILES ${PROJECT_SOURCE_DIR}/calendar/dayinfo/data/official-holidays.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/cncal)
+
 if(CNCAL_GUI)
   set(_pkg ${PROJECT_SOURCE_DIR}/packaging)
   foreach(app GongsiQiming:naming Wannianli:calendar)

@@ -1,0 +1,666 @@
+#include "calendar/dayinfo/OfficialHolidays.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <unordered_set>
+
+namespace ChnCalendarUse::holidays {
+
+namespace detail {
+// The bytes of data/official-holidays.txt, generated at build time (see EmbedText.cmake).
+extern const unsigned char kBuiltInText[];
+extern const std::size_t kBuiltInTextSize;
+}  // namespace detail
+
+namespace {
+
+constexpr std::string_view kBuiltInName = "official-holidays.txt (built in)";
+constexpr std::string_view kUserFileTail = "cncal/holidays.txt";
+
+// ---- Text helpers ----
+
+bool IsBlank(char c) noexcept { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) noexcept {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// The first blank-separated word of `text`, removed from it.
+std::string_view TakeWord(std::string_view& text) noexcept {
+    text = Trim(text);
+    std::size_t end = 0;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    const std::string_view word = text.substr(0, end);
+    text = Trim(text.substr(end));
+    return word;
+}
+
+// Well-formed UTF-8 without control characters other than tab: text a person could have typed.
+bool IsPlainText(std::string_view text) noexcept {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        int extra = 0;
+        unsigned char low = 0x80, high = 0xBF;  // range of the byte after the lead
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2;
+            if (b == 0xE0) low = 0xA0;   // no overlong forms
+            if (b == 0xED) high = 0x9F;  // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3;
+            if (b == 0xF0) low = 0x90;
+            if (b == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + extra >= text.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+// A short piece of (valid UTF-8) input for a message, cut at a character boundary.
+std::string Quote(std::string_view text) {
+    constexpr std::size_t kMax = 40;
+    if (text.size() <= kMax) return "'" + std::string(text) + "'";
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return "'" + std::string(text.substr(0, cut)) + "...'";
+}
+
+// "YYYY-MM-DD" -> the date, when it exists in the civil calendar.
+std::optional<platform::DateParts> ParseDate(std::string_view text) noexcept {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
+        int value = 0;
+        for (std::size_t k = from; k < from + count; ++k) {
+            if (text[k] < '0' || text[k] > '9') return std::nullopt;
+            value = value * 10 + (text[k] - '0');
+        }
+        return value;
+    };
+    const auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
+    if (!y || !m || !d || *y < platform::kMinYear || !platform::IsCivilDate(*y, *m, *d))
+        return std::nullopt;
+    return platform::DateParts{*y, *m, *d};
+}
+
+std::string DateText(const platform::DateParts& date) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return buffer;
+}
+
+// ---- Weekdays over Julian Day Numbers ----
+
+// 1899-12-30, day 0 of the platform's date-time values.
+std::int64_t EpochJulianDay() {
+    static const std::int64_t epoch = platform::CivilToJulianDay(1899, 12, 30);
+    return epoch;
+}
+
+// 0 = Sunday ... 6 = Saturday, by the platform's civil weekday.
+int WeekdayOf(std::int64_t jdn) {
+    return platform::CivilDayOfWeek(static_cast<platform::TDateTime>(jdn - EpochJulianDay())) - 1;
+}
+
+bool IsWeekend(int weekday) noexcept { return weekday == 0 || weekday == 6; }
+
+// ---- The parser ----
+
+class Parser {
+public:
+    explicit Parser(std::string_view fileName) { file_.name = std::string(fileName); }
+
+    ParsedFile Run(std::string_view text) {
+        if (text.size() > kMaxFileBytes) {
+            Report(0, "larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB; not read");
+            return std::move(file_);
+        }
+        if (text.find('\0') != std::string_view::npos) {
+            Report(0, "not a text file (it holds NUL bytes); not read");
+            return std::move(file_);
+        }
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
+        int number = 0;
+        while (!text.empty() && !stopped_) {
+            const std::size_t end = text.find('\n');
+            std::string_view line = text.substr(0, end);
+            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            ReadLine(++number, line);
+        }
+        return std::move(file_);
+    }
+
+private:
+    void Report(int line, std::string message) {
+        const int count = static_cast<int>(file_.diagnostics.size());
+        if (count < kMaxDiagnosticsPerFile)
+            file_.diagnostics.push_back({file_.name, line, std::move(message)});
+        else if (count == kMaxDiagnosticsPerFile)
+            file_.diagnostics.push_back({file_.name, line, "more problems follow; not listed"});
+    }
+
+    void ReadLine(int number, std::string_view line) {
+        if (line.size() > kMaxLineBytes) {
+            Report(number, "line longer than " + std::to_string(kMaxLineBytes) + " bytes");
+            return;
+        }
+        if (!IsPlainText(line)) {
+            Report(number, "not UTF-8 text");
+            return;
+        }
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
+        std::string_view rest = Trim(line);
+        if (rest.empty()) return;
+        const std::string_view word = TakeWord(rest);
+        if (word == "year" || word == "amend")
+            ReadHeader(number, word == "amend", rest);
+        else
+            ReadDays(number, word, rest);
+    }
+
+    void ReadHeader(int number, bool amend, std::string_view rest) {
+        block_ = nullptr;
+        blockDays_.clear();
+        const std::string_view yearText = TakeWord(rest);
+        const std::optional<int> year = platform::StrToInt(yearText);
+        const char* what = amend ? "amend" : "year";
+        if (!year || *year < platform::kMinYear || *year > platform::kMaxYear ||
+            yearText.front() == '+' || yearText.front() == '-') {
+            Report(number, std::string(what) + ": not a year 1-9999: " + Quote(yearText) +
+                               "; the lines under it are skipped");
+            skipping_ = true;
+            return;
+        }
+        if (rest.empty()) {
+            Report(number, std::string(what) + " " + std::to_string(*year) +
+                               ": the notice's number or title is missing; the lines under it "
+                               "are skipped");
+            skipping_ = true;
+            return;
+        }
+        skipping_ = false;
+        file_.blocks.push_back({amend, *year, std::string(rest), number, {}});
+        block_ = &file_.blocks.back();
+    }
+
+    void ReadDays(int number, std::string_view dates, std::string_view rest) {
+        if (skipping_) return;
+        if (!block_) {
+            Report(number, "a day line before any 'year' or 'amend' line");
+            return;
+        }
+        // Dates: one day, or a run "A..B".
+        const std::size_t dots = dates.find("..");
+        const std::string_view firstText = dates.substr(0, dots);
+        const std::string_view lastText =
+            dots == std::string_view::npos ? firstText : dates.substr(dots + 2);
+        const auto first = ParseDate(firstText);
+        const auto last = ParseDate(lastText);
+        if (!first || !last) {
+            Report(number, "not a date: " + Quote(first ? lastText : firstText) +
+                               " (expected YYYY-MM-DD or YYYY-MM-DD..YYYY-MM-DD)");
+            return;
+        }
+        const std::int64_t firstDay = platform::CivilToJulianDay(first->year, first->month, first->day);
+        const std::int64_t lastDay = platform::CivilToJulianDay(last->year, last->month, last->day);
+        if (lastDay < firstDay) {
+            Report(number, "the run " + Quote(dates) + " ends before it begins");
+            return;
+        }
+        if (lastDay - firstDay + 1 > kMaxRunDays) {
+            Report(number, "the run " + Quote(dates) + " is longer than " +
+                               std::to_string(kMaxRunDays) + " days");
+            return;
+        }
+        const int year = block_->year;
+        for (const platform::DateParts* date : {&*first, &*last}) {
+            if (date->year < year - 1 || date->year > year + 1) {
+                Report(number, DateText(*date) + " lies outside the schedule of " +
+                                   std::to_string(year) + " (" + std::to_string(year - 1) +
+                                   " to " + std::to_string(year + 1) + ")");
+                return;
+            }
+        }
+        // Kind and holiday.
+        const std::string_view kindText = TakeWord(rest);
+        DayKind kind;
+        if (kindText == "off") {
+            kind = DayKind::Off;
+        } else if (kindText == "work") {
+            kind = DayKind::Work;
+        } else if (kindText == "normal") {
+            kind = DayKind::None;
+        } else {
+            Report(number, kindText.empty()
+                               ? std::string("off, work or normal is missing after the date")
+                               : "unknown kind " + Quote(kindText) +
+                                     " (expected off, work or normal)");
+            return;
+        }
+        if (kind == DayKind::None) {
+            if (!rest.empty()) {
+                Report(number, "'normal' takes no holiday name");
+                return;
+            }
+            if (!block_->amend) {
+                Report(number, "'normal' belongs under an 'amend' line");
+                return;
+            }
+        } else if (rest.empty()) {
+            Report(number, std::string(kindText) + ": the holiday's name is missing");
+            return;
+        } else if (rest.size() > kMaxHolidayNameBytes) {
+            Report(number, "holiday name longer than " + std::to_string(kMaxHolidayNameBytes) +
+                               " bytes");
+            return;
+        }
+        // Each day once in a block.
+        for (std::int64_t day = firstDay; day <= lastDay; ++day) {
+            if (blockDays_.count(day)) {
+                Report(number, DateText(platform::CivilFromJulianDay(day)) +
+                                   " is already given under this '" +
+                                   (block_->amend ? "amend" : "year") + "' line");
+                return;
+            }
+        }
+        const int count = static_cast<int>(lastDay - firstDay + 1);
+        if (daysInFile_ + count > kMaxDaysPerFile) {
+            Report(number, "more than " + std::to_string(kMaxDaysPerFile) +
+                               " days in one file; the rest of the file is not read");
+            stopped_ = true;
+            return;
+        }
+        daysInFile_ += count;
+        for (std::int64_t day = firstDay; day <= lastDay; ++day) blockDays_.insert(day);
+        block_->days.push_back({firstDay, lastDay, kind, std::string(rest), number});
+    }
+
+    ParsedFile file_;
+    NoticeBlock* block_ = nullptr;  // the block day lines go to; null before the first header
+    bool skipping_ = false;         // under a header that could not be read
+    bool stopped_ = false;
+    int daysInFile_ = 0;
+    std::unordered_set<std::int64_t> blockDays_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Marks
+// ---------------------------------------------------------------------------------------------
+
+std::string_view BadgeOf(DayKind kind) noexcept {
+    switch (kind) {
+        case DayKind::Off: return "休";
+        case DayKind::Work: return "班";
+        case DayKind::None: break;
+    }
+    return {};
+}
+
+std::string DescribeDay(const DayMark& mark) {
+    switch (mark.kind) {
+        case DayKind::Off:
+            if (mark.runLength <= 1) return mark.holiday + "假期 共1天";
+            return mark.holiday + "假期 第" + std::to_string(mark.indexInRun) + "天，共" +
+                   std::to_string(mark.runLength) + "天";
+        case DayKind::Work: return "补班（" + mark.holiday + "调休）";
+        case DayKind::None: break;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+// ---------------------------------------------------------------------------------------------
+
+std::string FormatDiagnostic(const Diagnostic& diagnostic) {
+    if (diagnostic.line <= 0) return diagnostic.file + ": " + diagnostic.message;
+    return diagnostic.file + ":" + std::to_string(diagnostic.line) + ": " + diagnostic.message;
+}
+
+ParsedFile Parse(std::string_view text, std::string_view fileName) {
+    return Parser(fileName).Run(text);
+}
+
+ParsedFile ReadFile(const std::string& path) {
+    ParsedFile file;
+    file.name = path;
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        file.found = false;
+        return file;
+    }
+    if (std::filesystem::is_directory(status)) {
+        file.diagnostics.push_back({path, 0, "is a directory; not read"});
+        return file;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        file.diagnostics.push_back({path, 0, "cannot be opened; not read"});
+        return file;
+    }
+    // Read at most one byte past the limit, so that a huge file is refused without loading it.
+    std::string text(kMaxFileBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        file.diagnostics.push_back({path, 0, "cannot be read; not read"});
+        return file;
+    }
+    return Parse(text, path);
+}
+
+const ParsedFile& BuiltInSource() {
+    static const ParsedFile source =
+        Parse(std::string_view(reinterpret_cast<const char*>(detail::kBuiltInText),
+                               detail::kBuiltInTextSize),
+              kBuiltInName);
+    return source;
+}
+
+std::string DefaultUserFilePath(const char* xdgDataHome, const char* home) {
+    // The base directory specification: a relative XDG_DATA_HOME is invalid and ignored.
+    if (xdgDataHome && xdgDataHome[0] == '/') {
+        std::string base = xdgDataHome;
+        if (base.back() != '/') base += '/';
+        return base + std::string(kUserFileTail);
+    }
+    if (home && home[0] != '\0') {
+        std::string base = home;
+        if (base.back() != '/') base += '/';
+        return base + ".local/share/" + std::string(kUserFileTail);
+    }
+    return {};
+}
+
+std::string DefaultUserFilePath() {
+    return DefaultUserFilePath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The schedule
+// ---------------------------------------------------------------------------------------------
+
+Schedule Schedule::Build(std::span<const ParsedFile> files, std::vector<Diagnostic>* diagnostics) {
+    struct Pending {
+        DayKind kind;
+        std::string holiday;
+        int owner;  // the year whose schedule gave the day
+    };
+    std::map<std::int64_t, Pending> days;
+    std::map<int, YearInfo> years;
+    auto report = [&](const ParsedFile& file, int line, std::string message) {
+        if (diagnostics) diagnostics->push_back({file.name, line, std::move(message)});
+    };
+
+    for (const ParsedFile& file : files) {
+        std::set<int> yearsOfFile;
+        for (const NoticeBlock& block : file.blocks) {
+            if (!block.amend) {
+                if (!yearsOfFile.insert(block.year).second) {
+                    report(file, block.line, "year " + std::to_string(block.year) +
+                                                 " is given twice in this file; this one is "
+                                                 "skipped");
+                    continue;
+                }
+                // A year read again replaces the earlier schedule of that year wholly.
+                std::erase_if(days, [&](const auto& entry) { return entry.second.owner == block.year; });
+                years[block.year] = YearInfo{block.year, block.notice, {}, file.name};
+            } else {
+                const auto found = years.find(block.year);
+                if (found == years.end()) {
+                    report(file, block.line, "amend " + std::to_string(block.year) +
+                                                 ": no schedule of " + std::to_string(block.year) +
+                                                 " to amend; skipped");
+                    continue;
+                }
+                found->second.amendments.push_back(block.notice);
+            }
+            for (const DayEntry& entry : block.days) {
+                for (std::int64_t day = entry.firstDay; day <= entry.lastDay; ++day) {
+                    const auto existing = days.find(day);
+                    if (!block.amend && existing != days.end() &&
+                        existing->second.owner != block.year) {
+                        report(file, entry.line,
+                               DateText(platform::CivilFromJulianDay(day)) +
+                                   " is also given by the schedule of " +
+                                   std::to_string(existing->second.owner) + "; this line wins");
+                    }
+                    if (entry.kind == DayKind::None)
+                        days.erase(day);
+                    else
+                        days[day] = Pending{entry.kind, entry.holiday, block.year};
+                }
+            }
+        }
+    }
+
+    Schedule schedule;
+    for (auto& [year, info] : years) schedule.years_.push_back(std::move(info));
+    schedule.days_.reserve(days.size());
+    std::map<std::string, std::uint32_t> nameIndex;
+    for (const auto& [jdn, pending] : days) {
+        auto [it, added] = nameIndex.try_emplace(pending.holiday,
+                                                 static_cast<std::uint32_t>(schedule.names_.size()));
+        if (added) schedule.names_.push_back(pending.holiday);
+        schedule.days_.push_back({jdn, pending.kind, it->second, 0, 0});
+    }
+    // Runs: consecutive days off of the same holiday.
+    for (std::size_t i = 0; i < schedule.days_.size();) {
+        std::size_t end = i + 1;
+        if (schedule.days_[i].kind == DayKind::Off) {
+            while (end < schedule.days_.size() && schedule.days_[end].kind == DayKind::Off &&
+                   schedule.days_[end].holiday == schedule.days_[i].holiday &&
+                   schedule.days_[end].jdn == schedule.days_[end - 1].jdn + 1)
+                ++end;
+            for (std::size_t k = i; k < end; ++k) {
+                schedule.days_[k].indexInRun = static_cast<int>(k - i + 1);
+                schedule.days_[k].runLength = static_cast<int>(end - i);
+            }
+        }
+        i = end;
+    }
+    return schedule;
+}
+
+const Schedule::Day* Schedule::Find(std::int64_t jdn) const noexcept {
+    const auto it = std::lower_bound(days_.begin(), days_.end(), jdn,
+                                     [](const Day& day, std::int64_t value) { return day.jdn < value; });
+    return it != days_.end() && it->jdn == jdn ? &*it : nullptr;
+}
+
+DayMark Schedule::MarkOf(const Day& day) const {
+    return {day.kind, names_[day.holiday], day.indexInRun, day.runLength};
+}
+
+std::optional<DayMark> Schedule::Lookup(int year, int month, int day) const {
+    if (year < platform::kMinYear || year > platform::kMaxYear ||
+        !platform::IsCivilDate(year, month, day))
+        return std::nullopt;
+    if (const Day* found = Find(platform::CivilToJulianDay(year, month, day))) return MarkOf(*found);
+    return std::nullopt;
+}
+
+bool Schedule::CoversYear(int year) const noexcept { return Year(year) != nullptr; }
+
+std::vector<int> Schedule::Years() const {
+    std::vector<int> result;
+    for (const YearInfo& info : years_) result.push_back(info.year);
+    return result;
+}
+
+const YearInfo* Schedule::Year(int year) const noexcept {
+    const auto it = std::lower_bound(years_.begin(), years_.end(), year,
+                                     [](const YearInfo& info, int value) { return info.year < value; });
+    return it != years_.end() && it->year == year ? &*it : nullptr;
+}
+
+std::string Schedule::NoticeOf(int year) const {
+    const YearInfo* info = Year(year);
+    return info ? info->notice : std::string();
+}
+
+bool Schedule::IsWorkday(int year, int month, int day) const {
+    if (year < platform::kMinYear || year > platform::kMaxYear ||
+        !platform::IsCivilDate(year, month, day))
+        return false;
+    const std::int64_t jdn = platform::CivilToJulianDay(year, month, day);
+    if (const Day* found = Find(jdn)) {
+        if (found->kind == DayKind::Off) return false;
+        if (found->kind == DayKind::Work) return true;
+    }
+    return !IsWeekend(WeekdayOf(jdn));
+}
+
+const Schedule& BuiltIn() {
+    static const Schedule schedule = [] {
+        const ParsedFile& source = BuiltInSource();
+        return Schedule::Build(std::span<const ParsedFile>(&source, 1));
+    }();
+    return schedule;
+}
+
+LoadResult LoadWithUserFiles(std::span<const std::string> userFiles) {
+    LoadResult result;
+    std::vector<ParsedFile> files;
+    files.push_back(BuiltInSource());
+    for (const std::string& path : userFiles) {
+        ParsedFile file = ReadFile(path);
+        result.diagnostics.insert(result.diagnostics.end(), file.diagnostics.begin(),
+                                  file.diagnostics.end());
+        if (file.found) files.push_back(std::move(file));
+    }
+    result.schedule = Schedule::Build(files, &result.diagnostics);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Working days
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+std::optional<std::int64_t> JulianDayOf(const platform::DateParts& date) {
+    if (date.year < platform::kMinYear || date.year > platform::kMaxYear ||
+        !platform::IsCivilDate(date.year, date.month, date.day))
+        return std::nullopt;
+    return platform::CivilToJulianDay(date.year, date.month, date.day);
+}
+
+// The years from..to (ascending) that the schedule does not cover.
+std::vector<int> UncoveredYears(const Schedule& schedule, int from, int to) {
+    std::vector<int> result;
+    for (int year = from; year <= to; ++year)
+        if (!schedule.CoversYear(year)) result.push_back(year);
+    return result;
+}
+
+}  // namespace
+
+std::optional<WorkdayCount> WorkdaysBetween(const Schedule& schedule, const platform::DateParts& from,
+                                            const platform::DateParts& to) {
+    const auto a = JulianDayOf(from), b = JulianDayOf(to);
+    if (!a || !b) return std::nullopt;
+    if (*a > *b) {
+        auto reversed = WorkdaysBetween(schedule, to, from);
+        reversed->workdays = -reversed->workdays;
+        return reversed;
+    }
+    // Plain weekdays: five in each whole week, then the days left over one by one.
+    const std::int64_t length = *b - *a + 1;
+    WorkdayCount result;
+    result.workdays = length / 7 * 5;
+    for (std::int64_t day = *a + length / 7 * 7; day <= *b; ++day)
+        if (!IsWeekend(WeekdayOf(day))) ++result.workdays;
+    // Then the marks: a weekday off is one fewer, a weekend working day one more.
+    const auto begin = std::lower_bound(
+        schedule.days_.begin(), schedule.days_.end(), *a,
+        [](const Schedule::Day& day, std::int64_t value) { return day.jdn < value; });
+    for (auto it = begin; it != schedule.days_.end() && it->jdn <= *b; ++it) {
+        const bool weekend = IsWeekend(WeekdayOf(it->jdn));
+        if (it->kind == DayKind::Off && !weekend) --result.workdays;
+        if (it->kind == DayKind::Work && weekend) ++result.workdays;
+    }
+    result.plainYears = UncoveredYears(schedule, from.year, to.year);
+    return result;
+}
+
+std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule, const platform::DateParts& date,
+                                           long long n) {
+    const auto start = JulianDayOf(date);
+    if (!start) return std::nullopt;
+    const std::int64_t firstDay = platform::CivilToJulianDay(platform::kMinYear, 1, 1);
+    const std::int64_t lastDay = platform::CivilToJulianDay(platform::kMaxYear, 12, 31);
+    const int step = n < 0 ? -1 : 1;
+    long long left = n < 0 ? -n : n;
+    std::int64_t day = *start;
+    int weekday = WeekdayOf(day);
+    // The marked day at or next after `day` in the direction of the walk, kept as the walk goes.
+    auto mark = std::lower_bound(
+        schedule.days_.begin(), schedule.days_.end(), day,
+        [](const Schedule::Day& d, std::int64_t value) { return d.jdn < value; });
+    while (left > 0) {
+        day += step;
+        weekday = (weekday + step + 7) % 7;
+        if (day < firstDay || day > lastDay) return std::nullopt;
+        DayKind kind = DayKind::None;
+        if (step > 0) {
+            while (mark != schedule.days_.end() && mark->jdn < day) ++mark;
+            if (mark != schedule.days_.end() && mark->jdn == day) kind = mark->kind;
+        } else {
+            while (mark != schedule.days_.begin() && (mark == schedule.days_.end() || mark->jdn > day))
+                --mark;
+            if (mark != schedule.days_.end() && mark->jdn == day) kind = mark->kind;
+        }
+        const bool working =
+            kind == DayKind::Work || (kind != DayKind::Off && !IsWeekend(weekday));
+        if (working) --left;
+    }
+    NthWorkdayResult result;
+    result.date = platform::CivilFromJulianDay(day);
+    if (day != *start) {
+        const platform::DateParts passedFrom = platform::CivilFromJulianDay(*start + step);
+        result.plainYears = UncoveredYears(schedule, std::min(passedFrom.year, result.date.year),
+                                           std::max(passedFrom.year, result.date.year));
+    }
+    return result;
+}
+
+std::string YearListText(std::span<const int> years) {
+    std::string text;
+    for (std::size_t i = 0; i < years.size();) {
+        std::size_t end = i + 1;
+        while (end < years.size() && years[end] == years[end - 1] + 1) ++end;
+        if (!text.empty()) text += ", ";
+        text += std::to_string(years[i]);
+        if (end - i > 1) text += "-" + std::to_string(years[end - 1]);
+        i = end;
+    }
+    return text;
+}
+
+}  // namespace ChnCalendarUse::holidays
