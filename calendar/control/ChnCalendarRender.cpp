@@ -136,8 +136,9 @@ int HeaderRowHeightFor(const QFont& font) {
 int WeekColumnWidthFor(const QFont& headerFont, const QFont& weekFont) {
     const double w = QFontMetricsF(headerFont).horizontalAdvance(QStringLiteral("W"));
     const double digits = QFontMetricsF(weekFont).horizontalAdvance(QStringLiteral("53"));
-    // The header caption's box ends 2 pixels short of the column, and the separator takes one.
-    const int needed = static_cast<int>(std::ceil(std::max(w + 2, digits) + 4)) + 1;
+    // The header caption's box ends 2 pixels short of the column and the separator takes its
+    // last pixel; a pixel to spare beside each text.
+    const int needed = static_cast<int>(std::ceil(std::max(w + 4, digits + 3)));
     return std::max(kWeekColumnWidthShown, needed);
 }
 

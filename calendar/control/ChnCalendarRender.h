@@ -150,8 +150,8 @@ inline constexpr int kWeekColumnWidthShown = 18;
 // line height and 5 pixels more, so the rule stays clear of the captions.
 int HeaderRowHeightFor(const QFont& font);
 // Width of the week-number column while week numbers are shown: the designed 18 pixels, or what
-// holds the header's "W" in `headerFont` and a two-digit week number in `weekFont` with two
-// pixels to spare on each side.
+// holds the header's "W" in `headerFont` and a two-digit week number in `weekFont`, beside the
+// separator, with a pixel to spare.
 int WeekColumnWidthFor(const QFont& headerFont, const QFont& weekFont);
 
 // The smallest day cell (width, height) that holds a day number in `dayFont` over a lunar line

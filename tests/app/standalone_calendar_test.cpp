@@ -330,6 +330,9 @@ TEST_F(Standalone, TraditionalFestivalsAndTermsAreRedAndWesternOnesApart) {
 
 TEST_F(Standalone, GrowingTheWindowGrowsCellsAndTexts) {
     TCalendarView* view = standalone->View();
+    // Only the day numbers are drawn, so the dark pixels of a cell are its number's.
+    Calendar()->OnDrawCnDateCell = [](chncal::TChnCalendar*, int, QPainter&, const QRect&, bool,
+                                      QString&, bool& draw) { draw = false; };
     const auto inkHeightOfDay = [&](int day) {
         // The day number's dark pixels in the view's own picture (window pixels).
         QApplication::processEvents();
@@ -339,7 +342,7 @@ TEST_F(Standalone, GrowingTheWindowGrowsCellsAndTexts) {
         const QRect cell = CellOf(day);
         const QRect inView(QPoint(std::lround(cell.left() * zoom), std::lround(cell.top() * zoom)),
                            QPoint(std::lround(cell.right() * zoom),
-                                  std::lround((cell.top() + cell.height() / 2) * zoom)));
+                                  std::lround(cell.bottom() * zoom)));
         int top = -1, bottom = -1;
         for (int y = inView.top(); y <= inView.bottom(); ++y)
             for (int x = inView.left(); x <= inView.right(); ++x)
@@ -372,7 +375,7 @@ TEST_F(Standalone, GrowingTheWindowGrowsCellsAndTexts) {
     window->resize(window->width() + 200, window->height());
     QApplication::processEvents();
     EXPECT_GT(Grid()->CellRect(3, 3).width(), cellBefore);
-    EXPECT_EQ(Calendar()->height(), TCalendarView::kDesignSize.height());
+    EXPECT_EQ(Calendar()->height(), view->BaseSize().height());
     const QSizeF wide = QSizeF(Calendar()->size()) * Calendar()->Zoom();
     EXPECT_NEAR(wide.width(), view->viewport()->width(), Calendar()->Zoom());
 }

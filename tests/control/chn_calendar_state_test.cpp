@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calendar/control/ChnCalendarPicker.h"
+#include "platform/qt/Fonts.h"
 #include "tests/control/ChnCalendarTestAccess.h"
 #include "tests/control/RefreshCounts.h"
 
@@ -37,6 +38,8 @@ class ControlStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cal = std::make_unique<TChnCalendar>();
+        // The calendar window's font, for which the layout's pixel sizes were designed.
+        cal->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 11));
         cal->SetClock([this] { return now; });
         counts.Attach(*cal);
     }

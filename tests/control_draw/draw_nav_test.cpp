@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <QTest>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/control/ChnCalendarRender.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/LocaleNames.h"
 
 namespace chncal {
@@ -48,6 +50,8 @@ class DrawNavTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cal = std::make_unique<TChnCalendar>();
+        // The calendar window's font, for which the layout's pixel sizes were designed.
+        cal->setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 11));
         cal->SetClock([this] { return now; });
         cal->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(cal.get()));
@@ -304,6 +308,23 @@ TEST_F(DrawNavTest, TitleLabelsPopUpTheirMenusWithoutWaiting) {
 // Layout
 // ---------------------------------------------------------------------------------------------
 
+TEST_F(DrawNavTest, ALargerFontGrowsTheHeaderAndTheWeekColumnAndTheirTextsFit) {
+    cal->SetShowWeekNum(true);
+    for (const int pixels : {11, 15, 19, 25}) {
+        SCOPED_TRACE(pixels);
+        const QFont font = platform::MakeFont(QStringLiteral("Noto Sans CJK SC"), pixels);
+        cal->setFont(font);
+        const QFontMetrics metrics(font);
+        // The caption stands above the rule drawn 4 pixels over the header's bottom.
+        EXPECT_GE(Grid().RowHeight(0), std::max(18, metrics.height() + 5));
+        EXPECT_GE(Grid().ColWidth(0), std::max(18, metrics.horizontalAdvance(QStringLiteral("W")) + 4));
+        // Rows and columns still share out the whole grid.
+        const auto rows = RowHeights();
+        EXPECT_EQ(std::accumulate(rows.begin(), rows.end(), 0), Grid().height());
+        EXPECT_GE(cal->minimumSizeHint().height(), 67 + Grid().RowHeight(0));
+    }
+}
+
 TEST_F(DrawNavTest, ShowTitleTogglesTheLayout) {
     using V = std::vector<int>;
     EXPECT_EQ(Grid().geometry(), QRect(8, 40, 298, 186));
@@ -346,6 +367,7 @@ TEST_F(DrawNavTest, ShowTitleTogglesTheLayout) {
 
 TEST(DrawNavCreationTest, WeekNumbersSetBeforeTheWindowKeepTheirWideColumn) {
     TChnCalendar cal;
+    cal.setFont(platform::MakeFont(QStringLiteral("MS Sans Serif"), 11));
     cal.SetShowWeekNum(true);
     cal.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cal));
