@@ -109,8 +109,7 @@ int main(int argc, char** argv) {
     // --help and a bad date are answered before Qt starts, so they need no display.
     if (const std::optional<int> code = Answer(ReadArguments(argc, argv, false))) return *code;
     // Qt aborts when it finds no display; a plain line says so instead.
-    if (const std::string missing =
-            MissingDisplay(argc, argv, TDisplayEnvironment::OfProcess());
+    if (const std::string missing = MissingDisplay(argc, argv, TDisplayEnvironment::OfProcess());
         !missing.empty()) {
         Say(missing);
         return kExitNoDisplay;

@@ -96,8 +96,8 @@ TEST(ProgramStart, WithoutADisplayBothProgramsSaySoOnOneLineAndExitWith1) {
 TEST(ProgramStart, QtsPlatformOptionStillStartsQtWithoutADisplay) {
     // Qt starts on the offscreen platform and takes its options; the wrong argument after
     // them proves the program got that far.
-    const ProgramRun run = RunProgramProcess(QStringLiteral(WANNIANLI_PATH),
-                                             {"-platform", "offscreen", "--colour"}, WithoutDisplay);
+    const ProgramRun run = RunProgramProcess(
+        QStringLiteral(WANNIANLI_PATH), {"-platform", "offscreen", "--colour"}, WithoutDisplay);
     EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
     EXPECT_TRUE(run.err.startsWith("wannianli: unexpected argument '--colour'\n"))
         << run.err.toStdString();

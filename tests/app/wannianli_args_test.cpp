@@ -13,13 +13,12 @@ namespace {
 // Runs the program; `noDisplay` takes every display away and asks for the X11 platform, so a
 // program that started Qt would fail instead of answering.
 ProgramRun Start(const QStringList& arguments, bool noDisplay = false) {
-    return RunProgramProcess(QStringLiteral(WANNIANLI_PATH), arguments,
-                             [noDisplay](QProcessEnvironment& environment) {
-                                 if (!noDisplay) return;
-                                 WithoutDisplay(environment);
-                                 environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                                                    QStringLiteral("xcb"));
-                             });
+    return RunProgramProcess(
+        QStringLiteral(WANNIANLI_PATH), arguments, [noDisplay](QProcessEnvironment& environment) {
+            if (!noDisplay) return;
+            WithoutDisplay(environment);
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        });
 }
 
 TEST(WannianliArguments, HelpNamesTheDateOptionAndExitsAtOnce) {

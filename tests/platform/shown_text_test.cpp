@@ -21,13 +21,13 @@ TEST(ShownText, EscapesWhatATerminalWouldActOn) {
         {"a\nb\r\t", "a\\x0ab\\x0d\\x09"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"\x7f", "\\x7f"},
-        {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},                // C1 control sequence introducer
-        {"\xc2\xa0", "\xc2\xa0"},                         // no-break space: the first after C1
-        {"a\xe2\x80\xa8" "b", "a\\xe2\\x80\\xa8b"},        // line separator
-        {"\xe2\x80\xae" "cba", "\\xe2\\x80\\xaecba"},      // right-to-left override
-        {"\xe2\x81\xa7x", "\\xe2\\x81\\xa7x"},            // right-to-left isolate
-        {"\xe2\x80\x8b", "\xe2\x80\x8b"},                 // zero-width space is harmless
-        {"\xf0\x9f\x90\x89", "\xf0\x9f\x90\x89"},         // four bytes
+        {"\xc2\x9bJ", "\\xc2\\x9bJ"},               // C1 control sequence introducer
+        {"\xc2\xa0", "\xc2\xa0"},                   // no-break space: the first after C1
+        {"a\xe2\x80\xa8z", "a\\xe2\\x80\\xa8z"},    // line separator
+        {"\xe2\x80\xaezyx", "\\xe2\\x80\\xaezyx"},  // right-to-left override
+        {"\xe2\x81\xa7x", "\\xe2\\x81\\xa7x"},      // right-to-left isolate
+        {"\xe2\x80\x8b", "\xe2\x80\x8b"},           // zero-width space is harmless
+        {"\xf0\x9f\x90\x89", "\xf0\x9f\x90\x89"},   // four bytes
         // Bytes that are no UTF-8: stray continuation, overlong, surrogate, past U+10FFFF,
         // truncated sequences.
         {"\xff\xfe", "\\xff\\xfe"},
