@@ -32,7 +32,7 @@ const char* const kUsage =
     "Keys: Page Up/Page Down a month, with Ctrl a year; Home today; the arrow keys move the\n"
     "day; Ctrl+G goes to a typed Western or lunar date (2024-02-10, 农历 2024 正月 初一).\n";
 
-// Exit codes: a write that failed, and what the command line asks that cannot be done.
+// Exit codes: output that could not be written, no display for the window, wrong arguments.
 constexpr int kExitWriteError = 1;
 constexpr int kExitNoDisplay = 1;
 constexpr int kExitBadArguments = 2;
@@ -42,7 +42,8 @@ struct TArguments {
     bool help = false;
     std::optional<platform::TDateTime> date;
     // The line for standard error (without "wannianli: " and the line break); empty when none.
-    // Whatever of the arguments it quotes is still raw: it is escaped when written.
+    // The date reader's message quotes the typed text with only its C0 controls blanked, so the
+    // line is escaped as a whole when written.
     std::string error;
     bool usage = false;  // the usage text follows the error
 };
