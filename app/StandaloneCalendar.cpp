@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QWheelEvent>
@@ -102,11 +103,15 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     QSize size = FSettings.value(QString::fromLatin1(kSizeKey)).toSize();
     const QSize smallest = FView->minimumSizeHint() + QSize(0, bar->sizeHint().height());
     FStartSize = FView->SizeAt(kStartZoom) + QSize(0, bar->sizeHint().height());
-    if (!size.isValid() || size.width() < smallest.width() || size.height() < smallest.height() ||
-        size.width() > 10000 || size.height() > 10000)
+    if (!size.isValid() || size.width() < smallest.width() || size.height() < smallest.height()) {
         size = FStartSize;
-    else
+    } else {
         FSizeRemembered = true;
+        // A size remembered on a larger screen (or written into the settings by hand) is
+        // bounded by the screen the window opens on, but never below the smallest size.
+        if (const QScreen* screen = window.screen())
+            size = size.boundedTo(screen->availableGeometry().size()).expandedTo(smallest);
+    }
     window.setMinimumSize(smallest);
     window.resize(size);
 

@@ -43,6 +43,7 @@
 #include "app/StandaloneCalendar.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/DateTime.h"
+#include "platform/ShownText.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/Fonts.h"
 
@@ -52,7 +53,8 @@ bool Save(QWidget* window, const QDir& dir, const QString& name) {
     QApplication::processEvents();
     const QString path = dir.filePath(name);
     if (!window->grab().save(path, "PNG")) {
-        std::fprintf(stderr, "snapshot: cannot write %s\n", qPrintable(path));
+        std::fprintf(stderr, "snapshot: cannot write %s\n",
+                     platform::EscapeControls(path.toStdString()).c_str());
         return false;
     }
     std::printf("%s\n", qPrintable(path));
@@ -121,7 +123,8 @@ int main(int argc, char** argv) {
     if (dateText != nullptr) {
         const TDateInput input = ReadWesternDate(QString::fromLocal8Bit(dateText));
         if (!input.date) {
-            std::fprintf(stderr, "snapshot: %s\n", input.error.toUtf8().constData());
+            std::fprintf(stderr, "snapshot: %s\n",
+                         platform::EscapeControls(input.error.toStdString()).c_str());
             return 2;
         }
         date = input.date;
@@ -134,7 +137,8 @@ int main(int argc, char** argv) {
     platform::ApplyDesktopLook(font, dark);
     const QDir dir(QString::fromLocal8Bit(directory));
     if (!QDir().mkpath(dir.path())) {
-        std::fprintf(stderr, "snapshot: cannot create %s\n", directory);
+        std::fprintf(stderr, "snapshot: cannot create %s\n",
+                     platform::EscapeControls(directory).c_str());
         return 1;
     }
     QTemporaryDir settingsDir;

@@ -2,6 +2,7 @@
 // on the date given with --date.
 #include <QApplication>
 #include <QSettings>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "app/DateInput.h"
 #include "app/Program.h"
 #include "calendar/engine/CnCalendar.h"
+#include "platform/ShownText.h"
 #include "platform/qt/Fonts.h"
 
 namespace {
@@ -30,11 +32,20 @@ const char* const kUsage =
     "Keys: Page Up/Page Down a month, with Ctrl a year; Home today; the arrow keys move the\n"
     "day; Ctrl+G goes to a typed Western or lunar date (2024-02-10, 农历 2024 正月 初一).\n";
 
+// Exit codes: output that could not be written, no display for the window, wrong arguments.
+constexpr int kExitWriteError = 1;
+constexpr int kExitNoDisplay = 1;
+constexpr int kExitBadArguments = 2;
+
 // What the command line asks for.
 struct TArguments {
     bool help = false;
     std::optional<platform::TDateTime> date;
-    std::string error;  // the line for standard error (without "wannianli: "); empty when none
+    // The line for standard error (without "wannianli: " and the line break); empty when none.
+    // The date reader's message quotes the typed text with only its C0 controls blanked, so the
+    // line is escaped as a whole when written.
+    std::string error;
+    bool usage = false;  // the usage text follows the error
 };
 
 // Reads the command line. With `strict` every argument must be ours (Qt has already taken its
@@ -48,6 +59,7 @@ TArguments ReadArguments(int argc, char** argv, bool strict) {
             return out;
         }
         if (std::strcmp(argv[i], "--date") == 0 && i + 1 < argc && !out.date) {
+            // The reader's message quotes at most the start of the text.
             const TDateInput input = ReadWesternDate(QString::fromLocal8Bit(argv[++i]));
             if (!input.date) {
                 out.error = input.error.toStdString();
@@ -57,23 +69,37 @@ TArguments ReadArguments(int argc, char** argv, bool strict) {
             continue;
         }
         if (strict) {
-            out.error = std::string("unexpected argument '") + argv[i] + "'\n" + kUsage;
+            out.error = "unexpected argument " + platform::ShowArgument(argv[i]);
+            out.usage = true;
             return out;
         }
     }
     return out;
 }
 
+// One line on standard error, escaped as a whole so that nothing typed reaches the terminal
+// raw.
+void Say(const std::string& message) {
+    std::fprintf(stderr, "wannianli: %s\n", platform::EscapeControls(message).c_str());
+}
+
+// Writes `text` to standard output; the exit code: 0, or kExitWriteError (with a line on
+// standard error) when the output refuses it, as a full disk does.
+int Print(const char* text) {
+    errno = 0;
+    const bool written = std::fputs(text, stdout) >= 0;
+    if (written && std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    Say(std::string("cannot write output: ") + std::strerror(errno != 0 ? errno : EIO));
+    return kExitWriteError;
+}
+
 // Prints what the arguments ask to print; the exit code when the program ends here.
 std::optional<int> Answer(const TArguments& arguments) {
-    if (arguments.help) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
+    if (arguments.help) return Print(kUsage);
     if (!arguments.error.empty()) {
-        std::fprintf(stderr, "wannianli: %s", arguments.error.c_str());
-        if (arguments.error.back() != '\n') std::fputc('\n', stderr);
-        return 2;
+        Say(arguments.error);
+        if (arguments.usage) std::fputs(kUsage, stderr);
+        return kExitBadArguments;
     }
     return std::nullopt;
 }
@@ -83,6 +109,12 @@ std::optional<int> Answer(const TArguments& arguments) {
 int main(int argc, char** argv) {
     // --help and a bad date are answered before Qt starts, so they need no display.
     if (const std::optional<int> code = Answer(ReadArguments(argc, argv, false))) return *code;
+    // Qt aborts when it finds no display; a plain line says so instead.
+    if (const std::string missing = MissingDisplay(argc, argv, TDisplayEnvironment::OfProcess());
+        !missing.empty()) {
+        Say(missing);
+        return kExitNoDisplay;
+    }
     CnCalendar::BuildSexagenaryNames();
     platform::InstallFontSubstitutions();
     // Qt takes its standard options (-style, -platform, -geometry, -reverse ...) out of argv;

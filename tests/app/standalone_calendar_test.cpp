@@ -440,6 +440,30 @@ TEST_F(Standalone, TheWindowSizeIsRememberedForTheNextStart) {
                                   QSize(0, window->menuBar()->sizeHint().height()));
 }
 
+TEST_F(Standalone, ARememberedSizeIsBoundedByTheScreenItOpensOn) {
+    const QSize screen = window->screen()->availableGeometry().size();
+    const QSize smallest = window->minimumSize();
+    ASSERT_TRUE(smallest.width() < screen.width() && smallest.height() < screen.height());
+    const QSize between((smallest.width() + screen.width()) / 2,
+                        (smallest.height() + screen.height()) / 2);
+    struct Case {
+        QSize remembered, opened;
+    };
+    const Case cases[] = {
+        {{9999, 9999}, screen},
+        {{20000, 20000}, screen},
+        {{9999, between.height()}, {screen.width(), between.height()}},
+        {{between.width(), 9999}, {between.width(), screen.height()}},
+        {between, between},
+    };
+    for (const Case& c : cases) {
+        window.reset();
+        settings->setValue(TStandaloneCalendar::kSizeKey, c.remembered);
+        Open();
+        EXPECT_EQ(window->size(), c.opened) << c.remembered.width() << "x" << c.remembered.height();
+    }
+}
+
 TEST_F(Standalone, GoToDateJumpsToWesternLunarAndLeapDates) {
     struct Case {
         const char* text;

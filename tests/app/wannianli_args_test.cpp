@@ -1,47 +1,24 @@
 // wannianli's command line: --help, and a bad --date refused before any window exists; Qt's
-// standard options go to Qt.
+// standard options go to Qt; what was typed reaches standard error escaped and cut short.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "ProgramProcess.h"
 
 namespace {
-
-struct ProgramRun {
-    int exitCode;
-    QString out, err;
-};
 
 // Runs the program; `noDisplay` takes every display away and asks for the X11 platform, so a
 // program that started Qt would fail instead of answering.
 ProgramRun Start(const QStringList& arguments, bool noDisplay = false) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // A runtime folder of its own, so Qt has nothing to warn about on standard error.
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    if (noDisplay) {
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    }
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(WANNIANLI_PATH), arguments);
-    // A run that would open the window is not waited for: it is a failure here.
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, {}, {}};
-    }
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return RunProgramProcess(
+        QStringLiteral(WANNIANLI_PATH), arguments, [noDisplay](QProcessEnvironment& environment) {
+            if (!noDisplay) return;
+            WithoutDisplay(environment);
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        });
 }
 
 TEST(WannianliArguments, HelpNamesTheDateOptionAndExitsAtOnce) {
@@ -117,6 +94,56 @@ TEST(WannianliArguments, ABadDateOrArgumentIsOneLineOnStandardErrorAndExitCode2)
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The lines that are the program's own (Qt may add lines of its own).
+QStringList OwnLines(const QString& err) {
+    return err.split('\n').filter(QRegularExpression(QStringLiteral("^wannianli: ")));
+}
+
+TEST(WannianliArguments, WhatWasTypedReachesStandardErrorEscapedAndCut) {
+    struct Case {
+        QStringList arguments;
+        QString line;  // the whole line, or empty when only its length is known
+    };
+    const QString longArgument(100000, u'x');
+    const Case cases[] = {
+        // A terminal's retitling sequence, and one that would recolour it.
+        {{"\x1b]0;title\x07"}, "wannianli: unexpected argument '\\x1b]0;title\\x07'"},
+        {{"-reverse", "\x1b[31mred"}, "wannianli: unexpected argument '\\x1b[31mred'"},
+        // A right-to-left override and a C1 control sequence introducer in a date.
+        {{"--date", QString::fromUtf8("\u202e2024-02-30\u009b2J")},
+         QString::fromUtf8("wannianli: \\xe2\\x80\\xae2024-02-30\\xc2\\x9b2J：不是公历日期（例如 "
+                           "2024-02-10 或 2024年2月10日）")},
+        {{longArgument}, "wannianli: unexpected argument '" + longArgument.left(60) + "...'"},
+        {{"--date", QString(100000, u'9')}, {}},
+        {{"--date", "2024-" + QString(100000, u'1') + "-01"}, {}},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = Start(c.arguments);
+        const std::string what = c.arguments.join(' ').left(80).toStdString();
+        EXPECT_EQ(run.exitCode, 2) << what;
+        const QStringList ours = OwnLines(run.err);
+        ASSERT_EQ(ours.size(), 1) << what << ": " << run.err.left(400).toStdString();
+        if (!c.line.isEmpty()) {
+            EXPECT_EQ(ours[0], c.line) << what;
+        }
+        EXPECT_LE(ours[0].size(), 200) << what;
+        for (const char16_t raw : {u'\x1b', u'\x07', u'\u202e', u'\u009b'})
+            EXPECT_FALSE(run.err.contains(QChar(raw))) << what;
+    }
+}
+
+TEST(WannianliArguments, HelpThatCannotBeWrittenExitsWith1) {
+    const ProgramRun run = RunProgramProcess(QStringLiteral(WANNIANLI_PATH), {"--help"}, {},
+                                             QStringLiteral("/dev/full"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith("wannianli: cannot write output: ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }
 
 }  // namespace
