@@ -362,6 +362,11 @@ void TChnCalendar::SetColorShowFrame(TColor value) {
     if (FShowFrame) Rerender();
 }
 
+void TChnCalendar::SetColorGround(TColor value) {
+    FColorGround = value;
+    Rerender();
+}
+
 void TChnCalendar::SetColorBackYear(TColor value) {
     FColorBackYear = value;
     Rerender();

@@ -136,6 +136,7 @@ TEST_F(ControlStateTest, PropertyDefaults) {
     EXPECT_EQ(cal->ColorSelectedFrame(), 4625152);
     EXPECT_EQ(cal->ColorWeekNum(), 8421504);
     EXPECT_EQ(cal->ColorShowFrame(), 8421504);
+    EXPECT_EQ(cal->ColorGround(), 0xFFFFFF);
     EXPECT_EQ(cal->ColorBackYear(), 14543103);
     EXPECT_EQ(cal->ColorBackMonth(), 15461355);
     EXPECT_EQ(cal->ColorTitleToday(), 16711680);
@@ -347,6 +348,8 @@ const SetterRow kSetterRows[] = {
          c.SetColorShowFrame(13);
      },
      [](const TChnCalendar& c) { return c.ColorShowFrame() == 13; }, 0, 1, 0},
+    {"ColorGround", [](TChnCalendar& c) { c.SetColorGround(22); },
+     [](const TChnCalendar& c) { return c.ColorGround() == 22; }, 0, 1, 0},
     {"ColorBackYear", [](TChnCalendar& c) { c.SetColorBackYear(14); },
      [](const TChnCalendar& c) { return c.ColorBackYear() == 14; }, 0, 1, 0},
     {"ColorBackMonth", [](TChnCalendar& c) { c.SetColorBackMonth(15); },
