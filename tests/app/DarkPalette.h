@@ -25,13 +25,18 @@ inline QPalette DarkDesktopPalette() {
     return palette;
 }
 
-// Makes `palette` the application's palette for the scope's lifetime.
+// Makes `palette` the application's palette for the scope's lifetime. Windows hear of a new
+// palette through posted events, so each change is followed by handling them.
 class ApplicationPaletteScope {
 public:
     explicit ApplicationPaletteScope(const QPalette& palette) : saved_(QApplication::palette()) {
         QApplication::setPalette(palette);
+        QApplication::processEvents();
     }
-    ~ApplicationPaletteScope() { QApplication::setPalette(saved_); }
+    ~ApplicationPaletteScope() {
+        QApplication::setPalette(saved_);
+        QApplication::processEvents();
+    }
     ApplicationPaletteScope(const ApplicationPaletteScope&) = delete;
     ApplicationPaletteScope& operator=(const ApplicationPaletteScope&) = delete;
 
