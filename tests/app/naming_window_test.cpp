@@ -379,6 +379,32 @@ TEST(NamingWindowPalette, LightPalettesKeepTheirReadableTextColours) {
     EXPECT_NE(QApplication::palette().color(QPalette::WindowText), QColor(0x90, 0x90, 0x90));
 }
 
+// While the window is open the texts follow each new palette: black under a dark one, the
+// palette's own readable colour again under a light one.
+TEST(NamingWindowPalette, TextsFollowPaletteChangesWhileOpen) {
+    QPalette blueText = QApplication::palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        blueText.setColor(role, QColor(0x1A, 0x23, 0x7E));
+    const ApplicationPaletteScope light(blueText);
+    TForm1 form([](const QString&) { return true; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto shown = [&form] {
+        std::vector<std::string> colors;
+        for (const FixedGroundText& t : kFixedGroundTexts)
+            colors.push_back(
+                form.findChild<QWidget*>(t.name)->palette().color(t.role).name().toStdString());
+        return colors;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>(5, "#1a237e"));
+    {
+        const ApplicationPaletteScope dark(DarkDesktopPalette());
+        EXPECT_EQ(shown(), std::vector<std::string>(5, "#000000"));
+    }
+    EXPECT_EQ(shown(), std::vector<std::string>(5, "#1a237e"));
+}
+
 TEST(SiteLinkAddress, HandsOnOnlyWebAddresses) {
     struct Case {
         std::string_view base, path;
