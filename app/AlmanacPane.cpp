@@ -221,7 +221,14 @@ void TAlmanacPane::ShowDate(platform::TDateTime value) {
     lunar_->setText(QStringLiteral("农历") + month + Text(cal.CnDay));
     SetRow(QStringLiteral("干支"),
            Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日"));
-    SetRow(QStringLiteral("生肖"), QStringLiteral("属") + Text(cal.Animal));
+    // The animal follows the lunar year, which begins at 春节; the 干支 row's year begins at
+    // 立春. On the days between the two, name the animal of each and which it follows.
+    const std::string springAnimal = CnCalendar::AnimalName(
+        CnCalendar::YearCycleIndexOfDate(parts->year, parts->month, parts->day) % 12);
+    SetRow(QStringLiteral("生肖"),
+           springAnimal == cal.Animal
+               ? QStringLiteral("属") + Text(cal.Animal)
+               : Text(cal.Animal + "（按春节）· " + springAnimal + "（按立春）"));
     SetRow(QStringLiteral("纳音"), Text(cal.Nayin));
     QString season = Text(cal.SolarTerm);
     for (const std::string* period : {&cal.Fu, &cal.Shujiu})

@@ -2,14 +2,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QStringList>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -19,9 +23,42 @@
 #include "app/CalendarWindow.h"
 #include "app/DateInput.h"
 #include "app/GoToDateDialog.h"
+#include "calendar/control/ChnCalendarRender.h"
+#include "calendar/dayinfo/ChnCalendarUse.h"
+#include "calendar/engine/CnCalendar.h"
+#include "platform/qt/Label.h"
 #include "platform/qt/UpDown.h"
 
 const char* const TStandaloneCalendar::kSizeKey = "window/size";
+const char* const TStandaloneCalendar::kWeekNumbersKey = "view/weekNumbers";
+
+// Near-black ground with the large numbers a shade lighter; light greys for plain texts and
+// light tints of the light set's hues for the coloured ones; a darker green selection, so that
+// the texts on it turn light as they do on the dark ground.
+const TCalendarColors TStandaloneCalendar::kDarkColors = {
+    /*Ground*/ platform::FromRgb(0x1E, 0x1E, 0x1E),
+    /*TitleWeekLine*/ platform::FromRgb(0x5A, 0x5A, 0x5A),
+    /*TitleWeekEnd*/ platform::FromRgb(0xFF, 0x78, 0x78),
+    /*TitleWeek*/ platform::FromRgb(0xC8, 0xC8, 0xC8),
+    /*CnDate*/ platform::FromRgb(0x6F, 0xCF, 0x6F),
+    /*Date*/ platform::FromRgb(0xE6, 0xE6, 0xE6),
+    /*Holiday*/ platform::FromRgb(0x6A, 0xB0, 0xFF),
+    /*Traditional*/ platform::FromRgb(0xFF, 0x78, 0x78),
+    /*SelectedStart*/ platform::FromRgb(0x23, 0x7F, 0x47),
+    /*SelectedEnd*/ platform::FromRgb(0x2E, 0x9A, 0x58),
+    /*SelectedFrame*/ platform::FromRgb(0x5C, 0xD0, 0x80),
+    /*WeekNum*/ platform::FromRgb(0xA8, 0xA8, 0xA8),
+    /*ShowFrame*/ platform::FromRgb(0x6E, 0x6E, 0x6E),
+    /*BackYear*/ platform::FromRgb(0x3A, 0x2E, 0x22),
+    /*BackMonth*/ platform::FromRgb(0x30, 0x30, 0x30),
+    /*TitleToday*/ platform::FromRgb(0x7A, 0xB8, 0xFF),
+    /*TitleMonth*/ platform::FromRgb(0xB4, 0xB4, 0xF0),
+    /*TitleYear*/ platform::FromRgb(0x7A, 0xB8, 0xFF),
+    /*TitleUnits*/ platform::FromRgb(0xE0, 0xE0, 0xE0),
+    /*TitleSelected*/ platform::FromRgb(0xB4, 0xB4, 0xB4),
+    /*TitleInfo*/ platform::FromRgb(0xE0, 0xE0, 0xE0),
+    /*Today*/ platform::FromRgb(0xFF, 0x9A, 0x3C),
+};
 
 namespace {
 
@@ -31,6 +68,43 @@ constexpr int kWheelStep = 120;
 platform::TUpDown* UpDownOf(chncal::TChnCalendar& calendar, const char* name) {
     return dynamic_cast<platform::TUpDown*>(
         calendar.findChild<QWidget*>(QString::fromLatin1(name)));
+}
+
+platform::TLabel* LabelOf(chncal::TChnCalendar& calendar, const char* name) {
+    return dynamic_cast<platform::TLabel*>(
+        calendar.findChild<QWidget*>(QString::fromLatin1(name)));
+}
+
+// The colours `calendar` has now; the units' colour is that of the "月" label, today's mark
+// the light one.
+TCalendarColors ColorsOf(chncal::TChnCalendar& calendar) {
+    const platform::TLabel* units = LabelOf(calendar, "FMonthUnitLabel");
+    return {calendar.ColorGround(),
+            calendar.ColorTitleWeekLine(),
+            calendar.ColorTitleWeekEnd(),
+            calendar.ColorTitleWeek(),
+            calendar.ColorCnDate(),
+            calendar.ColorDate(),
+            calendar.ColorHoliday(),
+            calendar.ColorCnHolDay(),
+            calendar.ColorSelectedStart(),
+            calendar.ColorSelectedEnd(),
+            calendar.ColorSelectedFrame(),
+            calendar.ColorWeekNum(),
+            calendar.ColorShowFrame(),
+            calendar.ColorBackYear(),
+            calendar.ColorBackMonth(),
+            calendar.ColorTitleToday(),
+            calendar.ColorTitleMonth(),
+            calendar.ColorTitleYear(),
+            units != nullptr ? units->FontColor() : platform::clBlack,
+            calendar.ColorTitleSelected(),
+            calendar.ColorTitleAnimalsYear(),
+            TStandaloneCalendar::kTodayColor};
+}
+
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
 }  // namespace
@@ -44,22 +118,8 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     calendar->SetColorCnHolDay(kTraditionalColor);
     calendar->SetColorLunarHolDay(kTraditionalColor);
     calendar->SetColorHoliday(kWesternColor);
-    calendar->OnDrawDateCell = [](chncal::TChnCalendar* sender, int day, QPainter& canvas,
-                                  const QRect& cell, bool, QString&, bool&) {
-        const std::optional<platform::DateParts> today =
-            platform::TryDecodeCivilDate(sender->CurrentDateTime());
-        const std::optional<platform::DateParts> shown =
-            platform::TryDecodeCivilDate(sender->DateTime());
-        if (!today || !shown || today->year != shown->year || today->month != shown->month ||
-            today->day != day)
-            return;
-        canvas.save();
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.setBrush(Qt::NoBrush);
-        canvas.setPen(QPen(platform::ToQColor(kTodayColor), 2));
-        canvas.drawRoundedRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
-        canvas.restore();
-    };
+    FLightColors = ColorsOf(*calendar);
+    FollowPalette();
 
     // The calendar fills the window: no margins, and it grows with the window.
     calendar->setParent(nullptr);
@@ -87,6 +147,8 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     };
     GoToDateAction = add("GoToDateAction", QStringLiteral("转到日期…"),
                          QKeySequence(Qt::CTRL | Qt::Key_G), [this] { OpenGoToDate(); });
+    CopyDayAction = add("CopyDayAction", QStringLiteral("复制这一天的信息"),
+                        QKeySequence(QKeySequence::Copy), [this] { CopyDay(); });
     DateMenu->addSeparator();
     TodayAction = add("TodayAction", QStringLiteral("今天"), QKeySequence(Qt::Key_Home),
                       [this] { GoToday(); });
@@ -98,6 +160,21 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
                              QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { StepYears(-1); });
     NextYearAction = add("NextYearAction", QStringLiteral("下一年"),
                          QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { StepYears(1); });
+
+    ViewMenu = bar->addMenu(QStringLiteral("查看"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    WeekNumbersAction = ViewMenu->addAction(QStringLiteral("显示周数"));
+    WeekNumbersAction->setObjectName(QStringLiteral("WeekNumbersAction"));
+    WeekNumbersAction->setCheckable(true);
+    // Remembered as the window size is; the window's own setting (none) until first chosen.
+    const QVariant weeks = FSettings.value(QString::fromLatin1(kWeekNumbersKey));
+    if (weeks.isValid()) {
+        WeekNumbersAction->setChecked(weeks.toBool());
+        calendar->SetShowWeekNum(weeks.toBool());
+    } else {
+        WeekNumbersAction->setChecked(calendar->ShowWeekNum());
+    }
+    connect(WeekNumbersAction, &QAction::toggled, this, [this](bool on) { ShowWeekNumbers(on); });
 
     // The window is as large as the calendar (and the menu) at the remembered or starting size.
     QSize size = FSettings.value(QString::fromLatin1(kSizeKey)).toSize();
@@ -312,6 +389,138 @@ void TStandaloneCalendar::SaveSize() {
     FSettings.setValue(QString::fromLatin1(kSizeKey), FWindow.size());
 }
 
+QString TStandaloneCalendar::DayFactsText(platform::TDateTime value) {
+    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
+    if (!parts) return {};
+    QStringList lines;
+    lines << QStringLiteral("%1年%2月%3日 星期%4")
+                 .arg(parts->year)
+                 .arg(parts->month)
+                 .arg(parts->day)
+                 .arg(QString::fromUtf8(CnCalendar::WeekdayNames[static_cast<std::size_t>(
+                     platform::CivilDayOfWeek(value) - 1)]));
+    if (!ChnCalendarUse::DateToCnDate(value)) return lines.join(QLatin1Char('\n'));
+
+    ChnCalendarUse::TChnCal cal;
+    cal.Calculate(value);
+    QString month = Text(cal.CnMonth);
+    if (month.startsWith(QStringLiteral("闰"))) month += QStringLiteral("月");
+    // The lunar date names its own year, the one that begins at 春节; the sexagenary year
+    // beside the month and day begins at 立春.
+    lines << QStringLiteral("农历") + Text(cal.GzCnYear) + QStringLiteral("年") + month +
+                 Text(cal.CnDay);
+    lines << Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日");
+    QStringList marks;
+    for (const std::string* mark : {&cal.SolarTerm, &cal.Holiday, &cal.CnHoliday})
+        if (!mark->empty()) marks << Text(*mark);
+    if (!marks.isEmpty()) lines << marks.join(QLatin1Char(' '));
+    if (!cal.EraText.empty()) lines << Text(cal.EraText);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TStandaloneCalendar::CopyDay() {
+    QApplication::clipboard()->setText(DayFactsText(FView->Calendar()->DateTime()));
+}
+
+void TStandaloneCalendar::ShowWeekNumbers(bool show) {
+    FView->Calendar()->SetShowWeekNum(show);
+    {
+        const QSignalBlocker quiet(WeekNumbersAction);
+        WeekNumbersAction->setChecked(show);
+    }
+    FSettings.setValue(QString::fromLatin1(kWeekNumbersKey), show);
+}
+
+bool TStandaloneCalendar::IsDarkPalette(const QPalette& palette) {
+    // A dark scheme draws light text on a dark window; a grey light one still has dark text.
+    return palette.color(QPalette::Active, QPalette::Window).lightness() <
+           palette.color(QPalette::Active, QPalette::WindowText).lightness();
+}
+
+void TStandaloneCalendar::FollowPalette() {
+    FDark = IsDarkPalette(QApplication::palette());
+    ApplyColors(Colors(), FDark);
+}
+
+void TStandaloneCalendar::ApplyColors(const TCalendarColors& c, bool dark) {
+    chncal::TChnCalendar* calendar = FWindow.ChnCalendar1;
+    // The control fixes a pure red for weekend day numbers and first days of lunar months; on
+    // the dark ground that red takes the set's own, and any other text colour too faint on the
+    // ground or the large numbers is lifted. The selection's texts the control fits itself.
+    std::vector<QColor> grounds;
+    if (dark)
+        grounds = {platform::ToQColor(c.Ground), platform::ToQColor(c.BackYear),
+                   platform::ToQColor(c.BackMonth)};
+    const QColor red = platform::ToQColor(c.TitleWeekEnd);
+    const auto lift = [grounds, red](QPainter& canvas, bool selected) {
+        if (grounds.empty() || selected) return;
+        QPen pen = canvas.pen();
+        const QColor wanted =
+            pen.color() == platform::ToQColor(platform::clRed) ? red : pen.color();
+        pen.setColor(chncal::render::ReadableOn(wanted, grounds));
+        canvas.setPen(pen);
+    };
+    const QColor mark = platform::ToQColor(c.Today);
+    calendar->OnDrawDateCell = [lift, mark](chncal::TChnCalendar* sender, int day,
+                                            QPainter& canvas, const QRect& cell, bool selected,
+                                            QString&, bool&) {
+        lift(canvas, selected);
+        const std::optional<platform::DateParts> today =
+            platform::TryDecodeCivilDate(sender->CurrentDateTime());
+        const std::optional<platform::DateParts> shown =
+            platform::TryDecodeCivilDate(sender->DateTime());
+        if (!today || !shown || today->year != shown->year || today->month != shown->month ||
+            today->day != day)
+            return;
+        canvas.save();
+        canvas.setRenderHint(QPainter::Antialiasing);
+        canvas.setBrush(Qt::NoBrush);
+        canvas.setPen(QPen(mark, 2));
+        canvas.drawRoundedRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+        canvas.restore();
+    };
+    if (dark)
+        calendar->OnDrawCnDateCell = [lift](chncal::TChnCalendar*, int, QPainter& canvas,
+                                            const QRect&, bool selected, QString&,
+                                            bool&) { lift(canvas, selected); };
+    else
+        calendar->OnDrawCnDateCell = nullptr;
+
+    // Only what differs is set: five of the setters rebuild the month.
+    const auto set = [calendar](platform::TColor (chncal::TChnCalendar::*get)() const,
+                                void (chncal::TChnCalendar::*put)(platform::TColor),
+                                platform::TColor value) {
+        if ((calendar->*get)() != value) (calendar->*put)(value);
+    };
+    using C = chncal::TChnCalendar;
+    set(&C::ColorGround, &C::SetColorGround, c.Ground);
+    set(&C::ColorTitleWeekLine, &C::SetColorTitleWeekLine, c.TitleWeekLine);
+    set(&C::ColorTitleWeekEnd, &C::SetColorTitleWeekEnd, c.TitleWeekEnd);
+    set(&C::ColorTitleWeek, &C::SetColorTitleWeek, c.TitleWeek);
+    set(&C::ColorSelectedStart, &C::SetColorSelectedStart, c.SelectedStart);
+    set(&C::ColorSelectedEnd, &C::SetColorSelectedEnd, c.SelectedEnd);
+    set(&C::ColorSelectedFrame, &C::SetColorSelectedFrame, c.SelectedFrame);
+    set(&C::ColorWeekNum, &C::SetColorWeekNum, c.WeekNum);
+    set(&C::ColorShowFrame, &C::SetColorShowFrame, c.ShowFrame);
+    set(&C::ColorBackYear, &C::SetColorBackYear, c.BackYear);
+    set(&C::ColorBackMonth, &C::SetColorBackMonth, c.BackMonth);
+    set(&C::ColorTitleToday, &C::SetColorTitleToday, c.TitleToday);
+    set(&C::ColorTitleMonth, &C::SetColorTitleMonth, c.TitleMonth);
+    set(&C::ColorTitleYear, &C::SetColorTitleYear, c.TitleYear);
+    set(&C::ColorTitleSelected, &C::SetColorTitleSelected, c.TitleSelected);
+    set(&C::ColorTitleConstellation, &C::SetColorTitleConstellation, c.TitleInfo);
+    set(&C::ColorTitleAnimalsYear, &C::SetColorTitleAnimalsYear, c.TitleInfo);
+    for (const char* name : {"FMonthUnitLabel", "FYearUnitLabel"})
+        if (platform::TLabel* units = LabelOf(*calendar, name);
+            units != nullptr && units->FontColor() != c.TitleUnits)
+            units->SetFontColor(c.TitleUnits);
+    set(&C::ColorCnDate, &C::SetColorCnDate, c.CnDate);
+    set(&C::ColorDate, &C::SetColorDate, c.Date);
+    set(&C::ColorHoliday, &C::SetColorHoliday, c.Holiday);
+    set(&C::ColorLunarHolDay, &C::SetColorLunarHolDay, c.Traditional);
+    set(&C::ColorCnHolDay, &C::SetColorCnHolDay, c.Traditional);
+}
+
 bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FViewObject && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -339,6 +548,10 @@ bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {
             if (steps != 0) StepMonths(-steps);
             return true;
         }
+    } else if (watched == &FWindow && (event->type() == QEvent::PaletteChange ||
+                                       event->type() == QEvent::ApplicationPaletteChange)) {
+        // A window hears of a new desktop palette as a change of its own.
+        FollowPalette();
     } else if (watched == &FWindow && event->type() == QEvent::Resize) {
         if (FWindow.isVisible()) SaveSize();
         for (const auto& scale : FPaneScales) scale(PaneScale());

@@ -1,11 +1,14 @@
 // What the standalone calendar program (wannianli) adds to the calendar window: the calendar
 // fills the window and grows with it, the window's size is remembered, today stays marked,
 // traditional festivals and solar terms read red, a "日期" menu, keys and the wheel move the
-// date, and a "转到日期" dialog jumps to a typed Western or lunar date.
+// date, a "转到日期" dialog jumps to a typed Western or lunar date, Ctrl+C copies the selected
+// day's facts as text, a "查看" menu switches the week numbers (remembered), and the calendar
+// follows a dark desktop palette with dark colours of its own.
 #pragma once
 
 #include <QObject>
 #include <QSize>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -15,11 +18,39 @@
 class QAction;
 class QHBoxLayout;
 class QMenu;
+class QPalette;
 class QSettings;
 class QWidget;
 class TCalendarView;
 class TForm2;
 class TGoToDateDialog;
+
+// The calendar control's colours as the program sets them: every text colour, the ground and
+// what lies on it, the selection and the mark of today.
+struct TCalendarColors {
+    platform::TColor Ground;         // ColorGround
+    platform::TColor TitleWeekLine;  // the rule under the weekday header, the week separator
+    platform::TColor TitleWeekEnd;   // Sunday and Saturday in the header
+    platform::TColor TitleWeek;      // the other weekdays
+    platform::TColor CnDate;         // lunar days
+    platform::TColor Date;           // day numbers of weekdays
+    platform::TColor Holiday;        // Western festivals
+    platform::TColor Traditional;    // traditional festivals and solar terms
+    platform::TColor SelectedStart;
+    platform::TColor SelectedEnd;
+    platform::TColor SelectedFrame;
+    platform::TColor WeekNum;
+    platform::TColor ShowFrame;
+    platform::TColor BackYear;       // the large year behind the grid
+    platform::TColor BackMonth;      // the large month
+    platform::TColor TitleToday;     // the "今天" link
+    platform::TColor TitleMonth;
+    platform::TColor TitleYear;
+    platform::TColor TitleUnits;     // the "月" and "年" beside the numbers
+    platform::TColor TitleSelected;  // the status line
+    platform::TColor TitleInfo;      // constellation, year name and animal
+    platform::TColor Today;          // outline of today's cell
+};
 
 class TStandaloneCalendar : public QObject {
 public:
@@ -31,6 +62,10 @@ public:
     static constexpr platform::TColor kTodayColor = 0x000070F0;
     // The window's starting size when none is remembered: the calendar at this zoom.
     static constexpr double kStartZoom = 1.5;
+    // The colours on a dark desktop: every text at least 4.5 times the ground's contrast, also
+    // over the large year and month; the weekend and first-day red the control fixes itself
+    // is drawn in TitleWeekEnd.
+    static const TCalendarColors kDarkColors;
 
     // Rebuilds `window` (the calendar window, not shown yet) as the program's main window;
     // `settings` keeps the window size between runs and must outlive this object. Becomes a
@@ -50,7 +85,10 @@ public:
     qreal PaneScale() const;
 
     QMenu* DateMenu;
+    QMenu* ViewMenu;               // 查看
     QAction* GoToDateAction;       // Ctrl+G
+    QAction* CopyDayAction;        // Ctrl+C
+    QAction* WeekNumbersAction;    // 显示周数, checkable
     QAction* TodayAction;          // Home
     QAction* PreviousMonthAction;  // Page Up
     QAction* NextMonthAction;      // Page Down
@@ -67,9 +105,26 @@ public:
     // Opens the "转到日期" dialog without waiting for it (it deletes itself when closed) and
     // returns it.
     TGoToDateDialog* OpenGoToDate();
+    // Date-time -> the day's facts as plain text for pasting, one item a line: the Western date
+    // and weekday, the lunar date with its year's name, the sexagenary year, month and day,
+    // then, where the day has them, its solar term and festivals on one line and the era.
+    // Only the first line outside the lunar calendar's years; empty outside 1..9999.
+    static QString DayFactsText(platform::TDateTime value);
+    // Puts DayFactsText of the selected day on the clipboard.
+    void CopyDay();
+    // Shows or hides the week numbers and remembers the choice.
+    void ShowWeekNumbers(bool show);
 
-    // Settings key of the remembered window size.
+    // Whether `palette` is a dark one: its window darker than the text on it.
+    static bool IsDarkPalette(const QPalette& palette);
+    // The colours the calendar wears now: kDarkColors under a dark desktop palette, else the
+    // window's own light ones.
+    const TCalendarColors& Colors() const { return FDark ? kDarkColors : FLightColors; }
+    bool Dark() const { return FDark; }
+
+    // Settings keys of the remembered window size and week-number switch.
     static const char* const kSizeKey;
+    static const char* const kWeekNumbersKey;
 
 protected:
     // Arrow keys on the calendar, the wheel over its title, size changes of the window.
@@ -77,10 +132,14 @@ protected:
 
 private:
     void SaveSize();
+    // Takes the dark or the light colours as the application palette asks.
+    void FollowPalette();
+    // Sets `colors` on the calendar and its cell-drawing handlers.
+    void ApplyColors(const TCalendarColors& colors, bool dark);
 
     TForm2& FWindow;
     QSettings& FSettings;
-    TCalendarView* FView;
+    TCalendarView* FView = nullptr;
     // The view and its viewport as the filter tells them apart: the view goes before this
     // object when the window is destroyed, and the filter only compares addresses.
     const QObject* FViewObject;
@@ -90,4 +149,6 @@ private:
     bool FSizeRemembered = false;
     QSize FStartSize;  // of the window when no size is remembered, panes included
     std::vector<std::function<void(qreal)>> FPaneScales;
+    TCalendarColors FLightColors{};  // as the window set them up
+    bool FDark = false;
 };

@@ -71,8 +71,8 @@ void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
         canvas.setFont(font());
 
         // The cell's piece of the background; where the background does not reach (before the
-        // first layout) the ground is white, as the background's own ground.
-        FCellBitmap.Fill(QRect(0, 0, w, h), Qt::white);
+        // first layout) the ground is the background's own ground.
+        FCellBitmap.Fill(QRect(0, 0, w, h), platform::ToQColor(FColorGround));
         const QRect source(FGrid->x() + Rect.left(), FGrid->y() + Rect.top(), w, h);
         const QRect available =
             source.intersected(QRect(0, 0, FBackBitmap.Width(), FBackBitmap.Height()));
@@ -228,7 +228,8 @@ void TChnCalendar::RenderBackground() {
     canvas.setFont(font());
     const QRect client(0, 0, width(), height());
     canvas.setBackgroundMode(Qt::TransparentMode);
-    canvas.fillRect(client, Qt::white);
+    const QColor ground = platform::ToQColor(FColorGround);
+    canvas.fillRect(client, ground);
 
     if (FShowFrame) {
         // No theme service here: the plain one-pixel outline in the frame colour.
@@ -238,16 +239,16 @@ void TChnCalendar::RenderBackground() {
     if (FShowBackYearMonth) {
         if (const auto shown = platform::TryDecodeCivilDate(FDateTime)) {
             const Box grid = FromQRect(FGrid->geometry());
-            // Each number covers its line's box with white, so where the month's box reaches
-            // into the year's rectangle it hides the year's pixels.
+            // Each number covers its line's box with the ground, so where the month's box
+            // reaches into the year's rectangle it hides the year's pixels.
             QFont large = font();
             large.setFamily(kArialBlack);
             large.setPixelSize(kYearPixels);
             FYearNumber.Draw(FBackBitmap, YearRect(grid), QString::number(shown->year), large,
-                             platform::ToQColor(FColorBackYear));
+                             platform::ToQColor(FColorBackYear), ground);
             large.setPixelSize(kMonthPixels);
             FMonthNumber.Draw(FBackBitmap, MonthRect(grid), QString::number(shown->month), large,
-                              platform::ToQColor(FColorBackMonth));
+                              platform::ToQColor(FColorBackMonth), ground);
         }
     }
 

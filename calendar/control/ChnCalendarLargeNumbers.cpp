@@ -138,7 +138,7 @@ LargeNumberPainter::Line LargeNumberPainter::LayOut(const QString& text) {
 }
 
 void LargeNumberPainter::Draw(platform::TBitmap& bitmap, const Box& rect, const QString& text,
-                              const QFont& font, const QColor& color) {
+                              const QFont& font, const QColor& color, const QColor& ground) {
     if (text.isEmpty() || rect.width() <= 0 || rect.height() <= 0 || bitmap.Empty()) return;
     const QRect area = bitmap.ToPixels(ToQRect(rect));
     const QRect clip = area.intersected(QRect(0, 0, bitmap.PixelWidth(), bitmap.PixelHeight()));
@@ -170,10 +170,19 @@ void LargeNumberPainter::Draw(platform::TBitmap& bitmap, const Box& rect, const 
                     QPoint(qRound(farCorner.x()) - 1, qRound(farCorner.y()) - 1));
 
     const Rows rows{bitmap.ScanLine(0), bitmap.BytesPerLine()};
-    const QRect ground = box.intersected(clip);
-    for (int y = ground.top(); y <= ground.bottom(); ++y)
-        std::memset(rows.Row(y) + ground.left() * kBytes, 0xFF,
-                    static_cast<std::size_t>(ground.width()) * kBytes);
+    const QRect covered = box.intersected(clip);
+    const std::uint8_t fill[kBytes] = {static_cast<std::uint8_t>(ground.blue()),
+                                       static_cast<std::uint8_t>(ground.green()),
+                                       static_cast<std::uint8_t>(ground.red())};
+    const bool grey = fill[0] == fill[1] && fill[1] == fill[2];
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        std::uint8_t* row = rows.Row(y) + covered.left() * kBytes;
+        if (grey) {
+            std::memset(row, fill[0], static_cast<std::size_t>(covered.width()) * kBytes);
+            continue;
+        }
+        for (int x = 0; x < covered.width(); ++x, row += kBytes) std::memcpy(row, fill, kBytes);
+    }
 
     for (const auto& [slot, position] : line.glyphs) {
         const Glyph& glyph = glyphs_[slot];

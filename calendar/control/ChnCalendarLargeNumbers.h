@@ -40,10 +40,10 @@ class LargeNumberPainter {
 public:
     // Draws `text` on one line centred in `rect` (logical pixels of `bitmap`), in `font` and
     // `color`, cut with an ellipsis where it is wider than `rect`. The line's box (its advance
-    // width by the font's line height) is filled white first, so a number hides what lies under
-    // it; nothing outside `rect` changes.
+    // width by the font's line height) is filled with `ground` first, so a number hides what
+    // lies under it; nothing outside `rect` changes.
     void Draw(platform::TBitmap& bitmap, const Box& rect, const QString& text, const QFont& font,
-              const QColor& color);
+              const QColor& color, const QColor& ground = Qt::white);
 
 private:
     struct Glyph {

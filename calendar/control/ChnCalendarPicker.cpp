@@ -362,6 +362,11 @@ void TChnCalendar::SetColorShowFrame(TColor value) {
     if (FShowFrame) Rerender();
 }
 
+void TChnCalendar::SetColorGround(TColor value) {
+    FColorGround = value;
+    Rerender();
+}
+
 void TChnCalendar::SetColorBackYear(TColor value) {
     FColorBackYear = value;
     Rerender();
@@ -442,7 +447,9 @@ void TChnCalendar::RebuildMonth() {
     FMonthLabel->SetText(QString::number(month));
 
     for (int i = 40; i <= 42; ++i) FDays[i].Valid = true;
-    FDays[41].DayText = QString::fromStdString(FChnCal.GzYear);
+    // Records 41 and 42 read as one phrase ("甲辰龙年"): the name and the animal of one year,
+    // the lunar year, even between 立春 and 春节 where the year's cycle name has turned.
+    FDays[41].DayText = QString::fromStdString(FChnCal.GzCnYear);
     FDays[42].DayText = QString::fromStdString(FChnCal.Animal) + QStringLiteral("年");
 
     const QString lunar = QStringLiteral(" 农历") + FCnDate;

@@ -223,6 +223,10 @@ public:
     // Frame colour; re-renders only while ShowFrame is on.
     TColor ColorShowFrame() const { return FColorShowFrame; }
     void SetColorShowFrame(TColor value);
+    // Ground behind everything the control draws (white): the background, the cells and the
+    // boxes of the large year and month; re-renders. Hosts on a dark desktop set a dark one.
+    TColor ColorGround() const { return FColorGround; }
+    void SetColorGround(TColor value);
     // Colour of the large year; re-renders.
     TColor ColorBackYear() const { return FColorBackYear; }
     void SetColorBackYear(TColor value);
@@ -388,8 +392,8 @@ private:
     // Header caption of `column` 1..8: the locale's long weekday name or "日".."六"; other
     // columns leave `text` unchanged.
     static void WeekDayText(int column, bool longForm, QString& text);
-    // Rebuilds FBackBitmap (and FPictureBitmap): white ground, frame, large year and month,
-    // blended picture. Asks for no repaint.
+    // Rebuilds FBackBitmap (and FPictureBitmap): the ground (ColorGround), frame, large year
+    // and month, blended picture. Asks for no repaint.
     void RenderBackground();
     // Mixes Src into Dst at origin + position with weight percent mod 100, skipping pixels of
     // colour `key` (-1: Src's top-left pixel colour).
@@ -476,6 +480,7 @@ private:
     TColor FColorSelectedFrame = 0x469300;
     TColor FColorWeekNum = platform::clGray;
     TColor FColorShowFrame = platform::clGray;
+    TColor FColorGround = platform::clWhite;
     TColor FColorBackYear = 0xDDE8FF;
     TColor FColorBackMonth = 0xEBEBEB;
     TColor FColorTitleConstellation = platform::clBlack;

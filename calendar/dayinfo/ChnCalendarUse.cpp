@@ -167,6 +167,7 @@ void TChnCal::Calculate(TDateTime dateTime) {
         keptGregorianYear_ = y;
         CnYear = platform::IntToStr(lunar->LunarYear);
         GzYear = CnCalendar::SexagenaryName(yearCycle);
+        GzCnYear = CnCalendar::SexagenaryName(CnCalendar::YearCycleIndex(lunar->LunarYear));
         Animal = CnCalendar::AnimalName(CnCalendar::AnimalIndex(lunar->LunarYear));
         EraText = EraTextOf(y);
     }

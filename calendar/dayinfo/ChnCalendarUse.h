@@ -94,6 +94,10 @@ public:
     std::string GzMonth;                // sexagenary name of the solar-term month
     std::string CnHoliday;              // lunar festival, such as "春节" or "除夕"; else empty
     std::string CnYear;                 // lunar year in decimal digits, such as "2009"
+    // Sexagenary name of the lunar year, which turns at 春节 like Animal: the name to stand
+    // beside the animal (甲辰 goes with 龙 only). Between 立春 and 春节 GzYear names the
+    // neighbouring year.
+    std::string GzCnYear;
     std::string CnDay;                  // lunar day name "初一" ... "三十"
     std::string Animal;                 // zodiac animal of the lunar year, such as "牛"
     std::string Constellation;          // Western zodiac sign, such as "处女"

@@ -91,6 +91,32 @@ TEST_F(AlmanacPaneTest, ShowsEveryTextOfTheSelectedDay) {
     EXPECT_EQ(pane->RowText(QStringLiteral("纪年")), QString());
 }
 
+// Between 立春 and 春节 the two kinds of year have different animals: the pane names both and
+// says which each follows; on other days it names the one animal. The 干支 row's year stays
+// the one that begins at 立春.
+TEST_F(AlmanacPaneTest, AnimalRowNamesEachYearBetweenLichunAndSpringFestival) {
+    const struct {
+        int year, month, day;
+        const char *animal, *pillarYear;
+    } cases[] = {
+        {2024, 2, 3, "属兔", "癸卯年"},
+        {2024, 2, 4, "兔（按春节）· 龙（按立春）", "甲辰年"},
+        {2024, 2, 9, "兔（按春节）· 龙（按立春）", "甲辰年"},
+        {2024, 2, 10, "属龙", "甲辰年"},
+        {2023, 1, 21, "属虎", "壬寅年"},
+        {2023, 1, 22, "兔（按春节）· 虎（按立春）", "壬寅年"},
+        {2023, 2, 3, "兔（按春节）· 虎（按立春）", "壬寅年"},
+        {2023, 2, 4, "属兔", "癸卯年"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+        Calendar().SetDateTime(EncodeDate(c.year, c.month, c.day));
+        EXPECT_EQ(pane->RowText(QStringLiteral("生肖")).toStdString(), c.animal);
+        EXPECT_TRUE(pane->RowText(QStringLiteral("干支")).startsWith(QString::fromUtf8(c.pillarYear)))
+            << pane->RowText(QStringLiteral("干支")).toStdString();
+    }
+}
+
 TEST_F(AlmanacPaneTest, StandsBesideTheCalendarInsideTheWindow) {
     form->show();
     const QRect calendar = Calendar().geometry();

@@ -10,11 +10,14 @@
 #include <QTest>
 #include <QTimer>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "DarkPalette.h"
 #include "QtPrinters.h"
 #include "app/NamingWindow.h"
+#include "calendar/control/ChnCalendarRender.h"
 
 namespace {
 
@@ -289,6 +292,117 @@ TEST_F(NamingWindow, SecondClickOpensTheSiteClosesTheWindowAndStillRefills) {
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(Lines(), Expected("广州市", kFour, "电子科技有限公司"));
     EXPECT_EQ(form->FlatButton1->Caption(), QStringLiteral("下一组"));
+}
+
+// The texts the window draws on grounds it fixes itself: the widget, the palette role its text
+// colour comes from, and the ground.
+struct FixedGroundText {
+    const char* name;
+    QPalette::ColorRole role;
+    QRgb ground;
+};
+const FixedGroundText kFixedGroundTexts[] = {
+    {"Label2", QPalette::WindowText, 0xFFFFFBF0},      {"Label6", QPalette::WindowText, 0xFFFFFBF0},
+    {"FlatEdit1", QPalette::Text, 0xFFFFFBF0},         {"FlatEdit2", QPalette::Text, 0xFFFFFBF0},
+    {"FlatButton1", QPalette::ButtonText, 0xFFC0DCC0},
+};
+
+// The colour that covers most of `image`.
+QRgb MostCommonColor(const QImage& image) {
+    std::map<QRgb, int> counts;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) ++counts[rgb.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// Under a dark desktop palette, whether set before the window opens or while it is open, every
+// text on a fixed ground keeps a colour readable there, and its drawn ink shows it.
+TEST(NamingWindowPalette, TextsOnFixedGroundsStayReadableUnderADarkPalette) {
+    for (const bool whileOpen : {false, true}) {
+        SCOPED_TRACE(whileOpen ? "palette changed while open" : "palette set before");
+        std::unique_ptr<ApplicationPaletteScope> dark;
+        if (!whileOpen) dark = std::make_unique<ApplicationPaletteScope>(DarkDesktopPalette());
+        TForm1 form([](const QString&) { return true; });
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        if (whileOpen) dark = std::make_unique<ApplicationPaletteScope>(DarkDesktopPalette());
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(Qt::white));
+
+        const QImage shot = form.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        for (const FixedGroundText& t : kFixedGroundTexts) {
+            SCOPED_TRACE(t.name);
+            const auto* widget = form.findChild<QWidget*>(t.name);
+            ASSERT_NE(widget, nullptr);
+            const QColor ground = QColor::fromRgb(t.ground);
+            EXPECT_GE(chncal::render::ContrastRatio(widget->palette().color(t.role), ground), 4.5)
+                << widget->palette().color(t.role).name().toStdString();
+            const QRect area(widget->mapTo(&form, QPoint(0, 0)), widget->size());
+            const QImage piece = shot.copy(QRect((area.topLeft() * ratio), area.size() * ratio));
+            EXPECT_EQ(QColor::fromRgb(MostCommonColor(piece)), ground);
+            EXPECT_GE(BestInkContrast(piece, ground), 4.5);
+        }
+    }
+}
+
+// Under a light palette the texts keep the palette's own colours where they are readable on
+// the fixed grounds, so the window looks as it always has; a light grey falls back to black.
+TEST(NamingWindowPalette, LightPalettesKeepTheirReadableTextColours) {
+    const struct {
+        QColor paletteText, shown;
+    } cases[] = {
+        {QApplication::palette().color(QPalette::WindowText),
+         QApplication::palette().color(QPalette::WindowText)},
+        {QColor(0x1A, 0x23, 0x7E), QColor(0x1A, 0x23, 0x7E)},
+        {QColor(0x90, 0x90, 0x90), QColor(Qt::black)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.paletteText.name().toStdString());
+        QPalette palette = QApplication::palette();
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, c.paletteText);
+        const ApplicationPaletteScope light(palette);
+        TForm1 form([](const QString&) { return true; });
+        for (const FixedGroundText& t : kFixedGroundTexts)
+            EXPECT_EQ(form.findChild<QWidget*>(t.name)->palette().color(t.role).name(),
+                      c.shown.name())
+                << t.name;
+        // The other texts keep the colours of their own.
+        EXPECT_EQ(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        EXPECT_EQ(form.Label3->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    }
+    EXPECT_NE(QApplication::palette().color(QPalette::WindowText), QColor(0x90, 0x90, 0x90));
+}
+
+// While the window is open the texts follow each new palette: black under a dark one, the
+// palette's own readable colour again under a light one.
+TEST(NamingWindowPalette, TextsFollowPaletteChangesWhileOpen) {
+    QPalette blueText = QApplication::palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        blueText.setColor(role, QColor(0x1A, 0x23, 0x7E));
+    const ApplicationPaletteScope light(blueText);
+    TForm1 form([](const QString&) { return true; });
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto shown = [&form] {
+        std::vector<std::string> colors;
+        for (const FixedGroundText& t : kFixedGroundTexts)
+            colors.push_back(
+                form.findChild<QWidget*>(t.name)->palette().color(t.role).name().toStdString());
+        return colors;
+    };
+    EXPECT_EQ(shown(), std::vector<std::string>(5, "#1a237e"));
+    {
+        const ApplicationPaletteScope dark(DarkDesktopPalette());
+        EXPECT_EQ(shown(), std::vector<std::string>(5, "#000000"));
+    }
+    EXPECT_EQ(shown(), std::vector<std::string>(5, "#1a237e"));
 }
 
 TEST(SiteLinkAddress, HandsOnOnlyWebAddresses) {

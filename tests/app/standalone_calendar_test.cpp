@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <limits>
 #include <memory>
 
+#include "DarkPalette.h"
 #include "QtPrinters.h"
 #include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
@@ -26,8 +28,10 @@
 #include "app/GoToDateDialog.h"
 #include "app/Program.h"
 #include "app/StandaloneCalendar.h"
+#include "calendar/control/ChnCalendarRender.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/qt/DrawGrid.h"
+#include "platform/qt/Label.h"
 
 namespace {
 
@@ -521,6 +525,178 @@ TEST_F(Standalone, CtrlGAndTheMenuOpenTheDialog) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     dialog->reject();
+}
+
+// ---- Week numbers, copying and dark palettes ----
+
+TEST_F(Standalone, TheWeekNumberSwitchIsRememberedForTheNextStart) {
+    EXPECT_TRUE(standalone->ViewMenu->actions().contains(standalone->WeekNumbersAction));
+    EXPECT_EQ(standalone->WeekNumbersAction->text(), QStringLiteral("显示周数"));
+    EXPECT_TRUE(standalone->WeekNumbersAction->isCheckable());
+    EXPECT_FALSE(standalone->WeekNumbersAction->isChecked());
+    EXPECT_FALSE(Calendar()->ShowWeekNum());
+
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "switched on" : "switched off");
+        standalone->WeekNumbersAction->trigger();
+        EXPECT_EQ(Calendar()->ShowWeekNum(), on);
+        EXPECT_EQ(Grid()->ColWidth(0), on ? 18 : 6);
+        window->close();
+        window.reset();
+        settings->sync();
+
+        // A second window on the same settings file starts as the first was left.
+        Open();
+        EXPECT_EQ(standalone->WeekNumbersAction->isChecked(), on);
+        EXPECT_EQ(Calendar()->ShowWeekNum(), on);
+        EXPECT_EQ(Calendar()->WeekNumText(1).isEmpty(), false);
+    }
+}
+
+TEST_F(Standalone, CtrlCCopiesTheSelectedDaysFactsAsText) {
+    EXPECT_EQ(standalone->CopyDayAction->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_TRUE(standalone->DateMenu->actions().contains(standalone->CopyDayAction));
+    QApplication::clipboard()->clear();
+    QTest::keyClick(standalone->View(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("2024年2月10日 星期六\n农历甲辰年正月初一\n甲辰年 丙寅月 甲辰日\n春节"));
+
+    Calendar()->SetDateTime(Day(2024, 2, 4));
+    standalone->CopyDayAction->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("2024年2月4日 星期日\n农历癸卯年腊月廿五\n甲辰年 丙寅月 戊戌日\n立春"));
+}
+
+TEST(DayFactsText, EveryFactOfTheDayOneALine) {
+    const struct {
+        int year, month, day;
+        const char* text;
+    } cases[] = {
+        // An ordinary day: no term or festival line.
+        {2024, 7, 26, "2024年7月26日 星期五\n农历甲辰年六月廿一\n甲辰年 辛未月 辛卯日"},
+        // A leap month, and a term and a Western festival on one line.
+        {2023, 3, 22, "2023年3月22日 星期三\n农历癸卯年闰二月初一\n癸卯年 乙卯月 己卯日"},
+        {2024, 4, 4, "2024年4月4日 星期四\n农历甲辰年二月廿六\n甲辰年 戊辰月 戊戌日\n清明"},
+        {2001, 10, 1, "2001年10月1日 星期一\n农历辛巳年八月十五\n辛巳年 丁酉月 丁酉日\n国庆节 中秋节"},
+        // Before 1949 the era; 春节 before 立春 gives two year names.
+        {1900, 1, 31,
+         "1900年1月31日 星期三\n农历庚子年正月初一\n己亥年 丁丑月 甲辰日\n春节\n"
+         "[清]德宗 爱新觉罗载湉 光绪26年"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TStandaloneCalendar::DayFactsText(Day(c.year, c.month, c.day)).toStdString(),
+                  c.text)
+            << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(TStandaloneCalendar::DayFactsText(std::numeric_limits<double>::quiet_NaN()),
+              QString());
+}
+
+// Every text colour the calendar draws with, beside the name it goes by.
+std::vector<std::pair<const char*, QColor>> TextColors(chncal::TChnCalendar& c) {
+    const auto units = [&c](const char* name) {
+        return platform::ToQColor(
+            dynamic_cast<platform::TLabel*>(c.findChild<QWidget*>(QString::fromLatin1(name)))
+                ->FontColor());
+    };
+    using platform::ToQColor;
+    return {{"TitleWeekEnd", ToQColor(c.ColorTitleWeekEnd())},
+            {"TitleWeek", ToQColor(c.ColorTitleWeek())},
+            {"CnDate", ToQColor(c.ColorCnDate())},
+            {"Date", ToQColor(c.ColorDate())},
+            {"Holiday", ToQColor(c.ColorHoliday())},
+            {"LunarHolDay", ToQColor(c.ColorLunarHolDay())},
+            {"CnHolDay", ToQColor(c.ColorCnHolDay())},
+            {"WeekNum", ToQColor(c.ColorWeekNum())},
+            {"TitleToday", ToQColor(c.ColorTitleToday())},
+            {"TitleMonth", ToQColor(c.ColorTitleMonth())},
+            {"TitleYear", ToQColor(c.ColorTitleYear())},
+            {"TitleSelected", ToQColor(c.ColorTitleSelected())},
+            {"TitleConstellation", ToQColor(c.ColorTitleConstellation())},
+            {"TitleAnimalsYear", ToQColor(c.ColorTitleAnimalsYear())},
+            {"FMonthUnitLabel", units("FMonthUnitLabel")},
+            {"FYearUnitLabel", units("FYearUnitLabel")}};
+}
+
+// Share of the picture's pixels darker than mid grey.
+double DarkShare(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (chncal::render::RelativeLuminance(image.pixelColor(x, y)) < 0.18) ++dark;
+    return static_cast<double>(dark) / (image.width() * image.height());
+}
+
+TEST_F(Standalone, ADarkPaletteGivesTheCalendarReadableDarkColours) {
+    for (const bool whileOpen : {false, true}) {
+        SCOPED_TRACE(whileOpen ? "palette changed while open" : "palette set before");
+        window.reset();
+        std::unique_ptr<ApplicationPaletteScope> dark;
+        if (!whileOpen) dark = std::make_unique<ApplicationPaletteScope>(DarkDesktopPalette());
+        Open();
+        if (whileOpen) dark = std::make_unique<ApplicationPaletteScope>(DarkDesktopPalette());
+        ASSERT_TRUE(standalone->Dark());
+
+        // Every text on the ground and on the large year and month behind the grid.
+        const QColor ground = platform::ToQColor(Calendar()->ColorGround());
+        const std::vector<QColor> grounds = {ground, platform::ToQColor(Calendar()->ColorBackYear()),
+                                             platform::ToQColor(Calendar()->ColorBackMonth())};
+        EXPECT_LT(chncal::render::RelativeLuminance(ground), 0.05);
+        for (const auto& [name, color] : TextColors(*Calendar()))
+            for (const QColor& under : grounds)
+                EXPECT_GE(chncal::render::ContrastRatio(color, under), 4.5)
+                    << name << " " << color.name().toStdString() << " on "
+                    << under.name().toStdString();
+        // The selection and today's outline stand out from the ground.
+        for (const platform::TColor mark :
+             {Calendar()->ColorSelectedFrame(), standalone->Colors().Today})
+            EXPECT_GE(chncal::render::ContrastRatio(platform::ToQColor(mark), ground), 3.0);
+
+        // Drawn: mostly dark, no pure red left, the weekend and 初一 reds readable, today marked.
+        Calendar()->SetDateTime(Day(2024, 2, 21));
+        const QImage picture = Picture();
+        EXPECT_GT(DarkShare(picture), 0.7);
+        EXPECT_EQ(CountNear(picture, Grid()->geometry().translated(0, 0), QColor(255, 0, 0), 0), 0);
+        for (const int day : {3, 4, 9, 10, 11}) {  // Saturday, Sunday, 除夕, 春节 (today), Sunday
+            const QImage cell = picture.copy(CellOf(day));
+            EXPECT_GE(BestInkContrast(cell, ground), 4.5) << day;
+        }
+        EXPECT_GT(CountNear(picture, CellOf(10), platform::ToQColor(standalone->Colors().Today)),
+                  20);
+        // Drawn on the selection the texts still read.
+        EXPECT_GE(BestInkContrast(picture.copy(CellOf(21)),
+                                  platform::ToQColor(Calendar()->ColorSelectedEnd())),
+                  4.5);
+    }
+}
+
+TEST_F(Standalone, ALightPaletteKeepsTheWindowsOwnColours) {
+    EXPECT_FALSE(standalone->Dark());
+    EXPECT_FALSE(static_cast<bool>(Calendar()->OnDrawCnDateCell));
+    // The light colours are those the window sets up, as before the dark set existed.
+    TForm2 plain;
+    plain.ChnCalendar1->SetColorCnHolDay(TStandaloneCalendar::kTraditionalColor);
+    plain.ChnCalendar1->SetColorLunarHolDay(TStandaloneCalendar::kTraditionalColor);
+    plain.ChnCalendar1->SetColorHoliday(TStandaloneCalendar::kWesternColor);
+    const auto expected = TextColors(*plain.ChnCalendar1);
+    const auto shown = TextColors(*Calendar());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(shown[i].second.name(), expected[i].second.name()) << shown[i].first;
+    EXPECT_EQ(Calendar()->ColorGround(), platform::clWhite);
+    EXPECT_EQ(Calendar()->ColorBackYear(), plain.ChnCalendar1->ColorBackYear());
+    EXPECT_EQ(Calendar()->ColorSelectedStart(), plain.ChnCalendar1->ColorSelectedStart());
+    EXPECT_EQ(standalone->Colors().Today, TStandaloneCalendar::kTodayColor);
+
+    // A dark palette and back again: the light colours return.
+    {
+        const ApplicationPaletteScope dark(DarkDesktopPalette());
+        EXPECT_TRUE(standalone->Dark());
+    }
+    EXPECT_FALSE(standalone->Dark());
+    EXPECT_EQ(Calendar()->ColorGround(), platform::clWhite);
+    const auto back = TextColors(*Calendar());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(back[i].second.name(), expected[i].second.name()) << back[i].first;
+    EXPECT_FALSE(static_cast<bool>(Calendar()->OnDrawCnDateCell));
 }
 
 // ---- The program ----

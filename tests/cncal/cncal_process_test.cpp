@@ -258,6 +258,21 @@ TEST(CncalMonth, TitleNamesYearCycleAnimalAndEraBefore1949) {
     EXPECT_EQ(title1949.find("["), std::string::npos);
 }
 
+// The title's year name and animal both name the lunar year of the 1st, also when the 1st
+// lies between 春节 and 立春 (2023-02-01) or in a lunar year that began before 立春 (1574-02).
+TEST(CncalMonth, TitleYearNameGoesWithItsAnimal) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"2023", "2"}, "2023年2月 癸卯年 兔年"},
+        {{"2024", "2"}, "2024年2月 癸卯年 兔年"},
+        {{"2024", "3"}, "2024年3月 甲辰年 龙年"},
+        {{"1574", "2"}, "1574年2月 甲戌年 狗年"},
+    };
+    for (const auto& [args, expected] : cases) {
+        const std::string title = SplitLines(Cncal(args).out)[0];
+        EXPECT_NE(title.find(expected), std::string::npos) << title;
+    }
+}
+
 TEST(CncalMonth, October1582SkipsTheReformDays) {
     const std::vector<std::string> lines = SplitLines(Cncal({"1582", "10"}).out);
     // Julian Thursday 4 October is followed by Gregorian Friday 15 October.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calendar/control/ChnCalendarPicker.h"
+#include "calendar/engine/CnCalendar.h"
 #include "platform/qt/Fonts.h"
 #include "tests/control/ChnCalendarTestAccess.h"
 #include "tests/control/RefreshCounts.h"
@@ -138,6 +139,7 @@ TEST_F(ControlStateTest, PropertyDefaults) {
     EXPECT_EQ(cal->ColorSelectedFrame(), 4625152);
     EXPECT_EQ(cal->ColorWeekNum(), 8421504);
     EXPECT_EQ(cal->ColorShowFrame(), 8421504);
+    EXPECT_EQ(cal->ColorGround(), 0xFFFFFF);
     EXPECT_EQ(cal->ColorBackYear(), 14543103);
     EXPECT_EQ(cal->ColorBackMonth(), 15461355);
     EXPECT_EQ(cal->ColorTitleToday(), 16711680);
@@ -349,6 +351,8 @@ const SetterRow kSetterRows[] = {
          c.SetColorShowFrame(13);
      },
      [](const TChnCalendar& c) { return c.ColorShowFrame() == 13; }, 0, 1, 0},
+    {"ColorGround", [](TChnCalendar& c) { c.SetColorGround(22); },
+     [](const TChnCalendar& c) { return c.ColorGround() == 22; }, 0, 1, 0},
     {"ColorBackYear", [](TChnCalendar& c) { c.SetColorBackYear(14); },
      [](const TChnCalendar& c) { return c.ColorBackYear() == 14; }, 0, 1, 0},
     {"ColorBackMonth", [](TChnCalendar& c) { c.SetColorBackMonth(15); },
@@ -494,6 +498,65 @@ TEST_F(ControlStateTest, RebuildFillsTitleStatusAndLunarTexts) {
     // The day of DateTime is the grid's selection: 1 September is a Tuesday (index 3).
     EXPECT_EQ(Grid().Selection(), (platform::TGridCoord{6, 1}));
     EXPECT_FALSE(A::SelectingCell(*cal));
+}
+
+struct TitleYearCase {
+    const char* what;
+    int year, month, day;
+    const char* name;    // record 41
+    const char* animal;  // record 42
+};
+
+// Records 41 and 42 read as one phrase, so both name the lunar year, on either side of 立春
+// and 春节 in whichever order they come.
+TEST_F(ControlStateTest, TitleYearNameAndAnimalNameOneYear) {
+    const TitleYearCase cases[] = {
+        {"立春 2024, before 春节", 2024, 2, 4, "癸卯", "兔年"},
+        {"春节 2024", 2024, 2, 10, "甲辰", "龙年"},
+        {"春节 2023, before 立春", 2023, 1, 22, "癸卯", "兔年"},
+        {"the day before 立春 2023", 2023, 2, 3, "癸卯", "兔年"},
+        {"除夕 2023", 2023, 1, 21, "壬寅", "虎年"},
+        {"Julian 1574, lunar 1574 before 立春", 1574, 1, 23, "甲戌", "狗年"},
+    };
+    for (const TitleYearCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        cal->SetDateTime(platform::EncodeCivilDate(c.year, c.month, c.day));
+        EXPECT_EQ((A::Day(*cal, 41).DayText + A::Day(*cal, 42).DayText).toStdString(),
+                  std::string(c.name) + c.animal);
+    }
+}
+
+// Around 立春 and 春节 of every year the control shows, the branch of the title's year name is
+// the branch of its animal.
+TEST_F(ControlStateTest, TitleNeverPairsAYearNameWithAnotherYearsAnimal) {
+    const QString branches = QStringLiteral("子丑寅卯辰巳午未申酉戌亥");
+    const QString animals = QStringLiteral("鼠牛虎兔龙蛇马羊猴鸡狗猪");
+    int daysBetweenTheTwoNewYears = 0;
+    for (int year = 1; year <= 2100; ++year) {
+        std::vector<TDateTime> days;
+        if (const auto spring = CnCalendar::SolarTermDate(year, 2))  // 立春
+            days.push_back(platform::EncodeCivilDate(year, spring->Month, spring->Day));
+        if (const auto newYear = CnCalendar::LunarToSolar(year, 1, 1, false))
+            if (newYear->Year >= 1)
+                days.push_back(platform::EncodeCivilDate(newYear->Year, newYear->Month,
+                                                         newYear->Day));
+        ASSERT_FALSE(days.empty()) << year;
+        for (const TDateTime newYear : days)
+            for (const TDateTime value : {newYear - 1, newYear}) {
+                cal->SetDateTime(value);
+                const QString name = A::Day(*cal, 41).DayText;
+                const QString animal = A::Day(*cal, 42).DayText;
+                ASSERT_EQ(name.size(), 2) << year;
+                ASSERT_EQ(animal.size(), 2) << year;
+                ASSERT_EQ(branches.indexOf(name[1]), animals.indexOf(animal[0]))
+                    << platform::FormatDateISO(value) << ": " << (name + animal).toStdString();
+                ChnCalendarUse::TChnCal day;
+                day.Calculate(value);
+                if (day.GzYear != name.toStdString()) ++daysBetweenTheTwoNewYears;
+            }
+    }
+    // The walk met the days where the two kinds of year differ.
+    EXPECT_GT(daysBetweenTheTwoNewYears, 1000);
 }
 
 TEST_F(ControlStateTest, StatusLineStartsWithTheEraTextBefore1949) {

@@ -660,6 +660,31 @@ TEST_F(DrawNavTest, BackgroundHasWhiteGroundFrameAndLargeNumbers) {
     EXPECT_EQ(cal->grab().toImage().pixelColor(0, 0), gray);
 }
 
+// A ground of another colour takes white's place everywhere: behind the frame, in the boxes the
+// large numbers clear, and in the cells, which copy it; the numbers keep their own colours.
+TEST_F(DrawNavTest, GroundColourReplacesTheWhiteGroundEverywhere) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    const QColor ground(0x1E, 0x1E, 0x1E);
+    cal->SetColorGround(platform::FromRgb(ground.red(), ground.green(), ground.blue()));
+    const QImage& back = A::BackBitmap(*cal).Image();
+    EXPECT_EQ(back.pixelColor(1, 1), ground);
+    EXPECT_EQ(back.pixelColor(0, 0), platform::ToQColor(platform::clGray));  // the frame
+    EXPECT_EQ(CountColour(back, back.rect(), QColor(Qt::white)), 0);
+    EXPECT_GT(CountColour(back, back.rect(), ground), 313 * 253 / 2);
+    const QColor month = platform::ToQColor(cal->ColorBackMonth());
+    EXPECT_GT(CountColour(back, back.rect(), month), 500);
+
+    // Cells are composed on it, filler and title cells included.
+    for (const QPoint cell : {QPoint(8, 4), QPoint(5, 6), CellOfDay(10)}) {
+        const QImage image = Cell(cell.x(), cell.y());
+        EXPECT_EQ(CountColour(image, image.rect(), QColor(Qt::white)), 0) << cell.x() << cell.y();
+        EXPECT_GT(CountColour(image, image.rect(), ground), 0) << cell.x() << cell.y();
+    }
+    const QImage shown = cal->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(3, 3), ground);
+    EXPECT_EQ(CountColour(shown, Grid().geometry(), QColor(Qt::white)), 0);
+}
+
 TEST_F(DrawNavTest, BackgroundPictureIsBlendedAndKeyedOnItsTopLeftPixel) {
     cal->SetShowBackYearMonth(false);
     cal->SetDateTime(Date(2009, 9, 4));

@@ -1,6 +1,8 @@
 // TChnCal: every display text of one date, and the texts kept from call to call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -19,13 +21,14 @@ using platform::TDateTime;
 // Every text field, so that whole objects can be compared and printed.
 struct Texts {
     std::string SolarTerm, Holiday, CnMonth, GzDay, GzYear, GzMonth, CnHoliday, CnYear, CnDay,
-        Animal, Constellation, EraText;
+        Animal, Constellation, EraText, GzCnYear;
     friend bool operator==(const Texts&, const Texts&) = default;
 };
 
 Texts TextsOf(const TChnCal& cal) {
-    return {cal.SolarTerm, cal.Holiday,   cal.CnMonth, cal.GzDay, cal.GzYear,        cal.GzMonth,
-            cal.CnHoliday, cal.CnYear,    cal.CnDay,   cal.Animal, cal.Constellation, cal.EraText};
+    return {cal.SolarTerm, cal.Holiday, cal.CnMonth, cal.GzDay,         cal.GzYear,
+            cal.GzMonth,   cal.CnHoliday, cal.CnYear,  cal.CnDay,         cal.Animal,
+            cal.Constellation, cal.EraText, cal.GzCnYear};
 }
 
 std::ostream& operator<<(std::ostream& out, const Texts& t) {
@@ -33,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, const Texts& t) {
                << ", gzday " << t.GzDay << ", gzyear " << t.GzYear << ", gzmonth " << t.GzMonth
                << ", cnholiday " << t.CnHoliday << ", year " << t.CnYear << ", day " << t.CnDay
                << ", animal " << t.Animal << ", sign " << t.Constellation << ", era " << t.EraText
-               << "}";
+               << ", lunar year " << t.GzCnYear << "}";
 }
 
 // The texts a new object computes for a date: what any object must show after that date.
@@ -58,13 +61,13 @@ TEST(TChnCal, FirstCallSetsEveryText) {
     EXPECT_EQ(cal.KeptCnYear, 2009);
     EXPECT_EQ(cal.KeptCnMonth, 7);
     EXPECT_EQ(TextsOf(cal), (Texts{"", "", "七月", "壬子", "己丑", "壬申", "", "2009", "十六", "牛",
-                                   "处女", ""}));
+                                   "处女", "", "己丑"}));
 
     // A day before 1949 that is also a festival and a solar-term day.
     TChnCal old;
     old.Calculate(EncodeDate(1900, 1, 31));
     EXPECT_EQ(TextsOf(old), (Texts{"", "", "正月", "甲辰", "己亥", "丁丑", "春节", "1900", "初一",
-                                   "鼠", "宝瓶", "[清]德宗 爱新觉罗载湉 光绪26年"}));
+                                   "鼠", "宝瓶", "[清]德宗 爱新觉罗载湉 光绪26年", "庚子"}));
 }
 
 struct MonthCase {
@@ -137,6 +140,95 @@ TEST(TChnCal, NarrowKeyCasesReadTheRightTexts) {
     EXPECT_EQ(cal.GzYear, "癸卯");
     cal.Calculate(EncodeDate(2023, 1, 25));  // lunar 2023 already, before 立春
     EXPECT_EQ(cal.GzYear, "壬寅");
+}
+
+struct YearNameCase {
+    std::string_view what;
+    int year, month, day;
+    std::string_view gzYear, gzCnYear, animal;
+};
+
+// The cycle year turns at 立春, the lunar year with its name and animal at 春节.
+TEST(TChnCal, LunarYearNameAndAnimalBelongToOneYear) {
+    const YearNameCase cases[] = {
+        {"立春 2024, lunar 2023 still", 2024, 2, 4, "甲辰", "癸卯", "兔"},
+        {"除夕 2024", 2024, 2, 9, "甲辰", "癸卯", "兔"},
+        {"春节 2024", 2024, 2, 10, "甲辰", "甲辰", "龙"},
+        {"the day before 立春 2024", 2024, 2, 3, "癸卯", "癸卯", "兔"},
+        {"春节 2023 before 立春", 2023, 1, 22, "壬寅", "癸卯", "兔"},
+        {"the day before 立春 2023", 2023, 2, 3, "壬寅", "癸卯", "兔"},
+        {"立春 2023", 2023, 2, 4, "癸卯", "癸卯", "兔"},
+        {"除夕 2023", 2023, 1, 21, "壬寅", "壬寅", "虎"},
+        {"Julian 1574, 春节 before 立春", 1574, 1, 23, "癸酉", "甲戌", "狗"},
+        {"the design date", 2009, 9, 4, "己丑", "己丑", "牛"},
+    };
+    for (const YearNameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TChnCal cal;
+        cal.Calculate(EncodeCivilDate(c.year, c.month, c.day));
+        EXPECT_EQ(cal.GzYear, c.gzYear);
+        EXPECT_EQ(cal.GzCnYear, c.gzCnYear);
+        EXPECT_EQ(cal.Animal, c.animal);
+    }
+}
+
+// Index of `name` in `names`, -1 when absent.
+template <std::size_t N>
+int IndexIn(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+// Every day the calendar shows, in order through one object: the lunar year's name always has
+// the animal's branch (甲辰 never beside 兔) and moves on one step with the lunar year, which
+// from 1583 on turns exactly at 春节. (Before 1583 the lunar year sometimes keeps its number
+// across a 春节, where the first day of a year cannot be found; its name and animal stay
+// together all the same.)
+TEST(TChnCal, LunarYearNameHasTheAnimalsBranchOnEveryDay) {
+    const auto& names = CnCalendar::SexagenaryNames();
+    const auto cycleIndex = [&names](const std::string& name) {
+        return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
+                                        names.begin());
+    };
+    TChnCal cal;
+    std::string previousName;
+    int previousYear = 0;
+    int newYearsFrom1583 = 0;
+    for (TDateTime value = EncodeCivilDate(1, 1, 1); value <= EncodeDate(2100, 12, 31);
+         value += 1) {
+        cal.Calculate(value);
+        const platform::DateParts civil = platform::DecodeCivilDate(value);
+        const std::string day = std::to_string(civil.year) + "-" + std::to_string(civil.month) +
+                                "-" + std::to_string(civil.day);
+        const std::string& name = cal.GzCnYear;
+        ASSERT_EQ(name.size(), 6u) << day;
+        const int branch = IndexIn(CnCalendar::BranchNames, std::string_view(name).substr(3));
+        ASSERT_NE(branch, -1) << day << ": " << name;
+        ASSERT_EQ(branch, IndexIn(CnCalendar::AnimalNames, cal.Animal))
+            << day << ": " << name << " beside " << cal.Animal;
+
+        const int year = std::stoi(cal.CnYear);
+        if (!previousName.empty()) {
+            if (year == previousYear) {
+                ASSERT_EQ(name, previousName) << day;
+            } else {
+                ASSERT_EQ(year, previousYear + 1) << day;
+                // The cycle counts lunar year 0 like year 1: both are 辛酉.
+                const std::string& expected =
+                    year == 1 ? previousName : names[(cycleIndex(previousName) + 1) % 60];
+                ASSERT_EQ(name, expected) << day;
+            }
+            if (value >= EncodeDate(1583, 1, 1)) {
+                const bool newYear = cal.CnHoliday == "春节";
+                ASSERT_EQ(year != previousYear, newYear) << day;
+                if (newYear) ++newYearsFrom1583;
+            }
+        }
+        previousName = name;
+        previousYear = year;
+    }
+    EXPECT_EQ(newYearsFrom1583, 2100 - 1583 + 1);
 }
 
 TEST(TChnCal, WalkingDaysAndJumpingAboutMatchesFreshObjects) {

@@ -243,10 +243,12 @@ Chinese (lunar) calendar on the command line.
 Month grids run Sunday to Saturday. Under each day number stands its lunar
 line: the lunar day, or the lunar month on the first day of a lunar month,
 replaced by a Gregorian festival, that by a solar term, and that by a lunar
-festival. The title holds the year, the month, the sexagenary year and zodiac
-animal of the month's first day and, before 1949, the reign-era year. A year
-shows two or three months side by side when the terminal is wide enough, one
-below the other otherwise and when the output is not a terminal.
+festival. The title holds the year, the month, the sexagenary name and zodiac
+animal of the lunar year of the month's first day (the year that begins at
+春节, so the name and the animal always belong together) and, before 1949, the
+reign-era year. A year shows two or three months side by side when the
+terminal is wide enough, one below the other otherwise and when the output is
+not a terminal.
 
 Ranges: month grids, --date, lunar and ics cover the years 1..2100; dump and
 almanac cover -9999..9999.
@@ -260,7 +262,10 @@ Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15
     the day: CnYear, CnMonth, CnDay, GzYear, GzMonth, GzDay, Animal,
     Constellation, SolarTerm, Holiday, CnHoliday and EraText, then the day's
     almanac: Nayin, DayOfficer, Mansion, ClashDay, ClashAnimal, Sha, Pengzu,
-    FetalGod, XiShen, FuShen, CaiShen, Fu and Shujiu.
+    FetalGod, XiShen, FuShen, CaiShen, Fu and Shujiu. CnYear, the year name
+    in LunarDate and Animal follow the lunar year, which begins at 春节;
+    GzYear, the year of the stems and branches of GzMonth and GzDay, begins
+    at 立春. Between the two they name neighbouring years.
 
 lunar YEAR MONTH DAY [leap]
     Prints the civil date of a lunar date of the lunar years 1..2100, with

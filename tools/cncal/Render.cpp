@@ -93,8 +93,12 @@ std::string Number(long long value) {
 }  // namespace
 
 std::string MonthTitle(const DayFacts& firstDay) {
+    // The name beside the animal is the lunar year's, as the animal is: 2023-02 starts before
+    // 立春 but after 春节, in 癸卯, the year of the rabbit.
+    const int cycle =
+        firstDay.lunar ? cc::YearCycleIndex(firstDay.lunar->LunarYear) : firstDay.yearCycle;
     std::string title = Number(firstDay.date.year) + "年" + Number(firstDay.date.month) + "月 " +
-                        cc::SexagenaryName(firstDay.yearCycle) + "年";
+                        cc::SexagenaryName(cycle) + "年";
     if (firstDay.animalIndex >= 0) title += " " + cc::AnimalName(firstDay.animalIndex) + "年";
     if (!firstDay.eraText.empty()) title += " " + firstDay.eraText;
     return title;

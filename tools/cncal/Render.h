@@ -36,8 +36,8 @@ int MonthsPerRow(int terminalColumns) noexcept;
 std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& style,
                        std::optional<CivilDate> today, int monthsPerRow);
 
-// The title line of a month grid without colour: year and month, sexagenary year and animal
-// of the month's first day and, before 1949, the era-year text.
+// The title line of a month grid without colour: year and month, the sexagenary name and
+// animal of the lunar year of the month's first day and, before 1949, the era-year text.
 std::string MonthTitle(const DayFacts& firstDay);
 
 // A civil date -> the report of --date: the date, its lunar date and every text of the day.
