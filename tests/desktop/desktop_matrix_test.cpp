@@ -91,16 +91,20 @@ QColor GroundOf(const QImage& image, const QRect& area) {
     return QColor(best);
 }
 
-// The strongest contrast an ink pixel of `text` (pixels that differ from `without`) has with the
-// ground of `area` in `without`.
-double TextContrast(const QImage& text, const QImage& without, const QRect& area) {
-    const QColor ground = GroundOf(without, area);
+// The strongest contrast an ink pixel of `text` has with the ground. Ink is where `other`
+// differs: `other` either leaves the text out, and then its pixel is the ground under the ink,
+// or draws it in another colour, and then the ground is the cell's most common colour.
+double TextContrast(const QImage& text, const QImage& other, const QRect& area,
+                    bool otherIsGround = true) {
+    const QColor ground = GroundOf(text, area);
     double best = 1;
     const QRect inside = area.intersected(text.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
-            if (Differs(text.pixel(x, y), without.pixel(x, y)))
-                best = std::max(best, chncal::render::ContrastRatio(QColor(text.pixel(x, y)), ground));
+            if (Differs(text.pixel(x, y), other.pixel(x, y)))
+                best = std::max(best, chncal::render::ContrastRatio(
+                                          QColor(text.pixel(x, y)),
+                                          otherIsGround ? QColor(other.pixel(x, y)) : ground));
     return best;
 }
 
@@ -144,6 +148,8 @@ protected:
         window->Standalone = new TStandaloneCalendar(*window, *settings);
         AttachAlmanacPane(*window);
         Calendar()->SetDateTime(date);
+        ownDayHandler = Calendar()->OnDrawDateCell;
+        ownLunarHandler = Calendar()->OnDrawCnDateCell;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         if (minimum) window->resize(window->minimumSize());
@@ -178,11 +184,17 @@ protected:
     }
 
     // Draws the window with the day numbers and the lunar lines shown or left out.
+    // The program's own handlers (today's mark, the colours of a dark palette) still run first.
     QImage RenderLines(bool days, bool lunar) {
-        Calendar()->OnDrawDateCell = [days](TChnCalendar*, int, QPainter&, const QRect&, bool,
-                                            QString&, bool& draw) { draw = days; };
-        Calendar()->OnDrawCnDateCell = [lunar](TChnCalendar*, int, QPainter&, const QRect&, bool,
-                                               QString&, bool& draw) { draw = lunar; };
+        const auto leaveOut = [](chncal::TDrawDateCellEvent own, bool shown) {
+            return [own, shown](TChnCalendar* sender, int day, QPainter& canvas, const QRect& r,
+                                bool selected, QString& text, bool& draw) {
+                if (own) own(sender, day, canvas, r, selected, text, draw);
+                draw = draw && shown;
+            };
+        };
+        Calendar()->OnDrawDateCell = leaveOut(ownDayHandler, days);
+        Calendar()->OnDrawCnDateCell = leaveOut(ownLunarHandler, lunar);
         return Render();
     }
 
@@ -191,6 +203,8 @@ protected:
     QTemporaryDir settingsDir;
     std::unique_ptr<QSettings> settings;
     std::unique_ptr<TForm2> window;
+    chncal::TDrawDateCellEvent ownDayHandler;
+    chncal::TDrawDateCellEvent ownLunarHandler;
     QPalette lightPalette;
     QFont defaultFont;
 };
@@ -249,7 +263,7 @@ void DesktopMatrix::CheckWindow(const std::string& what, bool dark) {
         }
         captionInk.push_back(c);
         if (dark) {
-            EXPECT_GE(TextContrast(all, captions, cell), 4.5) << "caption " << col;
+            EXPECT_GE(TextContrast(all, captions, cell, false), 4.5) << "caption " << col;
         }
     }
 
@@ -314,7 +328,7 @@ void DesktopMatrix::CheckWindow(const std::string& what, bool dark) {
         ASSERT_FALSE(t.Empty()) << "no title text in column " << col;
         EXPECT_LT(t.bottom, cell.bottom()) << "title text cut in column " << col;
         if (dark) {
-            EXPECT_GE(TextContrast(all, titles, cell), 4.5) << "title text " << col;
+            EXPECT_GE(TextContrast(all, titles, cell, false), 4.5) << "title text " << col;
         }
     }
 
