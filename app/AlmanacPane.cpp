@@ -179,7 +179,8 @@ void TAlmanacPane::ApplyScale() {
     rows_.back().value->setMinimumHeight(probe.heightForWidth(valueWidth));
     // Never squeezed: rows pressed below their height would overprint each other.
     grid->invalidate();
-    setMinimumHeight(grid->totalHeightForWidth(width));
+    const int height = grid->totalHeightForWidth(width);  // -1 while the rows cannot tell
+    setMinimumHeight(height > 0 ? height : grid->totalMinimumSize().height());
 }
 
 void TAlmanacPane::paintEvent(QPaintEvent*) {
