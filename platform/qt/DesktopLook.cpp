@@ -5,12 +5,12 @@
 
 namespace platform {
 
-std::optional<QFont> ParseDesktopFont(const QString& spec) {
-    const int comma = spec.lastIndexOf(QLatin1Char(','));
+std::optional<QFont> ParseDesktopFont(const QString& text) {
+    const int comma = text.lastIndexOf(QLatin1Char(','));
     if (comma <= 0) return std::nullopt;
-    const QString family = spec.left(comma).trimmed();
+    const QString family = text.left(comma).trimmed();
     bool ok = false;
-    const double points = spec.mid(comma + 1).trimmed().toDouble(&ok);
+    const double points = text.mid(comma + 1).trimmed().toDouble(&ok);
     if (family.isEmpty() || !ok || !(points >= 1 && points <= 72)) return std::nullopt;
     QFont font(family);
     font.setPointSizeF(points);

@@ -12,7 +12,7 @@ namespace platform {
 
 // "Family,points" (for example "Noto Sans CJK SC,11"; points 1..72, a fraction allowed) -> the
 // font; nullopt for anything else.
-std::optional<QFont> ParseDesktopFont(const QString& spec);
+std::optional<QFont> ParseDesktopFont(const QString& text);
 
 // A dark palette as dark desktop schemes give it: light text on near-black grounds.
 QPalette DarkPalette();
