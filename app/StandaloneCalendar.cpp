@@ -27,6 +27,7 @@
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/qt/Label.h"
+#include "platform/qt/DesktopLook.h"
 #include "platform/qt/UpDown.h"
 
 const char* const TStandaloneCalendar::kSizeKey = "window/size";
@@ -431,14 +432,8 @@ void TStandaloneCalendar::ShowWeekNumbers(bool show) {
     FSettings.setValue(QString::fromLatin1(kWeekNumbersKey), show);
 }
 
-bool TStandaloneCalendar::IsDarkPalette(const QPalette& palette) {
-    // A dark scheme draws light text on a dark window; a grey light one still has dark text.
-    return palette.color(QPalette::Active, QPalette::Window).lightness() <
-           palette.color(QPalette::Active, QPalette::WindowText).lightness();
-}
-
 void TStandaloneCalendar::FollowPalette() {
-    FDark = IsDarkPalette(QApplication::palette());
+    FDark = platform::IsDarkPalette(QApplication::palette());
     ApplyColors(Colors(), FDark);
 }
 

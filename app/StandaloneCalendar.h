@@ -18,7 +18,6 @@
 class QAction;
 class QHBoxLayout;
 class QMenu;
-class QPalette;
 class QSettings;
 class QWidget;
 class TCalendarView;
@@ -115,8 +114,6 @@ public:
     // Shows or hides the week numbers and remembers the choice.
     void ShowWeekNumbers(bool show);
 
-    // Whether `palette` is a dark one: its window darker than the text on it.
-    static bool IsDarkPalette(const QPalette& palette);
     // The colours the calendar wears now: kDarkColors under a dark desktop palette, else the
     // window's own light ones.
     const TCalendarColors& Colors() const { return FDark ? kDarkColors : FLightColors; }

@@ -383,7 +383,7 @@ const ParsedFile& BuiltInSource() {
 }
 
 std::string DefaultUserFilePath(const char* xdgDataHome, const char* home) {
-    // The base directory specification: a relative XDG_DATA_HOME is invalid and ignored.
+    // A relative XDG_DATA_HOME is invalid under the XDG base directory rules and is ignored.
     if (xdgDataHome && xdgDataHome[0] == '/') {
         std::string base = xdgDataHome;
         if (base.back() != '/') base += '/';

@@ -46,8 +46,9 @@ QPalette DarkPalette() {
 }
 
 bool IsDarkPalette(const QPalette& palette) {
-    return palette.color(QPalette::Window).lightnessF() <
-           palette.color(QPalette::WindowText).lightnessF();
+    // A dark scheme draws light text on a dark window; a grey light one still has dark text.
+    return palette.color(QPalette::Active, QPalette::Window).lightness() <
+           palette.color(QPalette::Active, QPalette::WindowText).lightness();
 }
 
 void ApplyDesktopLook(const std::optional<QFont>& font, bool dark) {

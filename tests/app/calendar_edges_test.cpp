@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "CivilDays.h"
 #include "QtPrinters.h"
 #include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
@@ -17,10 +18,6 @@
 namespace {
 
 using platform::TDateTime;
-
-TDateTime Day(int year, int month, int day) {
-    return platform::TryEncodeCivilDate(year, month, day).value_or(-1e9);
-}
 
 const QString kFirstMonth = QStringLiteral("已是万年历的第一个月（公元1年1月）");
 const QString kLastMonth = QStringLiteral("已是万年历的最后一个月（2100年12月）");

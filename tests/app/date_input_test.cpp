@@ -6,20 +6,13 @@
 #include <cstdio>
 #include <string>
 
+#include "CivilDays.h"
 #include "QtPrinters.h"
 #include "app/DateInput.h"
 
 namespace {
 
 using platform::TDateTime;
-
-std::string Civil(TDateTime value) {
-    const std::optional<platform::DateParts> date = platform::TryDecodeCivilDate(value);
-    if (!date) return "none";
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->year, date->month, date->day);
-    return text;
-}
 
 const QString kOutOfRange = QStringLiteral("万年历只显示公元1年至2100年的日期。");
 

@@ -324,13 +324,14 @@ TEST(NamingWindowPalette, TextsOnFixedGroundsStayReadableUnderADarkPalette) {
     for (const bool whileOpen : {false, true}) {
         SCOPED_TRACE(whileOpen ? "palette changed while open" : "palette set before");
         std::unique_ptr<ApplicationPaletteScope> dark;
-        if (!whileOpen) dark = std::make_unique<ApplicationPaletteScope>(DarkDesktopPalette());
+        if (!whileOpen) dark = std::make_unique<ApplicationPaletteScope>(platform::DarkPalette());
         TForm1 form([](const QString&) { return true; });
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        if (whileOpen) dark = std::make_unique<ApplicationPaletteScope>(DarkDesktopPalette());
+        if (whileOpen) dark = std::make_unique<ApplicationPaletteScope>(platform::DarkPalette());
         QApplication::processEvents();
-        ASSERT_EQ(QApplication::palette().color(QPalette::WindowText), QColor(Qt::white));
+        ASSERT_EQ(QApplication::palette().color(QPalette::WindowText),
+                  platform::DarkPalette().color(QPalette::WindowText));
 
         const QImage shot = form.grab().toImage();
         const qreal ratio = shot.devicePixelRatio();
@@ -399,7 +400,7 @@ TEST(NamingWindowPalette, TextsFollowPaletteChangesWhileOpen) {
     };
     EXPECT_EQ(shown(), std::vector<std::string>(5, "#1a237e"));
     {
-        const ApplicationPaletteScope dark(DarkDesktopPalette());
+        const ApplicationPaletteScope dark(platform::DarkPalette());
         EXPECT_EQ(shown(), std::vector<std::string>(5, "#000000"));
     }
     EXPECT_EQ(shown(), std::vector<std::string>(5, "#1a237e"));

@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "DarkPalette.h"
+#include "CivilDays.h"
 #include "QtPrinters.h"
 #include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
@@ -36,20 +37,6 @@
 namespace {
 
 using platform::TDateTime;
-
-TDateTime Day(int year, int month, int day) {
-    const std::optional<TDateTime> date = platform::TryEncodeCivilDate(year, month, day);
-    EXPECT_TRUE(date.has_value()) << year << "-" << month << "-" << day;
-    return date.value_or(0);
-}
-
-std::string Civil(TDateTime value) {
-    const std::optional<platform::DateParts> date = platform::TryDecodeCivilDate(value);
-    if (!date) return "none";
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date->year, date->month, date->day);
-    return text;
-}
 
 // ---- Dates as typed ----
 
@@ -631,9 +618,9 @@ TEST_F(Standalone, ADarkPaletteGivesTheCalendarReadableDarkColours) {
         SCOPED_TRACE(whileOpen ? "palette changed while open" : "palette set before");
         window.reset();
         std::unique_ptr<ApplicationPaletteScope> dark;
-        if (!whileOpen) dark = std::make_unique<ApplicationPaletteScope>(DarkDesktopPalette());
+        if (!whileOpen) dark = std::make_unique<ApplicationPaletteScope>(platform::DarkPalette());
         Open();
-        if (whileOpen) dark = std::make_unique<ApplicationPaletteScope>(DarkDesktopPalette());
+        if (whileOpen) dark = std::make_unique<ApplicationPaletteScope>(platform::DarkPalette());
         ASSERT_TRUE(standalone->Dark());
 
         // Every text on the ground and on the large year and month behind the grid.
@@ -688,7 +675,7 @@ TEST_F(Standalone, ALightPaletteKeepsTheWindowsOwnColours) {
 
     // A dark palette and back again: the light colours return.
     {
-        const ApplicationPaletteScope dark(DarkDesktopPalette());
+        const ApplicationPaletteScope dark(platform::DarkPalette());
         EXPECT_TRUE(standalone->Dark());
     }
     EXPECT_FALSE(standalone->Dark());

@@ -104,37 +104,4 @@ std::string Center(std::string_view text, int width) {
     return out;
 }
 
-std::string EscapeControls(std::string_view text, std::size_t maxChars) {
-    std::string out;
-    for (std::size_t chars = 0; !text.empty(); ++chars) {
-        if (chars == maxChars) {
-            out += "...";
-            break;
-        }
-        const DecodedChar c = DecodeUtf8(text);
-        // Line separators and bidirectional overrides could break or reorder the line.
-        const bool format = c.cp == 0x2028 || c.cp == 0x2029 ||
-                            (c.cp >= 0x202A && c.cp <= 0x202E) ||
-                            (c.cp >= 0x2066 && c.cp <= 0x2069);
-        if (c.cp < 0x20 || (c.cp >= 0x7f && c.cp < 0xa0) || format ||
-            (c.cp == 0xFFFD && c.length == 1)) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            for (std::size_t k = 0; k < c.length; ++k) {
-                const auto byte = static_cast<unsigned char>(text[k]);
-                out += "\\x";
-                out += kHex[byte >> 4];
-                out += kHex[byte & 0xf];
-            }
-        } else {
-            out.append(text.substr(0, c.length));
-        }
-        text.remove_prefix(c.length);
-    }
-    return out;
-}
-
-std::string ShowArgument(std::string_view text, std::size_t maxChars) {
-    return "'" + EscapeControls(text, maxChars) + "'";
-}
-
 }  // namespace cncal

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ShownText.h"
+
 namespace cncal {
 
 // Code point -> columns it takes in a terminal: 2 for East Asian wide and fullwidth
@@ -18,12 +20,9 @@ std::string PadLeft(std::string_view text, int width);
 // Text centred in `width` columns, the odd blank going to the right.
 std::string Center(std::string_view text, int width);
 
-// An argument as an error message may show it: in single quotes, control characters (C0, DEL,
-// C1) and bytes that are not UTF-8 written as \xNN, cut after `maxChars` characters with "..."
-// so the message stays one short line.
-std::string ShowArgument(std::string_view text, std::size_t maxChars = 60);
-// The same without the quotes, and without a cut unless `maxChars` is given.
-std::string EscapeControls(std::string_view text, std::size_t maxChars = std::string_view::npos);
+// Arguments and names from outside as messages show them: escaped and cut (platform/ShownText.h).
+using platform::EscapeControls;
+using platform::ShowArgument;
 
 // Decodes one UTF-8 sequence at the start of `text`: the code point and its length in bytes.
 // A malformed or truncated sequence yields U+FFFD with length 1.
