@@ -199,29 +199,43 @@ void TAlmanacPane::SetRow(const QString& caption, const QString& text) {
         }
 }
 
+QString WesternDayText(platform::TDateTime value) {
+    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
+    if (!parts) return {};
+    return QStringLiteral("%1年%2月%3日 星期%4")
+        .arg(parts->year)
+        .arg(parts->month)
+        .arg(parts->day)
+        .arg(QString::fromUtf8(CnCalendar::WeekdayNames[static_cast<std::size_t>(
+            platform::CivilDayOfWeek(value) - 1)]));
+}
+
+QString LunarMonthDayText(const ChnCalendarUse::TChnCal& cal) {
+    QString month = Text(cal.CnMonth);
+    // A leap month's name is kept short ("闰二"); written out it takes its "月".
+    if (month.startsWith(QStringLiteral("闰"))) month += QStringLiteral("月");
+    return month + Text(cal.CnDay);
+}
+
+QString PillarsText(const ChnCalendarUse::TChnCal& cal) {
+    return Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日");
+}
+
 void TAlmanacPane::ShowDate(platform::TDateTime value) {
     title_->clear();
     lunar_->clear();
     for (const Row& r : rows_) SetRow(r.caption, {});
     const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
     if (!parts) return;
-    title_->setText(QStringLiteral("%1年%2月%3日 星期%4")
-                        .arg(parts->year)
-                        .arg(parts->month)
-                        .arg(parts->day)
-                        .arg(QString::fromUtf8(CnCalendar::WeekdayNames[static_cast<std::size_t>(
-                            platform::CivilDayOfWeek(value) - 1)])));
+    title_->setText(WesternDayText(value));
     if (!ChnCalendarUse::DateToCnDate(value)) return;
 
     // A fresh object each time: its texts belong to this date alone.
     ChnCalendarUse::TChnCal cal;
     cal.Calculate(value);
     cal.CalculateAlmanac();
-    QString month = Text(cal.CnMonth);
-    if (month.startsWith(QStringLiteral("闰"))) month += QStringLiteral("月");
-    lunar_->setText(QStringLiteral("农历") + month + Text(cal.CnDay));
-    SetRow(QStringLiteral("干支"),
-           Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日"));
+    lunar_->setText(QStringLiteral("农历") + LunarMonthDayText(cal));
+    SetRow(QStringLiteral("干支"), PillarsText(cal));
     // The animal follows the lunar year, which begins at 春节; the 干支 row's year begins at
     // 立春. On the days between the two, name the animal of each and which it follows.
     const std::string springAnimal = CnCalendar::AnimalName(

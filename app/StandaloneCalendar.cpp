@@ -19,13 +19,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AlmanacPane.h"
 #include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
 #include "app/DateInput.h"
 #include "app/GoToDateDialog.h"
 #include "calendar/control/ChnCalendarRender.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
-#include "calendar/engine/CnCalendar.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/UpDown.h"
@@ -391,26 +391,17 @@ void TStandaloneCalendar::SaveSize() {
 }
 
 QString TStandaloneCalendar::DayFactsText(platform::TDateTime value) {
-    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
-    if (!parts) return {};
-    QStringList lines;
-    lines << QStringLiteral("%1年%2月%3日 星期%4")
-                 .arg(parts->year)
-                 .arg(parts->month)
-                 .arg(parts->day)
-                 .arg(QString::fromUtf8(CnCalendar::WeekdayNames[static_cast<std::size_t>(
-                     platform::CivilDayOfWeek(value) - 1)]));
-    if (!ChnCalendarUse::DateToCnDate(value)) return lines.join(QLatin1Char('\n'));
+    QStringList lines{WesternDayText(value)};
+    if (lines.front().isEmpty()) return {};
+    if (!ChnCalendarUse::DateToCnDate(value)) return lines.front();
 
     ChnCalendarUse::TChnCal cal;
     cal.Calculate(value);
-    QString month = Text(cal.CnMonth);
-    if (month.startsWith(QStringLiteral("闰"))) month += QStringLiteral("月");
     // The lunar date names its own year, the one that begins at 春节; the sexagenary year
     // beside the month and day begins at 立春.
-    lines << QStringLiteral("农历") + Text(cal.GzCnYear) + QStringLiteral("年") + month +
-                 Text(cal.CnDay);
-    lines << Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日");
+    lines << QStringLiteral("农历") + Text(cal.GzCnYear) + QStringLiteral("年") +
+                 LunarMonthDayText(cal);
+    lines << PillarsText(cal);
     QStringList marks;
     for (const std::string* mark : {&cal.SolarTerm, &cal.Holiday, &cal.CnHoliday})
         if (!mark->empty()) marks << Text(*mark);
