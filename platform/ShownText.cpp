@@ -1,48 +1,9 @@
 #include "platform/ShownText.h"
 
+#include "platform/Utf8.h"
+
 namespace platform {
 namespace {
-
-// The first character of `text` (not empty): its code point and length in bytes, or length 0
-// when the text opens with a byte that starts no well-formed UTF-8 sequence (overlong forms,
-// surrogates and values past U+10FFFF included).
-struct TLeadChar {
-    char32_t cp;
-    std::size_t length;  // [0, 4]
-};
-
-TLeadChar LeadChar(std::string_view text) noexcept {
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    if (b0 < 0x80) return {b0, 1};
-    // Sequence length, payload bits of the lead byte, and the smallest code point of that
-    // length (below it the sequence is an overlong form).
-    std::size_t length;  // [2, 4]
-    char32_t cp;
-    char32_t smallest;
-    if ((b0 & 0xE0) == 0xC0) {
-        length = 2;
-        cp = b0 & 0x1F;
-        smallest = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        length = 3;
-        cp = b0 & 0x0F;
-        smallest = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        length = 4;
-        cp = b0 & 0x07;
-        smallest = 0x10000;
-    } else {
-        return {0, 0};
-    }
-    if (text.size() < length) return {0, 0};
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if ((b & 0xC0) != 0x80) return {0, 0};
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0, 0};
-    return {cp, length};
-}
 
 // Characters a terminal acts on instead of showing, or that break or reorder the line.
 bool MustEscape(char32_t cp) noexcept {
@@ -69,13 +30,12 @@ std::string EscapeControls(std::string_view text, std::size_t maxChars) {
             out += "...";
             break;
         }
-        const TLeadChar c = LeadChar(text);
-        const std::size_t length = c.length == 0 ? 1 : c.length;
-        if (c.length == 0 || MustEscape(c.cp))
-            AppendHex(out, text.substr(0, length));
+        const DecodedChar c = DecodeUtf8(text);
+        if (IsMalformed(c) || MustEscape(c.cp))
+            AppendHex(out, text.substr(0, c.length));
         else
-            out += text.substr(0, length);
-        text.remove_prefix(length);
+            out += text.substr(0, c.length);
+        text.remove_prefix(c.length);
     }
     return out;
 }

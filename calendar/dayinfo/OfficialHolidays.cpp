@@ -9,6 +9,8 @@
 #include <set>
 #include <unordered_set>
 
+#include "platform/Utf8.h"
+
 namespace ChnCalendarUse::holidays {
 
 namespace detail {
@@ -44,35 +46,11 @@ std::string_view TakeWord(std::string_view& text) noexcept {
 
 // Well-formed UTF-8 without control characters other than tab: text a person could have typed.
 bool IsPlainText(std::string_view text) noexcept {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            if ((b < 0x20 && b != '\t') || b == 0x7F) return false;
-            ++i;
-            continue;
-        }
-        int extra = 0;
-        unsigned char low = 0x80, high = 0xBF;  // range of the byte after the lead
-        if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2;
-            if (b == 0xE0) low = 0xA0;   // no overlong forms
-            if (b == 0xED) high = 0x9F;  // no surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3;
-            if (b == 0xF0) low = 0x90;
-            if (b == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-        } else {
+    while (!text.empty()) {
+        const platform::DecodedChar c = platform::DecodeUtf8(text);
+        if (platform::IsMalformed(c) || (c.cp < 0x20 && c.cp != '\t') || c.cp == 0x7F)
             return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF)) return false;
-        }
-        i += extra + 1;
+        text.remove_prefix(c.length);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/ShownText.h"
+#include "platform/Utf8.h"
 
 namespace cncal {
 
@@ -24,12 +25,8 @@ std::string Center(std::string_view text, int width);
 using platform::EscapeControls;
 using platform::ShowArgument;
 
-// Decodes one UTF-8 sequence at the start of `text`: the code point and its length in bytes.
-// A malformed or truncated sequence yields U+FFFD with length 1.
-struct DecodedChar {
-    char32_t cp;
-    std::size_t length;
-};
-DecodedChar DecodeUtf8(std::string_view text) noexcept;
+// One UTF-8 character at a time (platform/Utf8.h).
+using platform::DecodedChar;
+using platform::DecodeUtf8;
 
 }  // namespace cncal
