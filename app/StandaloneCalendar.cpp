@@ -24,7 +24,6 @@
 #include "app/CalendarWindow.h"
 #include "app/DateInput.h"
 #include "app/GoToDateDialog.h"
-#include "calendar/control/ChnCalendarRender.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/DesktopLook.h"
@@ -443,7 +442,7 @@ void TStandaloneCalendar::ApplyColors(const TCalendarColors& c, bool dark) {
         QPen pen = canvas.pen();
         const QColor wanted =
             pen.color() == platform::ToQColor(platform::clRed) ? red : pen.color();
-        pen.setColor(chncal::render::ReadableOn(wanted, grounds));
+        pen.setColor(platform::ReadableOn(wanted, grounds));
         canvas.setPen(pen);
     };
     const QColor mark = platform::ToQColor(c.Today);

@@ -252,16 +252,11 @@ void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
 
 // ---- Readable text on the selection ----
 
-// Relative luminance of a colour, 0 (black) to 1 (white), as the WCAG contrast rule defines it.
-double RelativeLuminance(const QColor& color) noexcept;
-// Contrast ratio of two colours, 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b) noexcept;
-// A text colour for the ground colours: the colour itself when its contrast with each of them is
-// at least minRatio, else the least mix of it toward black or toward white that reaches
-// minRatio (black or white, whichever contrasts more, when no mix does). Keeps the hue as far
-// as it can.
-QColor ReadableOn(const QColor& text, const std::vector<QColor>& grounds,
-                  double minRatio = 4.5);
+// Contrast of colours (platform/qt/Colors.h).
+using platform::ContrastRatio;
+using platform::ReadableOn;
+using platform::RelativeLuminance;
+
 // The colours a gradient of `steps` bands from start to end shows over `height` rows.
 std::vector<QColor> GradientColors(int height, int steps, const QColor& start, const QColor& end);
 

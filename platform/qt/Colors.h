@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -31,5 +32,17 @@ inline constexpr TColor clInactiveCaptionText = kSystemColor | 19;
 QColor ToQColor(TColor color);
 // The stored value of an RGB colour.
 constexpr TColor FromRgb(int r, int g, int b) noexcept { return (b << 16) | (g << 8) | r; }
+
+// ---- Contrast ----
+
+// Relative luminance of a colour, 0 (black) to 1 (white), as the WCAG contrast rule defines it.
+double RelativeLuminance(const QColor& color) noexcept;
+// Contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b) noexcept;
+// A text colour for the ground colours: the colour itself when its contrast with each of them is
+// at least minRatio, else the least mix of it toward black or toward white that reaches
+// minRatio (black or white, whichever contrasts more, when no mix does). Keeps the hue as far
+// as it can.
+QColor ReadableOn(const QColor& text, const std::vector<QColor>& grounds, double minRatio = 4.5);
 
 }  // namespace platform
