@@ -96,7 +96,7 @@ QColor GroundOf(const QImage& image, const QRect& area) {
 // or draws it in another colour, and then the ground is the cell's most common colour.
 double TextContrast(const QImage& text, const QImage& other, const QRect& area,
                     bool otherIsGround = true) {
-    const QColor ground = GroundOf(text, area);
+    const QColor ground = otherIsGround ? QColor() : GroundOf(text, area);
     double best = 1;
     const QRect inside = area.intersected(text.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y)
@@ -238,11 +238,6 @@ void DesktopMatrix::CheckWindow(const std::string& what, bool dark) {
     cal->SetColorTitleWeekLine(kMarker);
     const QImage rule = Render();
     cal->SetColorTitleWeekLine(line);
-    if (qEnvironmentVariableIsSet("DESKTOP_MATRIX_DUMP")) {
-        all.save("/tmp/dm-all.png");
-        rule.save("/tmp/dm-rule.png");
-        captions.save("/tmp/dm-captions.png");
-    }
 
     // Header: every caption above the rule, inside its cell, apart from its neighbours.
     Ink ruleInk;
