@@ -34,7 +34,7 @@ std::optional<std::string_view> OptionValue(const std::vector<std::string_view>&
 
 // "lunar,terms" -> the kinds of days to export, or the reason not.
 std::optional<IcsSelection> ReadSelection(std::string_view list, std::string& error) {
-    IcsSelection out{false, false, false};
+    IcsSelection out{false, false, false, false};
     std::string_view rest = list;
     for (;;) {
         const std::size_t comma = rest.find(',');
@@ -45,8 +45,11 @@ std::optional<IcsSelection> ReadSelection(std::string_view list, std::string& er
             out.solarTerms = true;
         else if (word == "western")
             out.westernFestivals = true;
+        else if (word == "holidays")
+            out.officialDays = true;
         else {
-            error = "invalid --only kind " + Quoted(word) + ": expected lunar, terms or western";
+            error = "invalid --only kind " + Quoted(word) +
+                    ": expected lunar, terms, western or holidays";
             return std::nullopt;
         }
         if (comma == std::string_view::npos) return out;
@@ -70,6 +73,43 @@ std::optional<int> ReadShownYear(std::string_view text, std::string& error) {
         return std::nullopt;
     }
     return year;
+}
+
+// A date of the years the working-day commands count in, or the reason it is not one.
+std::optional<CivilDate> ReadCountedDate(std::string_view text, std::string& error) {
+    const ParsedDate parsed = ParseCivilDate(text);
+    if (!parsed.date) {
+        error = parsed.error;
+        return std::nullopt;
+    }
+    if (parsed.date->year < kFirstCountedYear || parsed.date->year > kLastCountedYear) {
+        error = "date " + Quoted(text) + " outside the supported years " +
+                std::to_string(kFirstCountedYear) + ".." + std::to_string(kLastCountedYear);
+        return std::nullopt;
+    }
+    return parsed.date;
+}
+
+// A count of working days: a whole number with an optional sign, or the reason it is not one.
+std::optional<long long> ReadDayCount(std::string_view text, std::string& error) {
+    std::string_view digits = text;
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+    bool ok = !digits.empty() && digits.size() <= 9;
+    long long value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            ok = false;
+            break;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (!ok) {
+        error = "invalid number of working days " + Quoted(text) +
+                ": expected a whole number such as 5 or -5";
+        return std::nullopt;
+    }
+    return negative ? -value : value;
 }
 
 ParsedCommand Fail(std::string error) {
@@ -187,6 +227,32 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         command.kind = first == "dump" ? CommandKind::Dump : CommandKind::Almanac;
         command.from = *from.date;
         command.to = *to.date;
+        return {command, {}};
+    }
+    if (first == "workdays" || first == "workday") {
+        const bool count = first == "workdays";
+        const std::string usage =
+            count ? "workdays needs two dates: cncal workdays FROM TO"
+                  : "workday needs a date and a number: cncal workday DATE N";
+        if (positional.size() < 3) return Fail(usage);
+        if (positional.size() > 3)
+            return Fail("unexpected argument " + Quoted(positional[3]) + " after " +
+                        (count ? "the two dates of workdays" : "the date and number of workday"));
+        const std::optional<CivilDate> from = ReadCountedDate(positional[1], error);
+        if (!from) return Fail(error);
+        if (count) {
+            const std::optional<CivilDate> to = ReadCountedDate(positional[2], error);
+            if (!to) return Fail(error);
+            command.kind = CommandKind::Workdays;
+            command.from = *from;
+            command.to = *to;
+        } else {
+            const std::optional<long long> n = ReadDayCount(positional[2], error);
+            if (!n) return Fail(error);
+            command.kind = CommandKind::Workday;
+            command.date = *from;
+            command.count = *n;
+        }
         return {command, {}};
     }
     if (first == "ics") {
