@@ -45,9 +45,9 @@ std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& sty
 // animal of the lunar year of the month's first day and, before 1949, the era-year text.
 std::string MonthTitle(const DayFacts& firstDay);
 
-// A civil date -> the report of --date: the date, its lunar date, every text of the day and
-// the official day (Official: off or work, OfficialName: the holiday, OfficialText: the day's
-// place in it).
+// A civil date -> the report of --date: the date, its lunar date and every text of the day,
+// the official day among them (Official: off or work, OfficialName: the holiday,
+// OfficialText: the day's place in it) before the era text.
 std::string RenderDateReport(const DayFacts& facts);
 
 // The header line of dump, ending in a newline.
