@@ -30,9 +30,8 @@ ProcessResult Cncal(const std::vector<std::string>& args, ProcessOptions options
     options.unset.push_back("TERM");
     options.unset.push_back("COLUMNS");
     if (!options.set.count("CNCAL_TODAY")) options.set["CNCAL_TODAY"] = "2024-02-10";
-    if (!options.set.count("XDG_DATA_HOME") &&
-        std::find(options.unset.begin(), options.unset.end(), "XDG_DATA_HOME") ==
-            options.unset.end())
+    if (!options.set.count("XDG_DATA_HOME") && std::find(options.unset.begin(), options.unset.end(),
+                                                         "XDG_DATA_HOME") == options.unset.end())
         options.set["XDG_DATA_HOME"] = "/nonexistent/cncal-test-data";
     return RunProcess(CNCAL_EXE, args, options);
 }
@@ -456,12 +455,11 @@ TEST(CncalDump, RowsAcrossALeapMonth) {
     using Row = std::vector<std::string>;
     // date ok lunar_year lunar_month is_leap lunar_day year_cycle month_cycle day_cycle
     // animal_index constellation_index solar_term holiday cn_holiday cn_month_text cn_day_text era
-    EXPECT_EQ(rows.at("2023-03-21"), (Row{"2023-03-21", "1", "2023", "2", "0", "30", "39", "51",
-                                          "14", "3", "0", "春分", "", "", "二月", "三十", "",
-                                          "", ""}));
+    EXPECT_EQ(rows.at("2023-03-21"),
+              (Row{"2023-03-21", "1", "2023", "2", "0", "30", "39", "51", "14", "3", "0", "春分",
+                   "", "", "二月", "三十", "", "", ""}));
     EXPECT_EQ(rows.at("2023-03-22"), (Row{"2023-03-22", "1", "2023", "2", "1", "1", "39", "51",
-                                          "15", "3", "0", "", "", "", "闰二", "初一", "",
-                                          "", ""}));
+                                          "15", "3", "0", "", "", "", "闰二", "初一", "", "", ""}));
     EXPECT_EQ(rows.at("2023-04-05").at(11), "清明");
     EXPECT_EQ(rows.at("2023-04-05").at(7), "52");  // 丙辰 from 清明 on
     EXPECT_EQ(rows.at("2023-04-19").at(14), "闰二");
@@ -1061,11 +1059,12 @@ TEST(CncalWorkdays, CountsAndStepsByTheSchedules) {
     // working), then Monday to Friday of 2027-01-01..2030-01-04.
     long long plain = 0;
     for (int year = 2027; year <= 2029; ++year)
-        plain += std::stoll(Cncal({"workdays", std::to_string(year) + "-01-01",
-                                   std::to_string(year) + "-12-31"})
-                                .out);
+        plain += std::stoll(
+            Cncal({"workdays", std::to_string(year) + "-01-01", std::to_string(year) + "-12-31"})
+                .out);
     plain += 4;  // 2030-01-01..04, Tuesday to Friday
-    EXPECT_EQ(Cncal({"workdays", "2026-12-28", "2030-01-04"}).out, std::to_string(4 + plain) + "\n");
+    EXPECT_EQ(Cncal({"workdays", "2026-12-28", "2030-01-04"}).out,
+              std::to_string(4 + plain) + "\n");
 }
 
 TEST(CncalOfficialDays, GridMarksKeepTheColumns) {
@@ -1210,9 +1209,9 @@ TEST(CncalOfficialDays, UserFileAddsAndOverridesAndReportsBadLines) {
         "# a schedule of our own\n"
         "year 2027 本地通知\n"
         "2027-01-01 off 元旦\n"
-        "2027-02-30 off 春节\n"           // line 4: no such day
+        "2027-02-30 off 春节\n"  // line 4: no such day
         "amend 2024 本公司通知\n"
-        "2024-02-18 normal\n";            // the make-up Sunday becomes a Sunday again
+        "2024-02-18 normal\n";  // the make-up Sunday becomes a Sunday again
     for (const std::string& path :
          {root + "/data/cncal/holidays.txt", root + "/home/.local/share/cncal/holidays.txt"}) {
         std::ofstream file(path, std::ios::binary);
@@ -1229,7 +1228,8 @@ TEST(CncalOfficialDays, UserFileAddsAndOverridesAndReportsBadLines) {
     cases[1] = {"HOME without XDG_DATA_HOME", WithEnv({{"HOME", root + "/home"}}),
                 root + "/home/.local/share/cncal/holidays.txt"};
     cases[1].options.unset.push_back("XDG_DATA_HOME");
-    cases[2] = {"relative XDG_DATA_HOME", WithEnv({{"XDG_DATA_HOME", "data"}, {"HOME", root + "/home"}}),
+    cases[2] = {"relative XDG_DATA_HOME",
+                WithEnv({{"XDG_DATA_HOME", "data"}, {"HOME", root + "/home"}}),
                 root + "/home/.local/share/cncal/holidays.txt"};
     cases[3] = {"no file", WithEnv({{"XDG_DATA_HOME", root + "/none"}, {"HOME", root + "/none"}}),
                 ""};
@@ -1240,8 +1240,9 @@ TEST(CncalOfficialDays, UserFileAddsAndOverridesAndReportsBadLines) {
         EXPECT_EQ(count.exitCode, 0);
         EXPECT_EQ(count.out, read ? "250\n" : "251\n");
         if (read) {
-            EXPECT_EQ(count.err, "cncal: " + c.file + ":4: not a date: '2027-02-30' (expected "
-                                 "YYYY-MM-DD or YYYY-MM-DD..YYYY-MM-DD)\n");
+            EXPECT_EQ(count.err, "cncal: " + c.file +
+                                     ":4: not a date: '2027-02-30' (expected "
+                                     "YYYY-MM-DD or YYYY-MM-DD..YYYY-MM-DD)\n");
         } else {
             EXPECT_EQ(count.err, "");
         }
@@ -1317,7 +1318,9 @@ TEST(CncalErrors, BadInputGivesOneLineOnStandardErrorAndExitCode2) {
         {{"ics", "2025", "2025", "--event", "a=13-01"}, "", "is not a lunar month"},
         {{"ics", "2025", "2025", "--event", "=08-15"}, "", "the name is empty"},
         {{"ics", "2025", "2025", "--events", "/nonexistent/family.txt"}, "", "cannot read"},
-        {{"ics", "2025", "2025", "--only", "moon"}, "", "expected lunar, terms, western or holidays"},
+        {{"ics", "2025", "2025", "--only", "moon"},
+         "",
+         "expected lunar, terms, western or holidays"},
         {{"workdays", "2024-01-01"}, "", "workdays needs two dates"},
         {{"workdays", "2024-01-01", "2024-13-01"}, "", "month 13 does not exist"},
         {{"workdays", "2024-01-01", "2024-12-31", "x"}, "", "unexpected argument 'x'"},
@@ -1378,7 +1381,9 @@ TEST(CncalErrors, ArgumentsAreShownSafely) {
             {"ics", "2024", "2024", "--event", arg},
             {"ics", "2024", "2024", "--event", "a=" + arg},
             {"ics", "2024", "2024", "--only", arg},
-            {"ics", "2024", "2024", "--events", "/nonexistent/" + arg}};
+            {"ics", "2024", "2024", "--events", "/nonexistent/" + arg},
+            {"workdays", "2024-01-01", arg},
+            {"workday", "2024-01-01", arg}};
     };
     for (const std::string& arg : hostile) {
         for (const std::vector<std::string>& args : places(arg)) {

@@ -231,9 +231,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
     }
     if (first == "workdays" || first == "workday") {
         const bool count = first == "workdays";
-        const std::string usage =
-            count ? "workdays needs two dates: cncal workdays FROM TO"
-                  : "workday needs a date and a number: cncal workday DATE N";
+        const std::string usage = count ? "workdays needs two dates: cncal workdays FROM TO"
+                                        : "workday needs a date and a number: cncal workday DATE N";
         if (positional.size() < 3) return Fail(usage);
         if (positional.size() > 3)
             return Fail("unexpected argument " + Quoted(positional[3]) + " after " +

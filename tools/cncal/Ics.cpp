@@ -83,8 +83,8 @@ std::string IcsBeginCalendar(std::string_view name) {
 }
 
 void AppendIcsEvent(std::string& out, const IcsEvent& event) {
-    const GregorianDate end = GregorianFromJulianDay(JulianDayFromGregorian(event.date) +
-                                                       std::max(1, event.days));
+    const GregorianDate end =
+        GregorianFromJulianDay(JulianDayFromGregorian(event.date) + std::max(1, event.days));
     const auto text = [&out](std::string_view name, std::string_view value) {
         std::string line(name);
         line += ':';

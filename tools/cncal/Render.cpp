@@ -312,7 +312,8 @@ std::string RenderDateReport(const DayFacts& f) {
     rows.emplace_back("SolarTerm", f.solarTerm);
     rows.emplace_back("Holiday", f.holiday);
     rows.emplace_back("CnHoliday", f.cnHoliday);
-    rows.emplace_back("Official", f.official ? std::string(OfficialKindText(f.official->kind)) : "");
+    rows.emplace_back("Official",
+                      f.official ? std::string(OfficialKindText(f.official->kind)) : "");
     rows.emplace_back("OfficialName", f.official ? f.official->holiday : "");
     rows.emplace_back("OfficialText", f.official ? hol::DescribeDay(*f.official) : "");
     rows.emplace_back("EraText", f.eraText);

@@ -129,8 +129,9 @@ void NotePlainYears(const std::vector<int>& years) {
 int RunWorkdays(const hol::Schedule& schedule, CivilDate from, CivilDate to) {
     const std::optional<hol::WorkdayCount> count =
         hol::WorkdaysBetween(schedule, Parts(from), Parts(to));
-    if (!count) return BadInput("cannot count working days from " + FormatCivilDate(from) +
-                                " to " + FormatCivilDate(to));
+    if (!count)
+        return BadInput("cannot count working days from " + FormatCivilDate(from) + " to " +
+                        FormatCivilDate(to));
     NotePlainYears(count->plainYears);
     std::string out = std::to_string(count->workdays) + "\n";
     return Finish(Emit(out));
