@@ -434,10 +434,6 @@ void AppendIcsEvents(std::string& out, const DayFacts& f, const IcsSelection& on
     add(f.solarTerm, "solar-term", "节气", termTime);
 }
 
-}  // namespace cncal
-
-namespace cncal {
-
 void AppendOfficialDayEvents(std::string& out, const DayFacts& f, bool rangeStart,
                              const hol::Schedule& schedule) {
     if (!f.official) return;
