@@ -207,10 +207,28 @@ TEST(Args, LunarIcsOptionsAndBareColor) {
     EXPECT_EQ(ics.command->toYear, 2035);
     EXPECT_EQ(ics.command->events, (std::vector<std::string>{"妈妈生日=08-15", "爷爷忌日=L03-10"}));
     EXPECT_EQ(ics.command->eventFiles, std::vector<std::string>{"family.txt"});
-    EXPECT_EQ(ics.command->only, (IcsSelection{true, false, true}));
+    EXPECT_EQ(ics.command->only, (IcsSelection{true, false, true, false}));
     EXPECT_EQ(Parse({"ics", "2025", "2025"}).command->only, IcsSelection{});
+    EXPECT_EQ(Parse({"ics", "2025", "2025"}).command->only.officialDays, false);
     EXPECT_EQ(Parse({"ics", "2025", "2025", "--only=terms"}).command->only,
-              (IcsSelection{false, true, false}));
+              (IcsSelection{false, true, false, false}));
+    EXPECT_EQ(Parse({"ics", "2025", "2025", "--only=holidays,lunar"}).command->only,
+              (IcsSelection{true, false, false, true}));
+
+    // The working-day commands; a negative N is a number, not an option.
+    const ParsedCommand workdays = Parse({"workdays", "2024-12-31", "2024-01-01"});
+    ASSERT_TRUE(workdays.command) << workdays.error;
+    EXPECT_EQ(workdays.command->kind, CommandKind::Workdays);
+    EXPECT_EQ(workdays.command->from, (CivilDate{2024, 12, 31}));
+    EXPECT_EQ(workdays.command->to, (CivilDate{2024, 1, 1}));
+    for (const auto& [text, n] : std::vector<std::pair<std::string_view, long long>>{
+             {"1", 1}, {"-1", -1}, {"+7", 7}, {"0", 0}, {"-0", 0}, {"999999999", 999999999}}) {
+        const ParsedCommand workday = Parse({"workday", "2024-09-30", text});
+        ASSERT_TRUE(workday.command) << workday.error;
+        EXPECT_EQ(workday.command->kind, CommandKind::Workday);
+        EXPECT_EQ(workday.command->date, (CivilDate{2024, 9, 30}));
+        EXPECT_EQ(workday.command->count, n) << text;
+    }
 
     EXPECT_EQ(Parse({"--color", "2024", "1"}).command->color, ColorMode::Always);
     EXPECT_EQ(Parse({"--color=never", "2024", "1"}).command->color, ColorMode::Never);
@@ -233,7 +251,14 @@ TEST(Args, LunarIcsOptionsAndBareColor) {
                              "unexpected argument '--event' after the two years of ics"},
                          Bad{{"ics", "2024"}, "ics needs two years"},
                          Bad{{"almanac", "2024-01-01", "2024-01-02", "x"},
-                             "unexpected argument 'x' after the two dates of almanac"}}) {
+                             "unexpected argument 'x' after the two dates of almanac"},
+                         Bad{{"workday", "2024-01-01", "1", "2"},
+                             "unexpected argument '2' after the date and number of workday"},
+                         Bad{{"workday", "2024-01-01", "1000000000"}, "number of working days"},
+                         Bad{{"workday", "2024-01-01", "1-"}, "number of working days"},
+                         Bad{{"workday", "2024-01-01", "1e3"}, "number of working days"},
+                         Bad{{"workdays", "10000-01-01", "2024-01-01"}, "-9999..9999"},
+                         Bad{{"workdays", "-0005-01-01", "2024-01-01"}, "years 1..9999"}}) {
         const ParsedCommand parsed = Parse(b.args);
         EXPECT_FALSE(parsed.command) << b.says;
         EXPECT_NE(parsed.error.find(b.says), std::string::npos) << parsed.error;

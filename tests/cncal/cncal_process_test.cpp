@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -22,13 +23,16 @@ using cncal_test::ProcessOptions;
 using cncal_test::ProcessResult;
 using cncal_test::RunProcess;
 
-// Every run gets a fixed "today" and no NO_COLOR, TERM or COLUMNS from the developer's shell
-// (unless the test sets them).
+// Every run gets a fixed "today", no NO_COLOR, TERM or COLUMNS from the developer's shell and
+// no holiday file of the developer's own (unless the test sets them).
 ProcessResult Cncal(const std::vector<std::string>& args, ProcessOptions options = {}) {
     options.unset.push_back("NO_COLOR");
     options.unset.push_back("TERM");
     options.unset.push_back("COLUMNS");
     if (!options.set.count("CNCAL_TODAY")) options.set["CNCAL_TODAY"] = "2024-02-10";
+    if (!options.set.count("XDG_DATA_HOME") && std::find(options.unset.begin(), options.unset.end(),
+                                                         "XDG_DATA_HOME") == options.unset.end())
+        options.set["XDG_DATA_HOME"] = "/nonexistent/cncal-test-data";
     return RunProcess(CNCAL_EXE, args, options);
 }
 
@@ -226,9 +230,12 @@ TEST(CncalMonth, EmptyTodayCountsAsUnset) {
 
 // Every cell starts on a multiple of seven columns, whatever the width of its text.
 TEST(CncalMonth, CellsStayAlignedWithWideText) {
-    // Months with three-character festivals, a leap month, the reform and an era title.
+    // Months with three-character festivals, a leap month, the reform, an era title, and
+    // official days off and make-up working days beside one- and two-digit days.
     for (const auto& [year, month] :
          std::vector<std::pair<std::string, std::string>>{{"2009", "10"},
+                                                          {"2024", "2"},
+                                                          {"2024", "10"},
                                                           {"2023", "3"},
                                                           {"2020", "6"},
                                                           {"1582", "10"},
@@ -241,6 +248,11 @@ TEST(CncalMonth, CellsStayAlignedWithWideText) {
         ASSERT_GE(lines.size(), 6u);
         for (std::size_t i = 1; i < lines.size(); ++i) {
             EXPECT_LE(cncal::DisplayWidth(lines[i]), 48) << lines[i];
+            // The legend of the marks is free text, the last line.
+            if (lines[i].find(" = ") != std::string::npos) {
+                EXPECT_EQ(i, lines.size() - 1) << lines[i];
+                continue;
+            }
             for (int column = 6; column < 48; column += 7)
                 EXPECT_TRUE(ColumnIsBlank(lines[i], column))
                     << "column " << column << ": " << lines[i];
@@ -348,8 +360,9 @@ TEST(CncalMonth, YearViewUsesTheTerminalWidth) {
 // --date
 // ---------------------------------------------------------------------------------------------
 
-std::map<std::string, std::string> DateReport(const std::string& date) {
-    const ProcessResult r = Cncal({"--date", date});
+std::map<std::string, std::string> DateReportWith(const std::string& date,
+                                                  const ProcessOptions& options) {
+    const ProcessResult r = Cncal({"--date", date}, options);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::map<std::string, std::string> fields;
     for (const std::string& line : SplitLines(r.out)) {
@@ -360,6 +373,10 @@ std::map<std::string, std::string> DateReport(const std::string& date) {
         fields[name] = value == std::string::npos ? "" : line.substr(value);
     }
     return fields;
+}
+
+std::map<std::string, std::string> DateReport(const std::string& date) {
+    return DateReportWith(date, {});
 }
 
 TEST(CncalDate, LunarNewYear2023) {
@@ -410,7 +427,7 @@ TEST(CncalDate, LeapMonthAndDesignDate) {
 constexpr const char* kDumpHeader =
     "date\tok\tlunar_year\tlunar_month\tis_leap\tlunar_day\tyear_cycle\tmonth_cycle\tday_cycle\t"
     "animal_index\tconstellation_index\tsolar_term\tholiday\tcn_holiday\tcn_month_text\t"
-    "cn_day_text\tera_text";
+    "cn_day_text\tera_text\tofficial_day\tofficial_holiday";
 
 // Rows of a dump by date.
 std::map<std::string, std::vector<std::string>> Dump(const std::string& from, const std::string& to,
@@ -425,7 +442,7 @@ std::map<std::string, std::vector<std::string>> Dump(const std::string& from, co
     std::map<std::string, std::vector<std::string>> rows;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::vector<std::string> fields = SplitTabs(lines[i]);
-        EXPECT_EQ(fields.size(), 17u) << lines[i];
+        EXPECT_EQ(fields.size(), 19u) << lines[i];
         if (order) order->push_back(fields[0]);
         rows[fields[0]] = std::move(fields);
     }
@@ -438,10 +455,11 @@ TEST(CncalDump, RowsAcrossALeapMonth) {
     using Row = std::vector<std::string>;
     // date ok lunar_year lunar_month is_leap lunar_day year_cycle month_cycle day_cycle
     // animal_index constellation_index solar_term holiday cn_holiday cn_month_text cn_day_text era
-    EXPECT_EQ(rows.at("2023-03-21"), (Row{"2023-03-21", "1", "2023", "2", "0", "30", "39", "51",
-                                          "14", "3", "0", "春分", "", "", "二月", "三十", ""}));
+    EXPECT_EQ(rows.at("2023-03-21"),
+              (Row{"2023-03-21", "1", "2023", "2", "0", "30", "39", "51", "14", "3", "0", "春分",
+                   "", "", "二月", "三十", "", "", ""}));
     EXPECT_EQ(rows.at("2023-03-22"), (Row{"2023-03-22", "1", "2023", "2", "1", "1", "39", "51",
-                                          "15", "3", "0", "", "", "", "闰二", "初一", ""}));
+                                          "15", "3", "0", "", "", "", "闰二", "初一", "", "", ""}));
     EXPECT_EQ(rows.at("2023-04-05").at(11), "清明");
     EXPECT_EQ(rows.at("2023-04-05").at(7), "52");  // 丙辰 from 清明 on
     EXPECT_EQ(rows.at("2023-04-19").at(14), "闰二");
@@ -472,7 +490,7 @@ TEST(CncalDump, ReformGapAndEraBoundariesInOrder) {
     EXPECT_EQ(era.at("0001-01-01"),
               (std::vector<std::string>{"0001-01-01", "1", "0", "11", "0", "19", "57", "36", "13",
                                         "9", "9", "", "元旦节", "", "冬月", "十九",
-                                        "[西汉]平帝 刘衍 元始元年"}));
+                                        "[西汉]平帝 刘衍 元始元年", "", ""}));
     EXPECT_EQ(era.at("-0001-12-31").at(16), "[西汉]哀帝 刘欣 元寿2年");  // 1 BC
 }
 
@@ -991,6 +1009,260 @@ TEST(CncalIcs, ByteOrderMarkIsSkipped) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Official days off (休) and make-up working days (班)
+// ---------------------------------------------------------------------------------------------
+
+// The days of 2024 by its notice: 春节 02-10..02-17 off with the Sundays 02-04 and 02-18
+// working; before it the last working day is Friday 02-09 (除夕 was a working day that year).
+TEST(CncalWorkdays, CountsAndStepsByTheSchedules) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+        std::string note;  // the years a note on standard error names; "" for no note
+    };
+    const std::vector<Case> cases{
+        {{"workdays", "2024-01-01", "2024-12-31"}, "251\n", ""},
+        {{"workdays", "2024-12-31", "2024-01-01"}, "-251\n", ""},  // reversed: negated
+        {{"workdays", "2024-02-04", "2024-02-04"}, "1\n", ""},     // a make-up Sunday
+        {{"workdays", "2024-02-10", "2024-02-17"}, "0\n", ""},
+        {{"workdays", "2024-02-03", "2024-02-18"}, "7\n", ""},  // 04, 05..09, 18
+        {{"workday", "2024-09-30", "1"}, "2024-10-08\n", ""},
+        {{"workday", "2024-10-08", "-1"}, "2024-09-30\n", ""},
+        {{"workday", "2024-02-09", "1"}, "2024-02-18\n", ""},
+        {{"workday", "2024-02-18", "-1"}, "2024-02-09\n", ""},
+        {{"workday", "2024-02-09", "-3"}, "2024-02-06\n", ""},
+        {{"workday", "2024-02-12", "0"}, "2024-02-12\n", ""},
+        {{"workday", "2024-02-09", "+2"}, "2024-02-19\n", ""},
+        // Years no schedule covers are counted by plain weekdays, and named.
+        {{"workdays", "2030-01-01", "2030-12-31"}, "261\n", "2030"},
+        {{"workdays", "2026-12-28", "2030-01-04"}, "", "2027-2030"},
+        {{"workday", "2026-12-31", "3"}, "2027-01-05\n", "2027"},
+        {{"workday", "2001-01-02", "-2"}, "2000-12-28\n", "2000"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const ProcessResult r = Cncal(c.args);
+        EXPECT_EQ(r.exitCode, 0);
+        if (!c.out.empty()) {
+            EXPECT_EQ(r.out, c.out);
+        }
+        if (c.note.empty()) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+            EXPECT_NE(r.err.find("for " + c.note + ":"), std::string::npos) << r.err;
+        }
+    }
+    // Across the edge of the data: the days of 2026-12-28..31 by the schedule (all four
+    // working), then Monday to Friday of 2027-01-01..2030-01-04.
+    long long plain = 0;
+    for (int year = 2027; year <= 2029; ++year)
+        plain += std::stoll(
+            Cncal({"workdays", std::to_string(year) + "-01-01", std::to_string(year) + "-12-31"})
+                .out);
+    plain += 4;  // 2030-01-01..04, Tuesday to Friday
+    EXPECT_EQ(Cncal({"workdays", "2026-12-28", "2030-01-04"}).out,
+              std::to_string(4 + plain) + "\n");
+}
+
+TEST(CncalOfficialDays, GridMarksKeepTheColumns) {
+    const ProcessResult r = Cncal({"2024", "2"});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out,
+              "             2024年2月 癸卯年 兔年\n"
+              "  日     一     二     三     四     五     六\n"
+              "                               1      2      3\n"
+              "                             廿二   廿三   廿四\n"
+              "   4班    5      6      7      8      9     10休\n"
+              " 立春   廿六   廿七   廿八   廿九   除夕   春节\n"
+              "  11休   12休   13休   14休   15休   16休   17休\n"
+              " 初二   初三   初四  情人节  初六   初七   初八\n"
+              "  18班   19     20     21     22     23     24\n"
+              " 初九   雨水   十一   十二   十三   十四  元宵节\n"
+              "  25     26     27     28     29\n"
+              " 十六   十七   十八   十九   二十\n"
+              "        休 = 放假  班 = 补班（调休上班）\n");
+
+    // A month without marks has no legend; nor has a year no schedule covers.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"2024", "3"}, {"2030", "10"}, {"2000", "10"}}) {
+        const std::string month = Cncal(args).out;
+        EXPECT_EQ(month.find(" = "), std::string::npos) << month;
+        EXPECT_EQ(month.find("休"), std::string::npos) << month;
+        EXPECT_EQ(month.find("班"), std::string::npos) << month;
+    }
+
+    // Colour keeps the layout: 休 in red, and the make-up Sunday 18 not red, 11 to 17 red.
+    const std::string coloured = Cncal({"--color=always", "2024", "2"}).out;
+    EXPECT_EQ(StripSgr(coloured), r.out);
+    EXPECT_NE(coloured.find("\x1b[31m14\x1b[0m\x1b[31m休\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.find("  18\x1b[1m班\x1b[0m"), std::string::npos);
+    EXPECT_NE(coloured.find("\x1b[31m25\x1b[0m"), std::string::npos) << "an ordinary Sunday";
+
+    // The year: the grids as the months show them, one legend at the end.
+    const std::string year = Cncal({"2024"}).out;
+    EXPECT_NE(year.find("   4班    5      6      7      8      9     10休\n"), std::string::npos);
+    EXPECT_EQ(Occurrences(year, " = "), 2u);
+    EXPECT_TRUE(year.ends_with(" 腊月\n\n        休 = 放假  班 = 补班（调休上班）\n"))
+        << year.substr(year.size() - 100);
+}
+
+TEST(CncalOfficialDays, DateReportAndDumpColumns) {
+    struct Case {
+        std::string date;
+        std::string kind, holiday, text;
+    };
+    for (const Case& c : {Case{"2024-02-12", "off", "春节", "春节假期 第3天，共8天"},
+                          Case{"2024-02-04", "work", "春节", "补班（春节调休）"},
+                          Case{"2024-10-07", "off", "国庆节", "国庆节假期 第7天，共7天"},
+                          Case{"2024-02-09", "", "", ""}, Case{"2030-02-03", "", "", ""}}) {
+        SCOPED_TRACE(c.date);
+        std::map<std::string, std::string> report = DateReport(c.date);
+        EXPECT_EQ(report["Official"], c.kind);
+        EXPECT_EQ(report["OfficialName"], c.holiday);
+        EXPECT_EQ(report["OfficialText"], c.text);
+        EXPECT_TRUE(report.count("OfficialText"));
+        EXPECT_EQ(report["EraText"], "");
+        EXPECT_TRUE(report.count("Nayin")) << "the almanac follows";
+
+        const auto rows = Dump(c.date, c.date);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.begin()->second.at(17), c.kind);
+        EXPECT_EQ(rows.begin()->second.at(18), c.holiday);
+    }
+    // The columns before the new ones are those of the other dates of the same kind.
+    const auto rows = Dump("2024-02-04", "2024-02-12");
+    EXPECT_EQ(rows.at("2024-02-04").at(11), "立春");
+    EXPECT_EQ(rows.at("2024-02-10").at(13), "春节");
+    EXPECT_EQ(rows.at("2024-02-10").at(16), "");
+}
+
+TEST(CncalOfficialDays, IcsHolidaysAreAllDayEventsOverTheRuns) {
+    const ProcessResult r = Cncal({"ics", "2024", "2024", "--only", "holidays"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::vector<IcsEventRecord> events = ParseIcs(r.out);
+    // Seven holidays and the eight make-up working days of the 2024 notice.
+    ASSERT_EQ(events.size(), 15u);
+    const IcsEventRecord* chunjie = FindEvent(events, "春节假期");
+    ASSERT_NE(chunjie, nullptr);
+    EXPECT_EQ(chunjie->props.at("DTSTART;VALUE=DATE"), "20240210");
+    EXPECT_EQ(chunjie->props.at("DTEND;VALUE=DATE"), "20240218");
+    EXPECT_NE(chunjie->props.at("DESCRIPTION").find("共8天"), std::string::npos);
+    std::set<std::string> makeUp, uids;
+    for (const IcsEventRecord& e : events) {
+        EXPECT_TRUE(uids.insert(e.props.at("UID")).second) << e.props.at("UID");
+        if (e.props.at("SUMMARY").starts_with("补班（")) {
+            EXPECT_EQ(e.props.at("DTEND;VALUE=DATE"),
+                      std::to_string(std::stoi(e.props.at("DTSTART;VALUE=DATE")) + 1));
+            makeUp.insert(e.props.at("DTSTART;VALUE=DATE") + " " + e.props.at("SUMMARY"));
+        }
+    }
+    EXPECT_EQ(makeUp, (std::set<std::string>{
+                          "20240204 补班（春节调休）", "20240218 补班（春节调休）",
+                          "20240407 补班（清明节调休）", "20240428 补班（劳动节调休）",
+                          "20240511 补班（劳动节调休）", "20240914 补班（中秋节调休）",
+                          "20240929 补班（国庆节调休）", "20241012 补班（国庆节调休）"}));
+
+    // Not written unless asked for; written beside the other kinds when asked for.
+    EXPECT_EQ(FindEvent(ParseIcs(Cncal({"ics", "2024", "2024"}).out), "春节假期"), nullptr);
+    const std::vector<IcsEventRecord> both =
+        ParseIcs(Cncal({"ics", "2024", "2024", "--only", "lunar,holidays"}).out);
+    EXPECT_NE(FindEvent(both, "春节"), nullptr);
+    EXPECT_NE(FindEvent(both, "春节假期"), nullptr);
+
+    // A run from late December is written whole, once, in either year's file, with one UID.
+    for (const std::vector<std::string>& years :
+         {std::vector<std::string>{"2019", "2019"}, {"2018", "2019"}}) {
+        SCOPED_TRACE(years[0]);
+        const std::vector<IcsEventRecord> list =
+            ParseIcs(Cncal({"ics", years[0], years[1], "--only", "holidays"}).out);
+        int found = 0;
+        for (const IcsEventRecord& e : list)
+            if (e.props.at("SUMMARY") == "元旦假期" &&
+                e.props.at("DTSTART;VALUE=DATE") == "20181230") {
+                ++found;
+                EXPECT_EQ(e.props.at("DTEND;VALUE=DATE"), "20190102");
+                EXPECT_EQ(e.props.at("UID"), "20181230-day-off@cncal");
+            }
+        EXPECT_EQ(found, 1);
+    }
+
+    // Years no schedule covers give no such events, and a note names them.
+    const ProcessResult late = Cncal({"ics", "2026", "2028", "--only", "holidays"});
+    EXPECT_EQ(late.exitCode, 0);
+    EXPECT_NE(late.err.find("for 2027-2028:"), std::string::npos) << late.err;
+    for (const IcsEventRecord& e : ParseIcs(late.out))
+        EXPECT_EQ(e.props.at("DTSTART;VALUE=DATE").substr(0, 4), "2026");
+}
+
+// A user's file in the XDG data directory adds a year and overrides a day; a bad line is
+// reported with the file and line number while the rest is used.
+TEST(CncalOfficialDays, UserFileAddsAndOverridesAndReportsBadLines) {
+    const std::string root = ::testing::TempDir() + "cncal-xdg";
+    std::filesystem::create_directories(root + "/data/cncal");
+    std::filesystem::create_directories(root + "/home/.local/share/cncal");
+    const std::string text =
+        "# a schedule of our own\n"
+        "year 2027 本地通知\n"
+        "2027-01-01 off 元旦\n"
+        "2027-02-30 off 春节\n"  // line 4: no such day
+        "amend 2024 本公司通知\n"
+        "2024-02-18 normal\n";  // the make-up Sunday becomes a Sunday again
+    for (const std::string& path :
+         {root + "/data/cncal/holidays.txt", root + "/home/.local/share/cncal/holidays.txt"}) {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+    }
+    struct Case {
+        std::string name;
+        ProcessOptions options;
+        std::string file;  // the file read, "" for none
+    };
+    std::vector<Case> cases(4);
+    cases[0] = {"XDG_DATA_HOME", WithEnv({{"XDG_DATA_HOME", root + "/data"}}),
+                root + "/data/cncal/holidays.txt"};
+    cases[1] = {"HOME without XDG_DATA_HOME", WithEnv({{"HOME", root + "/home"}}),
+                root + "/home/.local/share/cncal/holidays.txt"};
+    cases[1].options.unset.push_back("XDG_DATA_HOME");
+    cases[2] = {"relative XDG_DATA_HOME",
+                WithEnv({{"XDG_DATA_HOME", "data"}, {"HOME", root + "/home"}}),
+                root + "/home/.local/share/cncal/holidays.txt"};
+    cases[3] = {"no file", WithEnv({{"XDG_DATA_HOME", root + "/none"}, {"HOME", root + "/none"}}),
+                ""};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool read = !c.file.empty();
+        const ProcessResult count = Cncal({"workdays", "2024-01-01", "2024-12-31"}, c.options);
+        EXPECT_EQ(count.exitCode, 0);
+        EXPECT_EQ(count.out, read ? "250\n" : "251\n");
+        if (read) {
+            EXPECT_EQ(count.err, "cncal: " + c.file +
+                                     ":4: not a date: '2027-02-30' (expected "
+                                     "YYYY-MM-DD or YYYY-MM-DD..YYYY-MM-DD)\n");
+        } else {
+            EXPECT_EQ(count.err, "");
+        }
+        // 2027 is covered by the file: 01-01 off, and no note of plain weekdays.
+        const ProcessResult added = Cncal({"workday", "2026-12-31", "1"}, c.options);
+        EXPECT_EQ(added.out, read ? "2027-01-04\n" : "2027-01-01\n");
+        if (read) {
+            EXPECT_EQ(added.err, count.err);
+        } else {
+            EXPECT_NE(added.err.find("for 2027:"), std::string::npos) << added.err;
+        }
+        // The grid and --date follow the file too; the rest of 2024 is the built-in one.
+        const std::string month = Cncal({"2024", "2"}, c.options).out;
+        EXPECT_EQ(month.find("  18班") == std::string::npos, read) << month;
+        EXPECT_NE(month.find("   4班"), std::string::npos) << month;
+        EXPECT_EQ(DateReportWith("2024-02-18", c.options)["Official"], read ? "" : "work");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Bad input and --help
 // ---------------------------------------------------------------------------------------------
 
@@ -1046,7 +1318,22 @@ TEST(CncalErrors, BadInputGivesOneLineOnStandardErrorAndExitCode2) {
         {{"ics", "2025", "2025", "--event", "a=13-01"}, "", "is not a lunar month"},
         {{"ics", "2025", "2025", "--event", "=08-15"}, "", "the name is empty"},
         {{"ics", "2025", "2025", "--events", "/nonexistent/family.txt"}, "", "cannot read"},
-        {{"ics", "2025", "2025", "--only", "moon"}, "", "expected lunar, terms or western"},
+        {{"ics", "2025", "2025", "--only", "moon"},
+         "",
+         "expected lunar, terms, western or holidays"},
+        {{"workdays", "2024-01-01"}, "", "workdays needs two dates"},
+        {{"workdays", "2024-01-01", "2024-13-01"}, "", "month 13 does not exist"},
+        {{"workdays", "2024-01-01", "2024-12-31", "x"}, "", "unexpected argument 'x'"},
+        {{"workdays", "-0001-01-01", "2024-01-01"}, "", "1..9999"},
+        {{"workday", "2024-01-01"}, "", "workday needs a date and a number"},
+        {{"workday", "2024-02-30", "1"}, "", "2024-02 has 29 days"},
+        {{"workday", "2024-01-01", "x"}, "", "invalid number of working days 'x'"},
+        {{"workday", "2024-01-01", "1.5"}, "", "invalid number of working days"},
+        {{"workday", "2024-01-01", "+"}, "", "invalid number of working days"},
+        {{"workday", "2024-01-01", "1234567890"}, "", "invalid number of working days"},
+        {{"workday", "9999-12-31", "1"}, "", "outside the supported years 1..9999"},
+        {{"workday", "0001-01-01", "-1"}, "", "outside the supported years 1..9999"},
+        {{"workday", "2024-01-01", "1", "--only", "holidays"}, "", "--only goes with ics"},
         {{"2024", "1", "--event", "a=08-15"}, "", "--event goes with ics"},
         {{}, "2200-01-01", "1..2100"},
     };
@@ -1094,7 +1381,9 @@ TEST(CncalErrors, ArgumentsAreShownSafely) {
             {"ics", "2024", "2024", "--event", arg},
             {"ics", "2024", "2024", "--event", "a=" + arg},
             {"ics", "2024", "2024", "--only", arg},
-            {"ics", "2024", "2024", "--events", "/nonexistent/" + arg}};
+            {"ics", "2024", "2024", "--events", "/nonexistent/" + arg},
+            {"workdays", "2024-01-01", arg},
+            {"workday", "2024-01-01", arg}};
     };
     for (const std::string& arg : hostile) {
         for (const std::vector<std::string>& args : places(arg)) {
@@ -1130,7 +1419,7 @@ const std::vector<std::string> kDumpColumns{
     "is_leap",   "lunar_day",    "year_cycle",          "month_cycle",
     "day_cycle", "animal_index", "constellation_index", "solar_term",
     "holiday",   "cn_holiday",   "cn_month_text",       "cn_day_text",
-    "era_text"};
+    "era_text",  "official_day", "official_holiday"};
 
 // Every command names the years it covers, and the column names are kept from hyphenation.
 TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
@@ -1145,18 +1434,21 @@ TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
         const std::size_t next = section.find(".TP\n", at + 1);
         const std::string item = section.substr(at, next == std::string::npos ? next : next - at);
         EXPECT_TRUE(item.find("1 to 2100") != std::string::npos ||
-                    item.find("\\-9999 to 9999") != std::string::npos)
+                    item.find("\\-9999 to 9999") != std::string::npos ||
+                    item.find("years 1 to 9999") != std::string::npos)
             << item;
         ++items;
         at = next;
     }
-    EXPECT_EQ(items, 8);  // none, YEAR MONTH, YEAR, --date, lunar, dump, almanac, ics
+    // none, YEAR MONTH, YEAR, --date, lunar, dump, almanac, ics, workdays, workday
+    EXPECT_EQ(items, 10);
     for (const char* piece :
          {"day 30 falls on day 29", "ordinary month of the same number", "A bare", "TERM",
           "COLUMNS", "empty string it counts as unset", "reported once on standard error",
           "at most 4096\nbytes", "at most 10000 anniversaries", "byte\\-order mark",
           "counts as unset, without a report", ".BI \\-\\-event", ".BI \\-\\-events",
-          ".BI \\-\\-only"})
+          ".BI \\-\\-only", ".B \\%holidays", "XDG_DATA_HOME/cncal/holidays.txt",
+          "official\\-holidays.txt", ".SH OFFICIAL HOLIDAYS", "cncal workdays 2024\\-01\\-01"})
         EXPECT_NE(page.find(piece), std::string::npos) << piece;
     for (const std::string& column : kDumpColumns)
         EXPECT_NE(page.find("\\%" + column), std::string::npos) << column;
@@ -1206,7 +1498,13 @@ TEST(CncalHelp, DocumentsEveryCommand) {
                                   "TERM",
                                   "COLUMNS",
                                   "an anniversary on day 30 falls on\n    day 29",
-                                  "a leap-month anniversary falls\n    on the ordinary month"})
+                                  "a leap-month anniversary falls\n    on the ordinary month",
+                                  "workdays FROM TO",
+                                  "workday DATE N",
+                                  "official_holiday",
+                                  "holidays (official days off",
+                                  "$XDG_DATA_HOME/cncal/holidays.txt",
+                                  "printed negated"})
             EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
         for (const std::string& line : SplitLines(r.out))
             EXPECT_LE(cncal::DisplayWidth(line), 80) << line;

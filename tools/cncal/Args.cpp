@@ -34,7 +34,7 @@ std::optional<std::string_view> OptionValue(const std::vector<std::string_view>&
 
 // "lunar,terms" -> the kinds of days to export, or the reason not.
 std::optional<IcsSelection> ReadSelection(std::string_view list, std::string& error) {
-    IcsSelection out{false, false, false};
+    IcsSelection out{false, false, false, false};
     std::string_view rest = list;
     for (;;) {
         const std::size_t comma = rest.find(',');
@@ -45,8 +45,11 @@ std::optional<IcsSelection> ReadSelection(std::string_view list, std::string& er
             out.solarTerms = true;
         else if (word == "western")
             out.westernFestivals = true;
+        else if (word == "holidays")
+            out.officialDays = true;
         else {
-            error = "invalid --only kind " + Quoted(word) + ": expected lunar, terms or western";
+            error = "invalid --only kind " + Quoted(word) +
+                    ": expected lunar, terms, western or holidays";
             return std::nullopt;
         }
         if (comma == std::string_view::npos) return out;
@@ -70,6 +73,43 @@ std::optional<int> ReadShownYear(std::string_view text, std::string& error) {
         return std::nullopt;
     }
     return year;
+}
+
+// A date of the years the working-day commands count in, or the reason it is not one.
+std::optional<CivilDate> ReadCountedDate(std::string_view text, std::string& error) {
+    const ParsedDate parsed = ParseCivilDate(text);
+    if (!parsed.date) {
+        error = parsed.error;
+        return std::nullopt;
+    }
+    if (parsed.date->year < kFirstCountedYear || parsed.date->year > kLastCountedYear) {
+        error = "date " + Quoted(text) + " outside the supported years " +
+                std::to_string(kFirstCountedYear) + ".." + std::to_string(kLastCountedYear);
+        return std::nullopt;
+    }
+    return parsed.date;
+}
+
+// A count of working days: a whole number with an optional sign, or the reason it is not one.
+std::optional<long long> ReadDayCount(std::string_view text, std::string& error) {
+    std::string_view digits = text;
+    const bool negative = !digits.empty() && digits[0] == '-';
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+    bool ok = !digits.empty() && digits.size() <= 9;
+    long long value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            ok = false;
+            break;
+        }
+        value = value * 10 + (c - '0');
+    }
+    if (!ok) {
+        error = "invalid number of working days " + Quoted(text) +
+                ": expected a whole number such as 5 or -5";
+        return std::nullopt;
+    }
+    return negative ? -value : value;
 }
 
 ParsedCommand Fail(std::string error) {
@@ -189,6 +229,31 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         command.to = *to.date;
         return {command, {}};
     }
+    if (first == "workdays" || first == "workday") {
+        const bool count = first == "workdays";
+        const std::string usage = count ? "workdays needs two dates: cncal workdays FROM TO"
+                                        : "workday needs a date and a number: cncal workday DATE N";
+        if (positional.size() < 3) return Fail(usage);
+        if (positional.size() > 3)
+            return Fail("unexpected argument " + Quoted(positional[3]) + " after " +
+                        (count ? "the two dates of workdays" : "the date and number of workday"));
+        const std::optional<CivilDate> from = ReadCountedDate(positional[1], error);
+        if (!from) return Fail(error);
+        if (count) {
+            const std::optional<CivilDate> to = ReadCountedDate(positional[2], error);
+            if (!to) return Fail(error);
+            command.kind = CommandKind::Workdays;
+            command.from = *from;
+            command.to = *to;
+        } else {
+            const std::optional<long long> n = ReadDayCount(positional[2], error);
+            if (!n) return Fail(error);
+            command.kind = CommandKind::Workday;
+            command.date = *from;
+            command.count = *n;
+        }
+        return {command, {}};
+    }
     if (first == "ics") {
         if (positional.size() < 3) return Fail("ics needs two years: cncal ics FROM_YEAR TO_YEAR");
         if (positional.size() > 3)
@@ -236,6 +301,8 @@ std::string HelpText() {
        cncal ics FROM_YEAR TO_YEAR [--only KINDS] [--event NAME=MM-DD]...
              [--events FILE]...               festivals, solar terms and
                                               anniversaries as iCalendar
+       cncal workdays FROM TO                 the number of working days
+       cncal workday DATE N                   the Nth working day after DATE
        cncal --help                           this text
 
 Chinese (lunar) calendar on the command line.
@@ -250,8 +317,13 @@ reign-era year. A year shows two or three months side by side when the
 terminal is wide enough, one below the other otherwise and when the output is
 not a terminal.
 
+Official days off (休) and the weekend days made working days (班) of
+China's yearly holiday notices carry their mark right of the day number, in
+red and bold with colour; a line under the grid explains the marks. Days off
+are red like weekends, make-up working days are not.
+
 Ranges: month grids, --date, lunar and ics cover the years 1..2100; dump and
-almanac cover -9999..9999.
+almanac cover -9999..9999; workdays and workday cover 1..9999.
 
 Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15
 (the days between do not exist), BC years negative with no year 0 (-0001 is
@@ -260,12 +332,16 @@ Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15
 --date YYYY-MM-DD
     Prints the Gregorian date and weekday, the lunar date, and every text of
     the day: CnYear, CnMonth, CnDay, GzYear, GzMonth, GzDay, Animal,
-    Constellation, SolarTerm, Holiday, CnHoliday and EraText, then the day's
+    Constellation, SolarTerm, Holiday, CnHoliday, Official, OfficialName,
+    OfficialText and EraText, then the day's
     almanac: Nayin, DayOfficer, Mansion, ClashDay, ClashAnimal, Sha, Pengzu,
     FetalGod, XiShen, FuShen, CaiShen, Fu and Shujiu. CnYear, the year name
     in LunarDate and Animal follow the lunar year, which begins at 春节;
     GzYear, the year of the stems and branches of GzMonth and GzDay, begins
-    at 立春. Between the two they name neighbouring years.
+    at 立春. Between the two they name neighbouring years. Official is off for
+    an official day off and work for a make-up working day, OfficialName the
+    holiday, OfficialText the day's place in it (春节假期 第3天，共8天,
+    补班（春节调休）); all three are empty on other days.
 
 lunar YEAR MONTH DAY [leap]
     Prints the civil date of a lunar date of the lunar years 1..2100, with
@@ -280,11 +356,13 @@ dump FROM TO
     header:
       date ok lunar_year lunar_month is_leap lunar_day year_cycle
       month_cycle day_cycle animal_index constellation_index solar_term
-      holiday cn_holiday cn_month_text cn_day_text era_text
+      holiday cn_holiday cn_month_text cn_day_text era_text official_day
+      official_holiday
     Columns are separated by tabs. ok is 1 when the lunar date is known
     (years -849..2100); otherwise the lunar columns are empty. Booleans are
     0/1; cycles are indexes 0..59 (0 = 甲子), animal_index 0..11 (0 = 鼠),
-    constellation_index 0..11 (0 = 白羊).
+    constellation_index 0..11 (0 = 白羊). official_day is off, work or
+    empty, official_holiday the holiday it belongs to, as --date gives them.
 
 almanac FROM TO
     The almanac (黄历) of every date from FROM to TO inclusive (years
@@ -309,7 +387,9 @@ ics FROM_YEAR TO_YEAR
     arguments always give the same file.
   --only KINDS        only these kinds, comma-separated: lunar (lunar
                       festivals), terms (solar terms), western (Gregorian
-                      festivals); anniversaries are always written
+                      festivals), holidays (official days off and make-up
+                      working days, only when named); anniversaries are
+                      always written
   --event NAME=MM-DD  a lunar anniversary such as 妈妈生日=08-15: one event
                       a year on the civil date of lunar month MM, day DD;
                       LMM-DD for a leap month (爷爷忌日=L03-10); Chinese
@@ -321,7 +401,31 @@ ics FROM_YEAR TO_YEAR
     In a year whose month has 29 days, an anniversary on day 30 falls on
     day 29. In a year without the leap month, a leap-month anniversary falls
     on the ordinary month of that number. Years before 1583 in which the
-    calendar cannot place the day get no event (a note says so).
+    calendar cannot place the day get no event (a note says so). With
+    holidays, each run of official days off is one event over the whole run
+    (春节假期), each make-up working day one event (补班（春节调休）); a
+    note names the years that no holiday schedule covers.
+
+workdays FROM TO
+    The number of working days from FROM to TO inclusive (years 1..9999):
+    Monday to Friday, less the official days off, plus the make-up working
+    days. When FROM comes after TO the count of TO..FROM is printed negated.
+
+workday DATE N
+    The Nth working day after DATE (N > 0), before it (N < 0), or DATE
+    itself (N = 0), within the years 1..9999.
+
+    For years that no holiday schedule covers, both count Monday to Friday
+    as the working days, and a note on standard error names those years.
+
+Official days off and make-up working days:
+    The schedules of 2001..2026, from the State Council's yearly notices, are
+    built in. A file of the same format in $XDG_DATA_HOME/cncal/holidays.txt
+    (~/.local/share/cncal/holidays.txt when XDG_DATA_HOME is not set) adds
+    newer years or a schedule of one's own and wins over the years it
+    covers; see man cncal for its format. Lines that cannot be read are
+    reported on standard error with the file and line number, and the rest
+    is used. Years no schedule covers have no marks.
 
 Options:
   --color[=WHEN]  colour of month grids: auto (on a terminal, unless NO_COLOR
@@ -338,6 +442,7 @@ Environment:
   CNCAL_TODAY  YYYY-MM-DD to mark as today instead of the system's date (for
                tests and scripts); a bad value is reported and ignored, an
                empty one counts as unset
+  XDG_DATA_HOME, HOME  where the user's holiday file is looked for
 
 Exit status: 0 on success, 1 when the output cannot be written, 2 for bad
 input.

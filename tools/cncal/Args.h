@@ -14,6 +14,9 @@ namespace cncal {
 // Years whose months, days and festivals the calendar can show (its lunar data end in 2100).
 inline constexpr int kFirstShownYear = 1;
 inline constexpr int kLastShownYear = 2100;
+// Years in which workdays and workday count (those of the official-day schedules' dates).
+inline constexpr int kFirstCountedYear = 1;
+inline constexpr int kLastCountedYear = 9999;
 
 enum class CommandKind {
     Help,          // --help
@@ -25,6 +28,8 @@ enum class CommandKind {
     Dump,          // dump FROM TO
     Almanac,       // almanac FROM TO
     Ics,           // ics FROM_YEAR TO_YEAR
+    Workdays,      // workdays FROM TO
+    Workday,       // workday DATE N
 };
 
 enum class ColorMode { Auto, Always, Never };
@@ -34,8 +39,9 @@ struct Command {
     ColorMode color = ColorMode::Auto;
     int year = 0;                         // Month, Year
     int month = 0;                        // Month
-    CivilDate date;                       // Date
-    CivilDate from, to;                   // Dump, Almanac
+    CivilDate date;                       // Date, Workday
+    CivilDate from, to;                   // Dump, Almanac, Workdays
+    long long count = 0;                  // Workday: N
     int fromYear = 0;                     // Ics
     int toYear = 0;                       // Ics
     IcsSelection only;                    // Ics: --only

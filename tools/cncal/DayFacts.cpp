@@ -98,6 +98,8 @@ DayFacts DayCalculator::Compute(CivilDate date) {
             cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap, festivalDateTime);
     }
     f.eraText = EraTextFor(y);
+    // The schedules count civil years from AD 1.
+    if (schedule_ != nullptr && y >= 1) f.official = schedule_->Lookup(y, m, d);
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/CivilDate.h"
 
@@ -26,6 +27,9 @@ struct DayFacts {
     std::string cnMonthText;                     // "七月", "闰五"; empty without lunar
     std::string cnDayText;                       // "初一" ... "三十"; empty without lunar
     std::string eraText;                         // reign-era year, empty from 1949
+    // The official day off or make-up working day the schedules name; nullopt for an ordinary
+    // day and for every day of a year no schedule covers.
+    std::optional<ChnCalendarUse::holidays::DayMark> official;
 
     // The line under the day number in a month grid, and what kind of text it is.
     enum class LineKind { LunarDay, LunarMonth, Holiday, SolarTerm, CnHoliday, None };
@@ -37,11 +41,18 @@ struct DayFacts {
 // (the engine keeps its own per-year memos); only the era texts are remembered per year.
 class DayCalculator {
 public:
+    // Without a schedule no day gets an official mark.
+    DayCalculator() = default;
+    // The official days come from `schedule`, which must outlive the calculator.
+    explicit DayCalculator(const ChnCalendarUse::holidays::Schedule& schedule)
+        : schedule_(&schedule) {}
+
     DayFacts Compute(CivilDate date);
 
 private:
     std::string EraTextFor(int year);
 
+    const ChnCalendarUse::holidays::Schedule* schedule_ = nullptr;
     std::unordered_map<int, std::string> eraTexts_;
 };
 

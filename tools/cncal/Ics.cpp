@@ -1,5 +1,6 @@
 #include "tools/cncal/Ics.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/cncal/TextWidth.h"
@@ -82,7 +83,8 @@ std::string IcsBeginCalendar(std::string_view name) {
 }
 
 void AppendIcsEvent(std::string& out, const IcsEvent& event) {
-    const GregorianDate end = GregorianFromJulianDay(JulianDayFromGregorian(event.date) + 1);
+    const GregorianDate end =
+        GregorianFromJulianDay(JulianDayFromGregorian(event.date) + std::max(1, event.days));
     const auto text = [&out](std::string_view name, std::string_view value) {
         std::string line(name);
         line += ':';

@@ -22,7 +22,8 @@ void AppendIcsLine(std::string& out, std::string_view line);
 std::string IcsDate(GregorianDate date);
 
 struct IcsEvent {
-    GregorianDate date;       // the day of the all-day event
+    GregorianDate date;       // the first day of the all-day event
+    int days = 1;             // days it lasts, from `date`; 1 or more
     std::string uid;          // stable: the same event gets the same UID on every run
     std::string summary;      // plain text, escaped when written
     std::string description;  // plain text, may hold line breaks
@@ -31,16 +32,19 @@ struct IcsEvent {
 
 // Opening lines of a calendar named `name`.
 std::string IcsBeginCalendar(std::string_view name);
-// One all-day VEVENT: DTSTART;VALUE=DATE is the day and DTEND the day after.
+// One all-day VEVENT: DTSTART;VALUE=DATE is the first day and DTEND the day after the last.
 std::string IcsEventText(const IcsEvent& event);
 void AppendIcsEvent(std::string& out, const IcsEvent& event);
 std::string IcsEndCalendar();
 
 // Which kinds of days an iCalendar file holds (--only); anniversaries are always written.
+// The official days off and make-up working days come only when asked for, so that files made
+// without --only keep their events.
 struct IcsSelection {
     bool lunarFestivals = true;
     bool solarTerms = true;
     bool westernFestivals = true;
+    bool officialDays = false;
     friend bool operator==(const IcsSelection&, const IcsSelection&) = default;
 };
 

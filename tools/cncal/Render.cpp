@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
+#include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/Ics.h"
 #include "tools/cncal/TextWidth.h"
@@ -12,6 +15,7 @@ namespace cncal {
 namespace {
 
 namespace cc = CnCalendar;
+namespace hol = ChnCalendarUse::holidays;
 
 // SGR sequences for the grid's colours (the calendar control's palette, approximately).
 constexpr std::string_view kReset = "\x1b[0m";
@@ -21,6 +25,10 @@ constexpr std::string_view kGreen = "\x1b[32m";         // lunar days
 constexpr std::string_view kOrange = "\x1b[38;5;208m";  // Gregorian and lunar festivals
 constexpr std::string_view kBlue = "\x1b[38;5;63m";     // solar terms
 constexpr std::string_view kReverse = "\x1b[7m";        // today
+// The marks of official days off and make-up working days: 休 in the red of days of rest, 班
+// in the terminal's own colour, bold, so that it reads on light and dark backgrounds alike.
+constexpr std::string_view kDayOffMark = kRed;
+constexpr std::string_view kWorkdayMark = kBold;
 
 constexpr std::array<std::string_view, 7> kWeekdays{"日", "一", "二", "三", "四", "五", "六"};
 
@@ -90,6 +98,68 @@ std::string Number(long long value) {
     return std::to_string(value);
 }
 
+// "off" and "work" as --date and dump write the kinds; empty for an ordinary day.
+std::string_view OfficialKindText(hol::DayKind kind) {
+    switch (kind) {
+        case hol::DayKind::Off:
+            return "off";
+        case hol::DayKind::Work:
+            return "work";
+        case hol::DayKind::None:
+            break;
+    }
+    return {};
+}
+
+hol::DayKind OfficialKind(const DayFacts& day) {
+    return day.official ? day.official->kind : hol::DayKind::None;
+}
+
+// The day number in its cell; a day off or make-up working day carries its mark (休, 班) in
+// the two columns right of the number, which are blank in every other cell, so that the
+// numbers stay where they were and the columns keep their width.
+std::string NumberCell(const DayFacts& day, std::string_view numberColor, const GridStyle& style) {
+    const std::string number = Number(day.date.day);
+    const std::string_view mark = hol::BadgeOf(OfficialKind(day));
+    if (mark.empty()) return Cell(number, numberColor, style);
+    // The blanks around the number as Cell places them; the mark takes those on the right.
+    const int spare = std::max(0, kCellWidth - DisplayWidth(number));
+    std::string out(static_cast<std::size_t>(spare - spare / 2), ' ');
+    out += Paint(number, numberColor, style);
+    out += Paint(mark, OfficialKind(day) == hol::DayKind::Off ? kDayOffMark : kWorkdayMark, style);
+    out.append(static_cast<std::size_t>(std::max(0, spare / 2 - DisplayWidth(mark))), ' ');
+    return out;
+}
+
+// Which marks a month or year shows, for its legend.
+struct MarksShown {
+    bool off = false;
+    bool work = false;
+    void Add(const DayFacts& day) {
+        off = off || OfficialKind(day) == hol::DayKind::Off;
+        work = work || OfficialKind(day) == hol::DayKind::Work;
+    }
+};
+
+// The line under a grid that explains its marks, centred like the title; empty without marks.
+std::string Legend(MarksShown marks, const GridStyle& style) {
+    if (!marks.off && !marks.work) return {};
+    std::string plain, painted;
+    const auto add = [&](hol::DayKind kind, std::string_view meaning, std::string_view sgr) {
+        if (!plain.empty()) {
+            plain += "  ";
+            painted += "  ";
+        }
+        const std::string_view mark = hol::BadgeOf(kind);
+        plain += std::string(mark) + " = " + std::string(meaning);
+        painted += Paint(mark, sgr, style) + " = " + std::string(meaning);
+    };
+    if (marks.off) add(hol::DayKind::Off, "放假", kDayOffMark);
+    if (marks.work) add(hol::DayKind::Work, "补班（调休上班）", kWorkdayMark);
+    const int spare = std::max(0, kGridWidth - DisplayWidth(plain));
+    return std::string(static_cast<std::size_t>(spare / 2), ' ') + painted + "\n";
+}
+
 }  // namespace
 
 std::string MonthTitle(const DayFacts& firstDay) {
@@ -104,8 +174,11 @@ std::string MonthTitle(const DayFacts& firstDay) {
     return title;
 }
 
-std::string RenderMonth(int year, int month, DayCalculator& calculator, const GridStyle& style,
-                        std::optional<CivilDate> today) {
+namespace {
+
+// The month grid without its legend; the marks it shows are added to `marks`.
+std::string MonthGrid(int year, int month, DayCalculator& calculator, const GridStyle& style,
+                      std::optional<CivilDate> today, MarksShown& marks) {
     std::vector<DayFacts> days;
     for (int d = 1; d <= CivilMonthDays(year, month); ++d)
         if (IsValidCivilDate(year, month, d)) days.push_back(calculator.Compute({year, month, d}));
@@ -134,19 +207,33 @@ std::string RenderMonth(int year, int month, DayCalculator& calculator, const Gr
     };
     for (const DayFacts& day : days) {
         const auto column = static_cast<std::size_t>(day.weekday);
-        std::string_view numberColor = column == 0 || column == 6 ? kRed : std::string_view{};
-        std::string number = Cell(Number(day.date.day), numberColor, style);
+        // Red for days of rest: weekends, unless made working days, and official days off.
+        const hol::DayKind kind = OfficialKind(day);
+        const bool rest = kind == hol::DayKind::Off ||
+                          ((column == 0 || column == 6) && kind != hol::DayKind::Work);
+        std::string_view numberColor = rest ? kRed : std::string_view{};
+        std::string number = NumberCell(day, numberColor, style);
         if (today && *today == day.date) {
             // Today in reverse video across the whole cell, keeping its colour.
-            number = Paint(Cell(Number(day.date.day), {}, GridStyle{}),
+            number = Paint(NumberCell(day, {}, GridStyle{}),
                            std::string(kReverse) + std::string(numberColor), style);
         }
+        marks.Add(day);
         numbers[column] = number;
         lunar[column] = Cell(day.LunarLine(), LineColor(day.LunarLineKind()), style);
         if (column == 6) flush();
     }
     if (days.back().weekday != 6) flush();
     return out;
+}
+
+}  // namespace
+
+std::string RenderMonth(int year, int month, DayCalculator& calculator, const GridStyle& style,
+                        std::optional<CivilDate> today) {
+    MarksShown marks;
+    std::string out = MonthGrid(year, month, calculator, style, today, marks);
+    return out + Legend(marks, style);
 }
 
 int MonthsPerRow(int terminalColumns) noexcept {
@@ -159,13 +246,14 @@ std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& sty
                        std::optional<CivilDate> today, int monthsPerRow) {
     monthsPerRow = std::clamp(monthsPerRow, 1, 3);
     std::string out;
+    MarksShown marks;  // one legend for the year, under the last months
     for (int first = 1; first <= 12; first += monthsPerRow) {
         if (first > 1) out += '\n';
         std::vector<std::vector<std::string>> grids;  // lines of each month of the row
         std::size_t height = 0;
         for (int month = first; month < first + monthsPerRow && month <= 12; ++month) {
             std::vector<std::string> lines;
-            const std::string grid = RenderMonth(year, month, calculator, style, today);
+            const std::string grid = MonthGrid(year, month, calculator, style, today, marks);
             for (std::size_t start = 0; start < grid.size();) {
                 const std::size_t end = grid.find('\n', start);
                 lines.push_back(grid.substr(start, end - start));
@@ -190,6 +278,8 @@ std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& sty
             out += line + "\n";
         }
     }
+    const std::string legend = Legend(marks, style);
+    if (!legend.empty()) out += "\n" + legend;
     return out;
 }
 
@@ -222,6 +312,10 @@ std::string RenderDateReport(const DayFacts& f) {
     rows.emplace_back("SolarTerm", f.solarTerm);
     rows.emplace_back("Holiday", f.holiday);
     rows.emplace_back("CnHoliday", f.cnHoliday);
+    rows.emplace_back("Official",
+                      f.official ? std::string(OfficialKindText(f.official->kind)) : "");
+    rows.emplace_back("OfficialName", f.official ? f.official->holiday : "");
+    rows.emplace_back("OfficialText", f.official ? hol::DescribeDay(*f.official) : "");
     rows.emplace_back("EraText", f.eraText);
     std::string out;
     for (const auto& [name, value] : rows) {
@@ -235,7 +329,7 @@ std::string RenderDateReport(const DayFacts& f) {
 std::string DumpHeader() {
     return "date\tok\tlunar_year\tlunar_month\tis_leap\tlunar_day\tyear_cycle\tmonth_cycle\t"
            "day_cycle\tanimal_index\tconstellation_index\tsolar_term\tholiday\tcn_holiday\t"
-           "cn_month_text\tcn_day_text\tera_text\n";
+           "cn_month_text\tcn_day_text\tera_text\tofficial_day\tofficial_holiday\n";
 }
 
 namespace {
@@ -285,6 +379,14 @@ void AppendDumpRow(std::string& out, const DayFacts& f) {
         out += '\t';
         out += *text;
     }
+    out += '\t';
+    if (f.official) {
+        out += OfficialKindText(f.official->kind);
+        out += '\t';
+        out += f.official->holiday;
+    } else {
+        out += '\t';
+    }
     out += '\n';
 }
 
@@ -330,6 +432,53 @@ void AppendIcsEvents(std::string& out, const DayFacts& f, const IcsSelection& on
         }
     }
     add(f.solarTerm, "solar-term", "节气", termTime);
+}
+
+void AppendOfficialDayEvents(std::string& out, const DayFacts& f, bool rangeStart,
+                             const hol::Schedule& schedule) {
+    if (!f.official) return;
+    const hol::DayMark& mark = *f.official;
+    IcsEvent event;
+    event.category = "放假调休";
+    std::string_view kind;
+    int noticeYear = f.date.year;  // the year whose notice gave the day
+    if (mark.kind == hol::DayKind::Off) {
+        if (mark.indexInRun != 1 && !rangeStart) return;
+        const std::int64_t first = JulianDayNumber(f.date) - (mark.indexInRun - 1);
+        const std::int64_t last = first + mark.runLength - 1;
+        event.date = GregorianFromJulianDay(first);
+        event.days = std::max(1, mark.runLength);
+        event.summary = mark.holiday + "假期";
+        const GregorianDate end = GregorianFromJulianDay(last);
+        noticeYear = end.year;  // a run from late December belongs to the new year's notice
+        const auto text = [](GregorianDate d) {
+            char buf[24];
+            std::snprintf(buf, sizeof buf, "%d-%02d-%02d", d.year, d.month, d.day);
+            return std::string(buf);
+        };
+        event.description = "放假 " + text(event.date);
+        if (last != first) event.description += " 至 " + text(end);
+        event.description += "，共" + Number(mark.runLength) + "天";
+        kind = "day-off";
+    } else if (mark.kind == hol::DayKind::Work) {
+        event.date = ToGregorian(f.date);
+        event.summary = hol::DescribeDay(mark);
+        event.description = "调休上班 " + FormatCivilDate(f.date) + " 星期" +
+                            std::string(kWeekdays[static_cast<std::size_t>(f.weekday)]);
+        kind = "make-up-day";
+        // Late-December working days make up for the coming 元旦.
+        if (f.date.month == 12 && mark.holiday.find("元旦") != std::string::npos) ++noticeYear;
+    } else {
+        return;
+    }
+    // The year's notice and the later ones that changed it: which of them gave this very day
+    // is not recorded.
+    if (const hol::YearInfo* year = schedule.Year(noticeYear); year && !year->notice.empty()) {
+        event.description += "\n依据 " + year->notice;
+        for (const std::string& amendment : year->amendments) event.description += "；" + amendment;
+    }
+    event.uid = IcsDate(event.date) + "-" + std::string(kind) + "@cncal";
+    AppendIcsEvent(out, event);
 }
 
 }  // namespace cncal

@@ -20,7 +20,10 @@ inline constexpr int kCellWidth = 6;
 inline constexpr int kGridWidth = 7 * kCellWidth + 6;
 
 // (Year 1..2100, month 1..12) -> the month grid: title, weekday header, then per week a line
-// of day numbers and a line of lunar texts. `today` is highlighted when colour is on.
+// of day numbers and a line of lunar texts. `today` is highlighted when colour is on. Official
+// days off and make-up working days carry 休 and 班 right of their number, in the blank
+// columns of the cell (coloured when colour is on), and a legend line follows the grid of a
+// month that has such marks.
 std::string RenderMonth(int year, int month, DayCalculator& calculator, const GridStyle& style,
                         std::optional<CivilDate> today);
 
@@ -32,7 +35,9 @@ inline constexpr int kYearGap = 4;
 int MonthsPerRow(int terminalColumns) noexcept;
 
 // (Year 1..2100, months per row 1..3) -> the twelve month grids, rows of months side by side
-// separated by a blank line; with one per row simply the months one below the other.
+// separated by a blank line; with one per row simply the months one below the other. The
+// grids come without their legends; one legend for the year, after a blank line, ends a year
+// that has marks.
 std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& style,
                        std::optional<CivilDate> today, int monthsPerRow);
 
@@ -40,7 +45,9 @@ std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& sty
 // animal of the lunar year of the month's first day and, before 1949, the era-year text.
 std::string MonthTitle(const DayFacts& firstDay);
 
-// A civil date -> the report of --date: the date, its lunar date and every text of the day.
+// A civil date -> the report of --date: the date, its lunar date and every text of the day,
+// the official day among them (Official: off or work, OfficialName: the holiday,
+// OfficialText: the day's place in it) before the era text.
 std::string RenderDateReport(const DayFacts& facts);
 
 // The header line of dump, ending in a newline.
@@ -51,5 +58,13 @@ void AppendDumpRow(std::string& out, const DayFacts& facts);
 // The iCalendar events of one date (lunar festival, Gregorian festival, solar term) of the
 // kinds selected, appended.
 void AppendIcsEvents(std::string& out, const DayFacts& facts, const IcsSelection& only = {});
+
+// The official-day events that a date begins, appended: on the first day of a run of days off
+// one event over the whole run ("春节假期"), on a make-up working day one event of that day
+// ("补班（春节调休）"). `rangeStart` is true on the first date written, where a run that began
+// before it is written whole. The description names the notice that gave the day, as
+// `schedule` records it.
+void AppendOfficialDayEvents(std::string& out, const DayFacts& facts, bool rangeStart,
+                             const ChnCalendarUse::holidays::Schedule& schedule);
 
 }  // namespace cncal

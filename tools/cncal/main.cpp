@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calendar/dayinfo/LunarDateText.h"
+#include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/DateTime.h"
 #include "tools/cncal/Anniversary.h"
 #include "tools/cncal/AlmanacTable.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace cncal;
+namespace hol = ChnCalendarUse::holidays;
 
 constexpr int kExitWriteError = 1;
 constexpr int kExitBadInput = 2;
@@ -101,8 +103,54 @@ ParsedDate Today() {
     return out;
 }
 
-int RunDump(CivilDate from, CivilDate to) {
-    DayCalculator calculator;
+// The official days: the built-in schedule with the user's file over it. Whatever of the file
+// cannot be read is reported on standard error, one line each, and the rest is used.
+hol::Schedule LoadSchedule() {
+    std::vector<std::string> files;
+    if (std::string path = hol::DefaultUserFilePath(); !path.empty())
+        files.push_back(std::move(path));
+    hol::LoadResult loaded = hol::LoadWithUserFiles(files);
+    for (const hol::Diagnostic& diagnostic : loaded.diagnostics)
+        Say(hol::FormatDiagnostic(diagnostic));
+    return std::move(loaded.schedule);
+}
+
+platform::DateParts Parts(CivilDate date) {
+    return {date.year, date.month, date.day};
+}
+
+// The years a working-day answer counted by plain weekdays, named on standard error.
+void NotePlainYears(const std::vector<int>& years) {
+    if (years.empty()) return;
+    Say("note: no official holiday schedule for " + hol::YearListText(years) +
+        ": counted Monday to Friday as working days there");
+}
+
+int RunWorkdays(const hol::Schedule& schedule, CivilDate from, CivilDate to) {
+    const std::optional<hol::WorkdayCount> count =
+        hol::WorkdaysBetween(schedule, Parts(from), Parts(to));
+    if (!count)
+        return BadInput("cannot count working days from " + FormatCivilDate(from) + " to " +
+                        FormatCivilDate(to));
+    NotePlainYears(count->plainYears);
+    std::string out = std::to_string(count->workdays) + "\n";
+    return Finish(Emit(out));
+}
+
+int RunWorkday(const hol::Schedule& schedule, CivilDate date, long long n) {
+    const std::optional<hol::NthWorkdayResult> found = hol::NthWorkday(schedule, Parts(date), n);
+    if (!found)
+        return BadInput("working day " + std::to_string(n) + " from " + FormatCivilDate(date) +
+                        " lies outside the supported years " + std::to_string(kFirstCountedYear) +
+                        ".." + std::to_string(kLastCountedYear));
+    NotePlainYears(found->plainYears);
+    std::string out =
+        FormatCivilDate(CivilDate{found->date.year, found->date.month, found->date.day}) + "\n";
+    return Finish(Emit(out));
+}
+
+int RunDump(const hol::Schedule& official, CivilDate from, CivilDate to) {
+    DayCalculator calculator(official);
     std::string buffer = DumpHeader();
     constexpr std::size_t kChunk = 1 << 20;
     for (CivilDate date = from;; date = NextDay(date)) {
@@ -148,15 +196,27 @@ bool ReadAnniversaries(const Command& command, std::vector<Anniversary>& out, st
 // Everything is read and checked before the first byte goes out; then the calendar is written
 // day by day, so that only the current megabyte of text and one year of anniversary days are
 // held, whatever the range and the number of anniversaries.
-int RunIcs(const Command& command) {
+int RunIcs(const Command& command, const hol::Schedule& official) {
     std::vector<Anniversary> anniversaries;
     std::string error;
     if (!ReadAnniversaries(command, anniversaries, error)) return BadInput(error);
     AnniversarySchedule schedule(anniversaries, command.fromYear, command.toYear);
     schedule.ForEachUnplacedNote([](const std::string& note) { Say("note: " + note); });
 
-    DayCalculator calculator;
-    std::string name = "农历节日与节气 " + std::to_string(command.fromYear);
+    if (command.only.officialDays) {
+        std::vector<int> uncovered;
+        for (int year = command.fromYear; year <= command.toYear; ++year)
+            if (!official.CoversYear(year)) uncovered.push_back(year);
+        if (!uncovered.empty())
+            Say("note: no official holiday schedule for " + hol::YearListText(uncovered) +
+                ": no days off or make-up working days written there");
+    }
+
+    DayCalculator calculator(official);
+    const IcsSelection officialOnly{false, false, false, true};
+    std::string name = command.only == officialOnly && anniversaries.empty()
+                           ? "放假与调休 " + std::to_string(command.fromYear)
+                           : "农历节日与节气 " + std::to_string(command.fromYear);
     if (command.toYear != command.fromYear) name += "-" + std::to_string(command.toYear);
     std::string buffer = IcsBeginCalendar(name);
     constexpr std::size_t kChunk = 1 << 20;
@@ -166,7 +226,11 @@ int RunIcs(const Command& command) {
     };
     const CivilDate last{command.toYear, 12, 31};
     for (CivilDate date{command.fromYear, 1, 1};; date = NextDay(date)) {
-        AppendIcsEvents(buffer, calculator.Compute(date), command.only);
+        const DayFacts facts = calculator.Compute(date);
+        AppendIcsEvents(buffer, facts, command.only);
+        if (command.only.officialDays)
+            AppendOfficialDayEvents(buffer, facts, date == CivilDate{command.fromYear, 1, 1},
+                                    official);
         if (!schedule.EventsOn(date, write)) return Finish(false);
         if (buffer.size() >= kChunk && !Emit(buffer)) return Finish(false);
         if (date == last) break;
@@ -176,11 +240,11 @@ int RunIcs(const Command& command) {
 }
 
 // The civil date of a lunar date typed after "lunar", as --date shows it.
-int RunLunar(const std::string& text) {
+int RunLunar(const std::string& text, const hol::Schedule& official) {
     const LunarDateText::ParsedLunarDate parsed = LunarDateText::ParseLunarDate(text);
     if (!parsed.ok())
         return BadInput("invalid lunar date " + ShowArgument(text) + ": " + parsed.message);
-    DayCalculator calculator;
+    DayCalculator calculator(official);
     const CivilDate date{parsed.solar.Year, parsed.solar.Month, parsed.solar.Day};
     std::string out = RenderDateReport(calculator.Compute(date)) + RenderAlmanacReport(date);
     return Finish(Emit(out));
@@ -210,8 +274,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Read at start-up by every command that shows official days, so that a mistake in the
+    // user's file is reported whichever of them runs.
+    hol::Schedule official;
+    if (command.kind != CommandKind::Help && command.kind != CommandKind::Almanac &&
+        !(command.kind == CommandKind::Ics && !command.only.officialDays))
+        official = LoadSchedule();
+
     std::string out;
-    DayCalculator calculator;
+    DayCalculator calculator(official);
     switch (command.kind) {
         case CommandKind::Help:
             out = HelpText();
@@ -229,13 +300,17 @@ int main(int argc, char** argv) {
                   RenderAlmanacReport(command.date);
             break;
         case CommandKind::Dump:
-            return RunDump(command.from, command.to);
+            return RunDump(official, command.from, command.to);
         case CommandKind::Lunar:
-            return RunLunar(command.lunarText);
+            return RunLunar(command.lunarText, official);
         case CommandKind::Almanac:
             return RunAlmanac(command.from, command.to);
         case CommandKind::Ics:
-            return RunIcs(command);
+            return RunIcs(command, official);
+        case CommandKind::Workdays:
+            return RunWorkdays(official, command.from, command.to);
+        case CommandKind::Workday:
+            return RunWorkday(official, command.date, command.count);
     }
     return Finish(Emit(out));
 }
