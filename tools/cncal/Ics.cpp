@@ -1,6 +1,7 @@
 #include "tools/cncal/Ics.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "tools/cncal/TextWidth.h"
 
@@ -70,6 +71,20 @@ std::string IcsDate(GregorianDate date) {
     return buf;
 }
 
+namespace {
+IcsTextFilter& TextFilter() {
+    static IcsTextFilter filter;
+    return filter;
+}
+std::string Shown(std::string_view text) {
+    return TextFilter() ? TextFilter()(text) : std::string(text);
+}
+}  // namespace
+
+void SetIcsTextFilter(IcsTextFilter filter) {
+    TextFilter() = std::move(filter);
+}
+
 std::string IcsBeginCalendar(std::string_view name) {
     std::string out;
     out += IcsFoldLine("BEGIN:VCALENDAR");
@@ -77,7 +92,7 @@ std::string IcsBeginCalendar(std::string_view name) {
     out += IcsFoldLine("PRODID:-//cncal//Chinese calendar//ZH");
     out += IcsFoldLine("CALSCALE:GREGORIAN");
     out += IcsFoldLine("METHOD:PUBLISH");
-    out += IcsFoldLine("X-WR-CALNAME:" + IcsEscapeText(name));
+    out += IcsFoldLine("X-WR-CALNAME:" + IcsEscapeText(Shown(name)));
     return out;
 }
 
@@ -86,7 +101,7 @@ void AppendIcsEvent(std::string& out, const IcsEvent& event) {
     const auto text = [&out](std::string_view name, std::string_view value) {
         std::string line(name);
         line += ':';
-        line += IcsEscapeText(value);
+        line += IcsEscapeText(Shown(value));
         AppendIcsLine(out, line);
     };
     AppendIcsLine(out, "BEGIN:VEVENT");

@@ -13,6 +13,7 @@ namespace cncal {
 // Terminal colours of a month grid, or none.
 struct GridStyle {
     bool color = false;
+    bool minguoYears = false;  // the 民國 year at the end of titles from 1949 (Taiwan's)
 };
 
 // Columns of one grid cell and of the whole grid (seven cells with one blank between).
@@ -40,8 +41,9 @@ std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& sty
 // animal of the lunar year of the month's first day and, before 1949, the era-year text.
 std::string MonthTitle(const DayFacts& firstDay);
 
-// A civil date -> the report of --date: the date, its lunar date and every text of the day.
-std::string RenderDateReport(const DayFacts& facts);
+// A civil date -> the report of --date: the date, its lunar date and every text of the day;
+// with `minguoYear`, the Date line ends with the 民國 year from 1912 on.
+std::string RenderDateReport(const DayFacts& facts, bool minguoYear = false);
 
 // The header line of dump, ending in a newline.
 std::string DumpHeader();
