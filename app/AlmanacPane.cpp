@@ -193,7 +193,8 @@ void TAlmanacPane::paintEvent(QPaintEvent*) {
 void TAlmanacPane::SetRow(const QString& caption, const QString& text) {
     for (const Row& r : rows_)
         if (r.caption == caption) {
-            r.value->setText(text);
+            r.value->setText(Shown(text));
+            r.label->setText(Shown(r.caption));
             r.label->setVisible(!text.isEmpty());
             r.value->setVisible(!text.isEmpty());
         }
@@ -227,14 +228,14 @@ void TAlmanacPane::ShowDate(platform::TDateTime value) {
     for (const Row& r : rows_) SetRow(r.caption, {});
     const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
     if (!parts) return;
-    title_->setText(WesternDayText(value));
+    title_->setText(Shown(WesternDayText(value)));
     if (!ChnCalendarUse::DateToCnDate(value)) return;
 
     // A fresh object each time: its texts belong to this date alone.
     ChnCalendarUse::TChnCal cal;
     cal.Calculate(value);
     cal.CalculateAlmanac();
-    lunar_->setText(QStringLiteral("农历") + LunarMonthDayText(cal));
+    lunar_->setText(Shown(QStringLiteral("农历") + LunarMonthDayText(cal)));
     SetRow(QStringLiteral("干支"), PillarsText(cal));
     // The animal follows the lunar year, which begins at 春节; the 干支 row's year begins at
     // 立春. On the days between the two, name the animal of each and which it follows.
@@ -279,6 +280,8 @@ QString TAlmanacPane::RowText(const QString& caption) const {
 TAlmanacPane* AttachAlmanacPane(TForm2& form) {
     chncal::TChnCalendar* calendar = form.ChnCalendar1;
     auto* pane = new TAlmanacPane(form.Client());
+    if (TStandaloneCalendar* standalone = form.Standalone)
+        pane->SetShownText([standalone](const QString& text) { return standalone->Shown(text); });
     // Filled with the longest texts first, so that the window is sized for every day.
     pane->ShowDate(platform::EncodeDate(kWidestYear, 3, 1));
     if (form.Standalone != nullptr) {

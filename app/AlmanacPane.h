@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "calendar/dayinfo/ChnCalendarUse.h"
@@ -29,6 +30,11 @@ public:
     void SetScale(qreal scale);
     qreal Scale() const { return scale_; }
 
+    // What every text the pane shows passes through (captions and values alike, each line set
+    // through SetRow): the standalone calendar's script. Empty shows them as written; takes
+    // effect from the next ShowDate.
+    void SetShownText(std::function<QString(const QString&)> shown) { shown_ = std::move(shown); }
+
     // The title line (Gregorian date and weekday) and the lunar line, as shown.
     QString TitleText() const;
     QString LunarText() const;
@@ -50,6 +56,8 @@ private:
     // Every label with its font's pixel height at scale 1.
     std::vector<std::pair<QLabel*, int>> sized_;
     qreal scale_ = 1;
+    std::function<QString(const QString&)> shown_;
+    QString Shown(const QString& text) const { return shown_ ? shown_(text) : text; }
 
     void SetRow(const QString& caption, const QString& text);
     // Sets the fonts and the layout's spacing for scale_.

@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
+#include "calendar/dayinfo/ChnScript.h"
 #include "calendar/dayinfo/LunarDateText.h"
 #include "calendar/engine/CnCalendar.h"
 
@@ -20,7 +22,8 @@ QString Refusal(const QString& typed, const QString& why) {
 }
 
 // Full-width digits and separators (as a Chinese input method types them) as their ASCII
-// forms, the ideographic space and control characters as blanks; blanks around removed.
+// forms, the ideographic space and control characters as blanks, traditional characters as
+// simplified ones; blanks around removed.
 QString Normalised(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -39,6 +42,9 @@ QString Normalised(const QString& text) {
         else
             out += c;
     }
+    // Traditional characters (農曆、閏、臘月) as the simplified ones the readers know.
+    if (std::any_of(out.cbegin(), out.cend(), [](QChar c) { return c.unicode() >= 0x80; }))
+        out = QString::fromStdString(ChnScript::ToSimplified(out.toStdString()));
     return out.trimmed();
 }
 

@@ -24,6 +24,7 @@
 #include "app/CalendarWindow.h"
 #include "app/DateInput.h"
 #include "app/GoToDateDialog.h"
+#include "app/ShownScript.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/DesktopLook.h"
@@ -31,6 +32,7 @@
 
 const char* const TStandaloneCalendar::kSizeKey = "window/size";
 const char* const TStandaloneCalendar::kWeekNumbersKey = "view/weekNumbers";
+const char* const TStandaloneCalendar::kScriptKey = "view/script";
 
 // Near-black ground with the large numbers a shade lighter; light greys for plain texts and
 // light tints of the light set's hues for the coloured ones; a darker green selection, so that
@@ -175,6 +177,30 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
         WeekNumbersAction->setChecked(calendar->ShowWeekNum());
     }
     connect(WeekNumbersAction, &QAction::toggled, this, [this](bool on) { ShowWeekNumbers(on); });
+
+    // Each choice names itself in its own script, as language choosers do.
+    ScriptMenu = ViewMenu->addMenu(QStringLiteral("文字"));
+    ScriptMenu->setObjectName(QStringLiteral("ScriptMenu"));
+    const std::pair<ChnScript::Script, QString> scripts[] = {
+        {ChnScript::Script::Hans, QStringLiteral("简体中文")},
+        {ChnScript::Script::HantTw, QStringLiteral("繁體中文（台灣，民國紀年）")},
+        {ChnScript::Script::HantHk, QStringLiteral("繁體中文（香港、澳門）")}};
+    for (const auto& [script, caption] : scripts) {
+        QAction* action = ScriptMenu->addAction(caption);
+        action->setObjectName(QStringLiteral("ScriptAction_") +
+                              QString::fromLatin1(ChnScript::NameOf(script)));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, script] { SetScript(script); });
+        ScriptActions[static_cast<int>(script)] = action;
+    }
+    for (QAction* action : DateMenu->actions())
+        if (!action->isSeparator()) FCaptions.emplace_back(action, action->text());
+    for (QAction* action : {DateMenu->menuAction(), ViewMenu->menuAction(), WeekNumbersAction,
+                            ScriptMenu->menuAction()})
+        FCaptions.emplace_back(action, action->text());
+    const std::optional<ChnScript::Script> remembered = ChnScript::ScriptNamed(
+        FSettings.value(QString::fromLatin1(kScriptKey)).toString().toStdString());
+    ApplyScript(remembered.value_or(TShownScript::OfLocale()));
 
     // The window is as large as the calendar (and the menu) at the remembered or starting size.
     QSize size = FSettings.value(QString::fromLatin1(kSizeKey)).toSize();
@@ -327,7 +353,7 @@ void TStandaloneCalendar::StepMonths(int count) {
         if (!shown) return;
         const int month = MonthNumber(shown->year, shown->month) + (count > 0 ? 1 : -1);
         if (month < kFirstMonth || month > kLastMonth) {
-            SayAtEdge(*FView, count > 0 ? LastMonthText() : FirstMonthText());
+            SayAtEdge(*FView, Shown(count > 0 ? LastMonthText() : FirstMonthText()));
             return;
         }
         months->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);
@@ -345,9 +371,9 @@ void TStandaloneCalendar::StepYears(int count) {
         const int year = shown->year + (count > 0 ? 1 : -1);
         if (year < kFirstShownYear || year > kLastShownYear) {
             SayAtEdge(*FView,
-                      count > 0
+                      Shown(count > 0
                           ? QStringLiteral("已是万年历的最后一年（%1年）").arg(kLastShownYear)
-                          : QStringLiteral("已是万年历的第一年（公元%1年）").arg(kFirstShownYear));
+                          : QStringLiteral("已是万年历的第一年（公元%1年）").arg(kFirstShownYear)));
             return;
         }
         years->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);
@@ -360,7 +386,7 @@ void TStandaloneCalendar::StepDays(int days) {
     // A picked day starts at 00:00, as a click on it would.
     const platform::TDateTime day = std::floor(calendar->DateTime()) + days;
     if (day < FirstShownDay() || day > LastShownDay()) {
-        SayAtEdge(*FView, days > 0 ? LastMonthText() : FirstMonthText());
+        SayAtEdge(*FView, Shown(days > 0 ? LastMonthText() : FirstMonthText()));
         return;
     }
     calendar->SetDateTime(day);
@@ -379,6 +405,7 @@ TGoToDateDialog* TStandaloneCalendar::OpenGoToDate() {
         // The calendar refuses what it cannot show.
         return std::floor(calendar->DateTime()) == std::floor(date);
     });
+    dialog->ShowTextsWith([this](const QString& text) { return Shown(text); });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFont(QApplication::font("QDialog"));
     dialog->open();
@@ -410,7 +437,33 @@ QString TStandaloneCalendar::DayFactsText(platform::TDateTime value) {
 }
 
 void TStandaloneCalendar::CopyDay() {
-    QApplication::clipboard()->setText(DayFactsText(FView->Calendar()->DateTime()));
+    QApplication::clipboard()->setText(Shown(DayFactsText(FView->Calendar()->DateTime())));
+}
+
+ChnScript::Script TStandaloneCalendar::Script() const {
+    return FScript->Script();
+}
+
+QString TStandaloneCalendar::Shown(const QString& text) const {
+    return FScript->Show(text);
+}
+
+void TStandaloneCalendar::SetScript(ChnScript::Script script) {
+    FSettings.setValue(QString::fromLatin1(kScriptKey),
+                       QString::fromLatin1(ChnScript::NameOf(script)));
+    ApplyScript(script);
+}
+
+void TStandaloneCalendar::ApplyScript(ChnScript::Script script) {
+    if (!FScript || FScript->Script() != script) FScript = std::make_unique<TShownScript>(script);
+    // Without OpenCC's data the texts stay simplified, and the menu says so.
+    for (int i = 0; i < 3; ++i) ScriptActions[i]->setChecked(i == static_cast<int>(Script()));
+    for (const auto& [action, caption] : FCaptions) action->setText(Shown(caption));
+    TShownScript* shown = FScript.get();
+    FView->Calendar()->SetShownTextFilter(
+        Script() == ChnScript::Script::Hans
+            ? chncal::TChnCalendar::TShownTextFilter{}
+            : [shown](const QString& text) { return shown->ShowStatus(text); });
 }
 
 void TStandaloneCalendar::ShowWeekNumbers(bool show) {

@@ -10,8 +10,10 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "calendar/dayinfo/ChnScript.h"
 #include "platform/DateTime.h"
 #include "platform/qt/Colors.h"
 
@@ -23,6 +25,7 @@ class QWidget;
 class TCalendarView;
 class TForm2;
 class TGoToDateDialog;
+class TShownScript;
 
 // The calendar control's colours as the program sets them: every text colour, the ground and
 // what lies on it, the selection and the mark of today.
@@ -93,6 +96,8 @@ public:
     QAction* NextMonthAction;      // Page Down
     QAction* PreviousYearAction;   // Ctrl+Page Up
     QAction* NextYearAction;       // Ctrl+Page Down
+    QMenu* ScriptMenu;             // 文字: simplified or traditional (Taiwan, Hong Kong)
+    QAction* ScriptActions[3];     // by ChnScript::Script, checkable, one checked
 
     // Moves the calendar as the title's up-downs do: months or years forward (positive) or back.
     void StepMonths(int count);
@@ -111,6 +116,15 @@ public:
     static QString DayFactsText(platform::TDateTime value);
     // Puts DayFactsText of the selected day on the clipboard.
     void CopyDay();
+    // The script every text of the window is shown in: the remembered choice, else the one the
+    // locale asks for (zh_TW, zh_HK, zh_MO: traditional). The calendar control and the pane
+    // keep simplified texts of their own and show them converted.
+    ChnScript::Script Script() const;
+    // Shows every text in `script` and remembers the choice.
+    void SetScript(ChnScript::Script script);
+    // Simplified text -> as the window shows it now (looked up once converted).
+    QString Shown(const QString& text) const;
+
     // Shows or hides the week numbers and remembers the choice.
     void ShowWeekNumbers(bool show);
 
@@ -122,6 +136,7 @@ public:
     // Settings keys of the remembered window size and week-number switch.
     static const char* const kSizeKey;
     static const char* const kWeekNumbersKey;
+    static const char* const kScriptKey;  // "hans", "hant-tw" or "hant-hk"
 
 protected:
     // Arrow keys on the calendar, the wheel over its title, size changes of the window.
@@ -133,6 +148,8 @@ private:
     void FollowPalette();
     // Sets `colors` on the calendar and its cell-drawing handlers.
     void ApplyColors(const TCalendarColors& colors, bool dark);
+    // Loads `script` and puts every text of the window into it.
+    void ApplyScript(ChnScript::Script script);
 
     TForm2& FWindow;
     QSettings& FSettings;
@@ -148,4 +165,7 @@ private:
     std::vector<std::function<void(qreal)>> FPaneScales;
     TCalendarColors FLightColors{};  // as the window set them up
     bool FDark = false;
+    std::unique_ptr<TShownScript> FScript;
+    // The window's own captions as written (simplified), to be shown in the current script.
+    std::vector<std::pair<QAction*, QString>> FCaptions;
 };

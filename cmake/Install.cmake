@@ -52,8 +52,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_STRIP_FILES TRUE)
 # Qt runtime, Qt's own Chinese texts (its dialogs' buttons; see platform/qt/Translations.cpp) and
-# the fonts the face names map to (see platform/qt/Fonts.cpp).
+# the fonts the face names map to (see platform/qt/Fonts.cpp), and OpenCC with its conversion
+# profiles for the texts in traditional characters (calendar/dayinfo/ChnScript.cpp).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), qt6-qpa-plugins, qt6-translations-l10n, libc6, libstdc++6, fonts-noto-cjk, fonts-liberation, fonts-lato")
+    "libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), qt6-qpa-plugins, qt6-translations-l10n, libc6, libstdc++6, fonts-noto-cjk, fonts-liberation, fonts-lato, libopencc1.1 (>= 1.1.6), libopencc-data (>= 1.1.6)")
 set(CPACK_GENERATOR DEB)
 include(CPack)

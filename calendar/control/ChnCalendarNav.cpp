@@ -121,7 +121,7 @@ void TChnCalendar::BuildMenus() {
     FYearMenu->Add(today, QStringLiteral("MenuYear_ToDay"), 0, goToday)->SetDefault(true);
     FYearMenu->Add(separator, QStringLiteral("MenuYear_ToDay_1"));
     platform::TMenuItem* history =
-        FYearMenu->Add(QStringLiteral("历史日期"), QStringLiteral("MenuYear_History"));
+        FYearMenu->Add(Shown(QStringLiteral("历史日期")), QStringLiteral("MenuYear_History"));
     for (int k = 0; k <= 18; ++k) {
         // Group "100 k" offers the years 100 k + 10 .. 100 k + 100.
         const int base = 100 * k;

@@ -429,6 +429,12 @@ int TChnCalendar::DaysInMonthOf(TDateTime date) {
     return platform::CivilDaysInMonth(parts.year, parts.month);
 }
 
+void TChnCalendar::SetShownTextFilter(TShownTextFilter filter) {
+    FShownText = std::move(filter);
+    if (FWindowCreated) BuildMenus();
+    if (FDateTime != 0) RebuildMonth();
+}
+
 void TChnCalendar::RebuildMonth() {
     if (FRefreshObserver) FRefreshObserver(TRefreshLevel::RebuildMonth);
     const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
@@ -449,13 +455,13 @@ void TChnCalendar::RebuildMonth() {
     for (int i = 40; i <= 42; ++i) FDays[i].Valid = true;
     // Records 41 and 42 read as one phrase ("甲辰龙年"): the name and the animal of one year,
     // the lunar year, even between 立春 and 春节 where the year's cycle name has turned.
-    FDays[41].DayText = QString::fromStdString(FChnCal.GzCnYear);
-    FDays[42].DayText = QString::fromStdString(FChnCal.Animal) + QStringLiteral("年");
+    FDays[41].DayText = Shown(QString::fromStdString(FChnCal.GzCnYear));
+    FDays[42].DayText = Shown(QString::fromStdString(FChnCal.Animal) + QStringLiteral("年"));
 
     const QString lunar = QStringLiteral(" 农历") + FCnDate;
-    FStatusLabel->SetText(year >= 1949
+    FStatusLabel->SetText(Shown(year >= 1949
                               ? QString::fromStdString(platform::FormatDateISO(FDateTime)) + lunar
-                              : QString::fromStdString(FChnCal.EraText) + lunar);
+                              : QString::fromStdString(FChnCal.EraText) + lunar));
 
     FitStatusLine();
 
@@ -516,12 +522,13 @@ void TChnCalendar::RebuildMonth() {
             }
 
             if (d == shown.day) {
-                FDays[40].DayText = QString::fromStdString(FChnCal.Constellation);
+                FDays[40].DayText = Shown(QString::fromStdString(FChnCal.Constellation));
                 // The grid asks GridSelectCell about these moves; the flag lets them through.
                 const TFlagScope selecting(FSelectingCell);
                 FGrid->SetRow((i - 1) / 7 + 1);
                 FGrid->SetCol((i - 1) % 7 + 1);
             }
+            if (FShownText) record.CnText = FShownText(record.CnText);
             record.Valid = true;
         }
 

@@ -300,6 +300,16 @@ public:
     TDrawDateCellEvent OnDrawDateCell;  // a day cell's number line is drawn
     TDrawDateCellEvent OnDrawCnDateCell;  // a day cell's lunar line is drawn
 
+    // ---- Shown texts ----
+
+    // What the texts the control takes from the day information pass through before they are
+    // kept: the lunar lines, the title information, the status line and the "历史日期" menu
+    // item. Empty (as made) keeps them as they come. For a host that shows the calendar in
+    // another script; it is called about forty times a month rebuild, so it should look its
+    // texts up rather than convert them. Setting it rebuilds the month and the menus.
+    using TShownTextFilter = std::function<QString(const QString&)>;
+    void SetShownTextFilter(TShownTextFilter filter);
+
     // ---- Hosting: design mode, form-data loading, clock ----
 
     // Design mode: the five day colours only store, and size changes are not acted on.
@@ -507,6 +517,8 @@ private:
     bool FWindowCreated = false;
     qreal FZoom = 1.0;
     std::function<TDateTime()> FClock;
+    TShownTextFilter FShownText;
+    QString Shown(const QString& text) const { return FShownText ? FShownText(text) : text; }
     QPoint FGridReleasePos;       // global position of the last button release on the grid
     bool FHaveGridReleasePos = false;
     std::function<void(TRefreshLevel)> FRefreshObserver;

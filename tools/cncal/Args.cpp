@@ -155,6 +155,12 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
             if (!selection) return Fail(error);
             command.only = *selection;
             icsOption = "--only";
+        } else if (const auto script = OptionValue(args, i, "--script", missing)) {
+            if (missing) return Fail("--script needs hans, hant-tw or hant-hk");
+            if (*script != "hans" && *script != "hant-tw" && *script != "hant-hk")
+                return Fail("invalid --script value " + Quoted(*script) +
+                            ": expected hans, hant-tw or hant-hk");
+            command.script = std::string(*script);
         } else if (arg == "--color" || arg.starts_with("--color=")) {
             const std::string_view when = arg == "--color" ? "always" : arg.substr(8);
             if (when == "auto")
@@ -431,6 +437,13 @@ Options:
   --color[=WHEN]  colour of month grids: auto (on a terminal, unless NO_COLOR
                   is set or TERM is dumb), always or never; a bare --color
                   means always; default auto
+  --script WHICH  the characters of every text cncal writes: hans
+                  (simplified), hant-tw (traditional, Taiwan's forms and
+                  words, with 民國 years beside the Western ones from 1912)
+                  or hant-hk (traditional, Hong Kong's forms); default as
+                  the locale says (LC_ALL, LC_MESSAGES or LANG: zh_TW ->
+                  hant-tw, zh_HK and zh_MO -> hant-hk, else hans). dump and
+                  almanac write one script per run
   -h, --help      show this text
 
 Environment:
@@ -439,6 +452,8 @@ Environment:
   TERM         dumb: --color=auto prints no colour
   COLUMNS      width of the terminal for the year view, instead of the width
                the terminal reports
+  LANG         zh_TW.UTF-8, zh_HK.UTF-8 or zh_MO.UTF-8: traditional
+               characters without --script (LC_ALL and LC_MESSAGES first)
   CNCAL_TODAY  YYYY-MM-DD to mark as today instead of the system's date (for
                tests and scripts); a bad value is reported and ignored, an
                empty one counts as unset

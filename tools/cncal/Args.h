@@ -37,6 +37,7 @@ enum class ColorMode { Auto, Always, Never };
 struct Command {
     CommandKind kind = CommandKind::CurrentMonth;
     ColorMode color = ColorMode::Auto;
+    std::string script;  // --script: hans, hant-tw or hant-hk; empty: as the locale says
     int year = 0;                         // Month, Year
     int month = 0;                        // Month
     CivilDate date;                       // Date, Workday

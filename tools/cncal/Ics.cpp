@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "tools/cncal/TextWidth.h"
 
@@ -71,6 +72,20 @@ std::string IcsDate(GregorianDate date) {
     return buf;
 }
 
+namespace {
+IcsTextFilter& TextFilter() {
+    static IcsTextFilter filter;
+    return filter;
+}
+std::string Shown(std::string_view text) {
+    return TextFilter() ? TextFilter()(text) : std::string(text);
+}
+}  // namespace
+
+void SetIcsTextFilter(IcsTextFilter filter) {
+    TextFilter() = std::move(filter);
+}
+
 std::string IcsBeginCalendar(std::string_view name) {
     std::string out;
     out += IcsFoldLine("BEGIN:VCALENDAR");
@@ -78,7 +93,7 @@ std::string IcsBeginCalendar(std::string_view name) {
     out += IcsFoldLine("PRODID:-//cncal//Chinese calendar//ZH");
     out += IcsFoldLine("CALSCALE:GREGORIAN");
     out += IcsFoldLine("METHOD:PUBLISH");
-    out += IcsFoldLine("X-WR-CALNAME:" + IcsEscapeText(name));
+    out += IcsFoldLine("X-WR-CALNAME:" + IcsEscapeText(Shown(name)));
     return out;
 }
 
@@ -88,7 +103,7 @@ void AppendIcsEvent(std::string& out, const IcsEvent& event) {
     const auto text = [&out](std::string_view name, std::string_view value) {
         std::string line(name);
         line += ':';
-        line += IcsEscapeText(value);
+        line += IcsEscapeText(Shown(value));
         AppendIcsLine(out, line);
     };
     AppendIcsLine(out, "BEGIN:VEVENT");

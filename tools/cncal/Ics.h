@@ -2,6 +2,7 @@
 // CRLF endings, all-day events.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ std::string IcsBeginCalendar(std::string_view name);
 std::string IcsEventText(const IcsEvent& event);
 void AppendIcsEvent(std::string& out, const IcsEvent& event);
 std::string IcsEndCalendar();
+
+// What every text of the file (the calendar's name, each summary, description and category)
+// passes through before it is escaped and folded, so a conversion never meets a fold; empty
+// (the default) writes them as they are. For the texts in traditional characters.
+using IcsTextFilter = std::function<std::string(std::string_view)>;
+void SetIcsTextFilter(IcsTextFilter filter);
 
 // Which kinds of days an iCalendar file holds (--only); anniversaries are always written.
 // The official days off and make-up working days come only when asked for, so that files made

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "calendar/dayinfo/ChnScript.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/Ics.h"
@@ -184,7 +185,10 @@ std::string MonthGrid(int year, int month, DayCalculator& calculator, const Grid
         if (IsValidCivilDate(year, month, d)) days.push_back(calculator.Compute({year, month, d}));
 
     std::string out;
-    const std::string title = MonthTitle(days.front());
+    std::string title = MonthTitle(days.front());
+    // Before 1949 the era text already ends with the 民國 year (or the reign before it).
+    if (style.minguoYears && days.front().eraText.empty() && year >= 1912)
+        title += " " + ChnScript::MinguoYearText(year);
     std::string centred = Center(title, kGridWidth);
     while (!centred.empty() && centred.back() == ' ') centred.pop_back();
     if (style.color) {
@@ -283,10 +287,12 @@ std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& sty
     return out;
 }
 
-std::string RenderDateReport(const DayFacts& f) {
+std::string RenderDateReport(const DayFacts& f, bool minguoYear) {
     std::vector<std::pair<std::string, std::string>> rows;
     rows.emplace_back("Date", FormatCivilDate(f.date) + " 星期" +
                                   std::string(kWeekdays[static_cast<std::size_t>(f.weekday)]));
+    if (minguoYear && f.date.year >= 1912)
+        rows.back().second += " " + ChnScript::MinguoYearText(f.date.year);
     if (f.lunar) {
         const cc::LunarDate& l = *f.lunar;
         char numeric[48];

@@ -13,6 +13,7 @@ namespace cncal {
 // Terminal colours of a month grid, or none.
 struct GridStyle {
     bool color = false;
+    bool minguoYears = false;  // the 民國 year at the end of titles from 1949 (Taiwan's)
 };
 
 // Columns of one grid cell and of the whole grid (seven cells with one blank between).
@@ -47,8 +48,9 @@ std::string MonthTitle(const DayFacts& firstDay);
 
 // A civil date -> the report of --date: the date, its lunar date and every text of the day,
 // the official day among them (Official: off or work, OfficialName: the holiday,
-// OfficialText: the day's place in it) before the era text.
-std::string RenderDateReport(const DayFacts& facts);
+// OfficialText: the day's place in it) before the era text; with `minguoYear`, the Date line
+// ends with the 民國 year from 1912 on.
+std::string RenderDateReport(const DayFacts& facts, bool minguoYear = false);
 
 // The header line of dump, ending in a newline.
 std::string DumpHeader();

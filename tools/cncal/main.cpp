@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calendar/dayinfo/ChnScript.h"
 #include "calendar/dayinfo/LunarDateText.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/DateTime.h"
@@ -40,8 +42,14 @@ int BadInput(const std::string& message) {
     return kExitBadInput;
 }
 
+// The script of this run's output, when it is not simplified: each page of text is converted
+// as it goes out (a page at a time, so grids keep their columns: a character becomes one
+// character). The iCalendar file converts its texts before folding instead.
+ChnScript::Converter* gPageScript = nullptr;
+
 // Writes out the buffer; false when standard output refuses it.
 bool Emit(std::string& buffer) {
+    if (gPageScript != nullptr) buffer = gPageScript->ShowOnce(buffer);
     const bool ok = std::fwrite(buffer.data(), 1, buffer.size(), stdout) == buffer.size();
     buffer.clear();
     return ok;
@@ -203,6 +211,11 @@ int RunIcs(const Command& command, const hol::Schedule& official) {
     AnniversarySchedule schedule(anniversaries, command.fromYear, command.toYear);
     schedule.ForEachUnplacedNote([](const std::string& note) { Say("note: " + note); });
 
+    if (gPageScript != nullptr) {
+        ChnScript::Converter* script = gPageScript;
+        SetIcsTextFilter([script](std::string_view text) { return script->ShowOnce(text); });
+        gPageScript = nullptr;
+    }
     if (command.only.officialDays) {
         std::vector<int> uncovered;
         for (int year = command.fromYear; year <= command.toYear; ++year)
@@ -240,13 +253,16 @@ int RunIcs(const Command& command, const hol::Schedule& official) {
 }
 
 // The civil date of a lunar date typed after "lunar", as --date shows it.
-int RunLunar(const std::string& text, const hol::Schedule& official) {
-    const LunarDateText::ParsedLunarDate parsed = LunarDateText::ParseLunarDate(text);
+int RunLunar(const std::string& text, const hol::Schedule& official, bool minguoYear) {
+    // 農曆、閏、臘月 read as 农历、闰、腊月.
+    const LunarDateText::ParsedLunarDate parsed =
+        LunarDateText::ParseLunarDate(ChnScript::ToSimplified(text));
     if (!parsed.ok())
         return BadInput("invalid lunar date " + ShowArgument(text) + ": " + parsed.message);
     DayCalculator calculator(official);
     const CivilDate date{parsed.solar.Year, parsed.solar.Month, parsed.solar.Day};
-    std::string out = RenderDateReport(calculator.Compute(date)) + RenderAlmanacReport(date);
+    std::string out =
+        RenderDateReport(calculator.Compute(date), minguoYear) + RenderAlmanacReport(date);
     return Finish(Emit(out));
 }
 
@@ -257,7 +273,18 @@ int main(int argc, char** argv) {
     const ParsedCommand parsed = ParseCommandLine(args);
     if (!parsed.command) return BadInput(parsed.error);
     Command command = *parsed.command;
-    const GridStyle style{UseColor(command.color)};
+    const ChnScript::Script script = command.script.empty()
+                                         ? ChnScript::ScriptOfEnvironment()
+                                         : ChnScript::ScriptNamed(command.script).value();
+    // Made only for traditional output: loading OpenCC costs the simplified runs nothing.
+    std::optional<ChnScript::Converter> converter;
+    if (script != ChnScript::Script::Hans) {
+        converter.emplace(script);
+        if (converter->script() != ChnScript::Script::Hans) gPageScript = &*converter;
+    }
+    const bool minguoYears = ChnScript::ShowsMinguoYears(gPageScript != nullptr ? script
+                                                                                : ChnScript::Script::Hans);
+    const GridStyle style{UseColor(command.color), minguoYears};
 
     std::optional<CivilDate> today;
     if (command.kind == CommandKind::CurrentMonth || command.kind == CommandKind::Month ||
@@ -296,13 +323,13 @@ int main(int argc, char** argv) {
                 RenderYear(command.year, calculator, style, today, MonthsPerRow(TerminalColumns()));
             break;
         case CommandKind::Date:
-            out = RenderDateReport(calculator.Compute(command.date)) +
+            out = RenderDateReport(calculator.Compute(command.date), minguoYears) +
                   RenderAlmanacReport(command.date);
             break;
         case CommandKind::Dump:
             return RunDump(official, command.from, command.to);
         case CommandKind::Lunar:
-            return RunLunar(command.lunarText, official);
+            return RunLunar(command.lunarText, official, minguoYears);
         case CommandKind::Almanac:
             return RunAlmanac(command.from, command.to);
         case CommandKind::Ics:

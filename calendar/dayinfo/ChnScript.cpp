@@ -1,0 +1,195 @@
+#include "calendar/dayinfo/ChnScript.h"
+
+#include <opencc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "calendar/dayinfo/ChnCalendarUse.h"
+#include "calendar/engine/CnCalendar.h"
+
+namespace ChnScript {
+
+namespace {
+
+const opencc_t kNoConverter = reinterpret_cast<opencc_t>(-1);
+
+// An OpenCC instance for one profile; nullopt-like (kNoConverter) when it cannot be loaded.
+opencc_t Open(const std::string& profile) {
+    return opencc_open(profile.c_str());
+}
+
+// `text` through `converter`; the text itself when OpenCC refuses it (such as bytes that are
+// not UTF-8), since showing it unconverted beats showing nothing.
+std::string Convert(opencc_t converter, std::string_view text) {
+    if (text.empty()) return {};
+    char* out = opencc_convert_utf8(converter, text.data(), text.size());
+    if (out == nullptr) return std::string(text);
+    std::string result(out);
+    opencc_convert_utf8_free(out);
+    return result;
+}
+
+// The part of a locale name that names the region: "TW" of "zh_TW.UTF-8", "MO" of
+// "zh-Hant-MO"; the language must be Chinese.
+std::string_view RegionOf(std::string_view locale) noexcept {
+    const std::size_t end = locale.find_first_of(".@");
+    locale = locale.substr(0, end);
+    if (locale.size() < 2 || locale.substr(0, 2) != "zh") return {};
+    if (locale.size() > 2 && locale[2] != '_' && locale[2] != '-') return {};
+    const std::size_t last = locale.find_last_of("_-");
+    return last == std::string_view::npos ? std::string_view{} : locale.substr(last + 1);
+}
+
+}  // namespace
+
+std::optional<Script> ScriptNamed(std::string_view name) noexcept {
+    if (name == "hans") return Script::Hans;
+    if (name == "hant-tw") return Script::HantTw;
+    if (name == "hant-hk") return Script::HantHk;
+    return std::nullopt;
+}
+
+std::string_view NameOf(Script script) noexcept {
+    switch (script) {
+        case Script::HantTw:
+            return "hant-tw";
+        case Script::HantHk:
+            return "hant-hk";
+        case Script::Hans:
+            break;
+    }
+    return "hans";
+}
+
+std::string_view ProfileOf(Script script) noexcept {
+    // s2twp rather than s2tw: Taiwan's words too (設定, 字型), which its readers expect of a
+    // program; the calendar's own vocabulary comes out the same in both.
+    switch (script) {
+        case Script::HantTw:
+            return "s2twp.json";
+        case Script::HantHk:
+            return "s2hk.json";
+        case Script::Hans:
+            break;
+    }
+    return {};
+}
+
+Script ScriptOfLocale(std::string_view locale) noexcept {
+    const std::string_view region = RegionOf(locale);
+    if (region == "TW") return Script::HantTw;
+    if (region == "HK" || region == "MO") return Script::HantHk;
+    return Script::Hans;
+}
+
+Script ScriptOfEnvironment() noexcept {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') return ScriptOfLocale(value);
+    }
+    return Script::Hans;
+}
+
+bool ShowsMinguoYears(Script script) noexcept {
+    return script == Script::HantTw;
+}
+
+std::string MinguoYearText(int year) {
+    constexpr int kFirstMinguoYear = 1912;
+    if (year < kFirstMinguoYear) return {};
+    const int minguo = year - kFirstMinguoYear + 1;  // [1, ...]
+    return minguo == 1 ? "民國元年" : "民國" + std::to_string(minguo) + "年";
+}
+
+struct Converter::Handle {
+    opencc_t converter = kNoConverter;
+    ~Handle() {
+        if (converter != kNoConverter) opencc_close(converter);
+    }
+};
+
+Converter::Converter(Script wanted, std::string_view profileDirectory) {
+    if (wanted == Script::Hans) return;
+    std::string profile(ProfileOf(wanted));
+    if (!profileDirectory.empty()) profile = std::string(profileDirectory) + "/" + profile;
+    auto handle = std::make_unique<Handle>();
+    handle->converter = Open(profile);
+    if (handle->converter == kNoConverter) {
+        const char* why = opencc_error();
+        std::fprintf(stderr,
+                     "cannot load OpenCC's %s (%s): showing simplified characters instead\n",
+                     profile.c_str(), why != nullptr ? why : "no reason given");
+        return;
+    }
+    handle_ = std::move(handle);
+    script_ = wanted;
+    for (const std::string& text : FixedVocabulary()) Show(text);
+}
+
+Converter::~Converter() = default;
+
+const std::string& Converter::Show(const std::string& text) {
+    if (!handle_) return text;
+    const auto found = kept_.find(text);
+    if (found != kept_.end()) return found->second;
+    return kept_.emplace(text, Convert(handle_->converter, text)).first->second;
+}
+
+std::string Converter::ShowOnce(std::string_view text) const {
+    if (!handle_) return std::string(text);
+    return Convert(handle_->converter, text);
+}
+
+const std::vector<std::string>& FixedVocabulary() {
+    static const std::vector<std::string> vocabulary = [] {
+        std::vector<std::string> out{"农历"};
+        for (std::size_t m = 1; m < ChnCalendarUse::LunarMonthNames.size(); ++m) {
+            const std::string name(ChnCalendarUse::LunarMonthNames[m]);
+            out.push_back(name + "月");
+            out.push_back("闰" + name);
+            out.push_back("闰" + name + "月");
+        }
+        for (int d = 1; d <= 30; ++d) out.push_back(CnCalendar::LunarDayName(d));
+        for (std::string_view term : CnCalendar::SolarTermNames) out.emplace_back(term);
+        for (std::string_view animal : CnCalendar::AnimalNames) {
+            out.emplace_back(animal);
+            out.push_back(std::string(animal) + "年");
+        }
+        for (std::string_view sign : CnCalendar::ConstellationNames) out.emplace_back(sign);
+        // The festivals as the day information names them: one year holds every Western one;
+        // a lunar year's months and days every lunar one (除夕 on the last day of 腊月).
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 31; ++day) {
+                const std::optional<platform::TDateTime> date =
+                    platform::TryEncodeCivilDate(2024, month, day);
+                if (!date) continue;
+                if (std::string name = ChnCalendarUse::HolidayOf(day, *date); !name.empty())
+                    out.push_back(std::move(name));
+                ChnCalendarUse::TChnCal cal;
+                cal.Calculate(*date);
+                if (!cal.CnHoliday.empty()) out.push_back(cal.CnHoliday);
+            }
+        return out;
+    }();
+    return vocabulary;
+}
+
+std::string ToSimplified(std::string_view text) {
+    // One instance for the whole program, loaded on first use; OpenCC's converters may be used
+    // from one thread at a time.
+    static std::mutex lock;
+    static opencc_t converter = [] {
+        const opencc_t loaded = Open("t2s.json");
+        if (loaded == kNoConverter)
+            std::fprintf(stderr, "cannot load OpenCC's t2s.json (%s): reading typed text as it is\n",
+                         opencc_error() != nullptr ? opencc_error() : "no reason given");
+        return loaded;
+    }();
+    if (converter == kNoConverter) return std::string(text);
+    const std::lock_guard<std::mutex> guard(lock);
+    return Convert(converter, text);
+}
+
+}  // namespace ChnScript
