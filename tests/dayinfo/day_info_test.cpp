@@ -270,7 +270,7 @@ TEST(TChnCal, FestivalAndTermTextsAreClearedOnTheNextDay) {
 TEST(TChnCal, EraTextOnlyBefore1949) {
     TChnCal cal;
     cal.Calculate(EncodeDate(1948, 12, 31));
-    EXPECT_EQ(cal.EraText, "[近、现代]中华民国  民国38年");
+    EXPECT_EQ(cal.EraText, "[近、现代]中华民国  民国37年");
     cal.Calculate(EncodeDate(1949, 1, 1));  // still lunar 1948
     EXPECT_EQ(cal.CnYear, "1948");
     EXPECT_EQ(cal.EraText, "");

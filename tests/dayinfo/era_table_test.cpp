@@ -97,7 +97,7 @@ constexpr Block kBlocks[] = {
     {422, 424, "五代/汉", 947, 948},      {425, 428, "五代/周", 951, 959},
     {429, 463, "北宋", 960, 1126},        {464, 485, "南宋", 1127, 1278},
     {486, 500, "元", 1271, 1341},         {501, 517, "明", 1368, 1628},
-    {518, 527, "清", 1644, 1909},         {528, 528, "近、现代", 1911, 1911},
+    {518, 527, "清", 1644, 1909},         {528, 528, "近、现代", 1912, 1912},
     {529, 529, "当代", 1949, 1949},
 };
 
@@ -144,7 +144,7 @@ TEST(EraTableShape, QuotedRowsStandAsQuoted) {
         "1328,1,0,元,幼主,孛儿只斤·阿速吉八,天顺",
         "1328,3,0,元,文宗,孛儿只斤·图贴睦尔,天历",
         "1909,3,0,清,,爱新觉罗溥仪,宣统",
-        "1911,37,0,近、现代,中华民国,,民国",
+        "1912,37,0,近、现代,中华民国,,民国",
         "1949,9999,1948,当代,中国,,公历",
     };
     for (std::string_view row : quoted)
@@ -188,7 +188,7 @@ TEST(EraTableShape, CountsOfSpecialRows) {
     EXPECT_EQ(std::count_if(noName.begin(), noName.end(),
                             [](std::string_view row) { return RowField(row, 4) == "夏"; }),
               19);
-    EXPECT_TRUE(std::count(noName.begin(), noName.end(), "1911,37,0,近、现代,中华民国,,民国"));
+    EXPECT_TRUE(std::count(noName.begin(), noName.end(), "1912,37,0,近、现代,中华民国,,民国"));
     EXPECT_TRUE(std::count(noName.begin(), noName.end(), EraTable.back()));
 
     std::vector<std::string_view> carried;
@@ -264,8 +264,9 @@ TEST(EraTextOf, NamesDynastyRulerEraAndYear) {
         {1900, "[清]德宗 爱新觉罗载湉 光绪26年"},
         {1908, "[清]德宗 爱新觉罗载湉 光绪34年"},
         {1909, "[清] 爱新觉罗溥仪 宣统元年"},                   // empty ruler title
-        {1911, "[近、现代]中华民国  民国元年"},                 // empty personal name
-        {1948, "[近、现代]中华民国  民国38年"},
+        {1911, "[清] 爱新觉罗溥仪 宣统3年"},                    // the last Qing year
+        {1912, "[近、现代]中华民国  民国元年"},                 // empty personal name
+        {1948, "[近、现代]中华民国  民国37年"},
         {1949, ""},
         {1950, ""},
         {2009, ""},
