@@ -4,9 +4,13 @@
 // per change of its inputs, painting copies it, and every grid cell is composed in FCellBitmap
 // on a copy of its piece of that background, so the grid looks transparent.
 #include <QPaintEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "calendar/control/ChnCalendarPicker.h"
@@ -27,6 +31,12 @@ const QString kSongTi = QStringLiteral("宋体");
 const QString kDayInkReference = QStringLiteral("0123456789");
 const QString kLunarInkReference = QStringLiteral("初十廿正腊月节");
 const QString kArialBlack = QStringLiteral("Arial Black");
+
+// The "休" and "班" marks: the smallest glyph height they are drawn at, and the distance of
+// their ink from the cell's side (off the selection frame) and from the day number.
+constexpr int kMinMarkPixels = 7;
+constexpr double kMarkInset = 2;
+constexpr double kMarkClearance = 1;
 
 // The control's font turned into the 9-point "宋体" without style that week numbers and the
 // title-information cells use.
@@ -196,6 +206,26 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     // The handler may have restyled the canvas; the default text uses what it left.
     if (defaultDraw) DrawTextOnBaseline(canvas, span.left, span.right, baselines.day, text, cell);
 
+    if (FShowOfficialHolidays) {
+        // Placed by the texts as the control draws them, and drawn over whatever the day line's
+        // handler drew, so that nothing drawn there hides it.
+        const std::optional<QRectF> number =
+            TextInkBox(dayFont, span.left, span.right, baselines.day, record.DayText, dayInk);
+        std::vector<QRectF> lunar;
+        if (const auto box = TextInkBox(lunarFont, span.left, span.right, baselines.lunar,
+                                        record.CnText, lunarInk))
+            lunar.push_back(*box);
+        std::vector<QColor> under = grounds;
+        if (under.empty()) {
+            under.push_back(platform::ToQColor(FColorGround));
+            if (FShowBackYearMonth) {
+                under.push_back(platform::ToQColor(FColorBackYear));
+                under.push_back(platform::ToQColor(FColorBackMonth));
+            }
+        }
+        if (number) DrawHolidayMark(day, w, *number, lunar, under);
+    }
+
     text = record.CnText;
     canvas.setFont(lunarFont);
     canvas.setPen(textColor(record.CnColor));
@@ -205,6 +235,50 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     if (!defaultDraw) return;
     DrawTextOnBaseline(canvas, span.left, span.right, baselines.lunar, text, cell);
     if (showSelection) FrameBox(canvas, Box{0, 0, w, h}, platform::ToQColor(FColorSelectedFrame));
+}
+
+void TChnCalendar::DrawHolidayMark(int day, int w, const QRectF& number,
+                                   const std::vector<QRectF>& keepClear,
+                                   const std::vector<QColor>& grounds) {
+    namespace holidays = ChnCalendarUse::holidays;
+    using namespace render;
+    const std::optional<platform::DateParts> shown = platform::TryDecodeCivilDate(FDateTime);
+    if (!shown) return;
+    const std::optional<holidays::DayMark> mark =
+        OfficialHolidays().Lookup(shown->year, shown->month, day);
+    if (!mark || mark->kind == holidays::DayKind::None) return;
+    const std::string_view badge = holidays::BadgeOf(mark->kind);
+    const QString text = QString::fromUtf8(badge.data(), static_cast<qsizetype>(badge.size()));
+    const QColor color = ReadableOn(
+        platform::ToQColor(mark->kind == holidays::DayKind::Off ? FColorDayOff : FColorWorkDay),
+        grounds);
+
+    // The day font's face without its weight: a bold character this small fills in.
+    QFont font = FFontDate.ToQFont();
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    const double ratio = FCellBitmap.DevicePixelRatio();
+    // As large as stands beside the number within its height.
+    for (int pixels = FFontDate.PixelHeight(); pixels >= kMinMarkPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const InkSpan ink = LineInk(font, text, QString(), ratio);
+        const QRectF glyph = QFontMetricsF(font).tightBoundingRect(text);
+        const std::optional<QRectF> place =
+            PlaceCornerMark(w, QSizeF(glyph.width(), ink.height()), number, kMarkInset,
+                            kMarkClearance, keepClear);
+        if (!place) continue;
+        QPainter& canvas = FCellBitmap.Canvas();
+        canvas.save();
+        canvas.setFont(font);
+        canvas.setPen(color);
+        canvas.drawText(QPointF(place->left() - glyph.left(),
+                                std::round((place->top() + ink.above) * ratio) / ratio),
+                        text);
+        canvas.restore();
+        return;
+    }
 }
 
 void TChnCalendar::GradientFill(QPainter& canvas, const QRect& rect, int steps, TColor startColor,

@@ -225,26 +225,60 @@ InkSpan LineInk(const QFont& font, const QString& reference, const QString& text
     return result;
 }
 
-void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
-                        const QString& text, const Box& clip) {
-    if (text.isEmpty() || right <= left || clip.width() <= 0 || clip.height() <= 0) return;
+std::optional<PlacedText> PlaceTextBetween(const QFont& font, int left, int right,
+                                           const QString& text) {
+    if (text.isEmpty() || right <= left) return std::nullopt;
     // A text a little too wide (a three-character festival in a narrow column) is drawn a few
     // pixels smaller rather than cut.
-    QFont font = painter.font();
-    const int size = font.pixelSize();
+    QFont fitted = font;
+    const int size = fitted.pixelSize();
     for (int pixels = size - 1; pixels >= size * 3 / 4 && pixels > 0 &&
-                                QFontMetricsF(font).horizontalAdvance(text) > right - left;
+                                QFontMetricsF(fitted).horizontalAdvance(text) > right - left;
          --pixels)
-        font.setPixelSize(pixels);
-    const QFontMetricsF metrics(font);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, right - left);
-    if (shown.isEmpty()) return;
+        fitted.setPixelSize(pixels);
+    const QFontMetricsF metrics(fitted);
+    QString shown = metrics.elidedText(text, Qt::ElideRight, right - left);
+    if (shown.isEmpty()) return std::nullopt;
     const double x = left + (right - left - metrics.horizontalAdvance(shown)) / 2;
+    return PlacedText{fitted, std::move(shown), x};
+}
+
+void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
+                        const QString& text, const Box& clip) {
+    if (clip.width() <= 0 || clip.height() <= 0) return;
+    const std::optional<PlacedText> placed = PlaceTextBetween(painter.font(), left, right, text);
+    if (!placed) return;
     painter.save();
-    painter.setFont(font);
+    painter.setFont(placed->font);
     painter.setClipRect(ToQRect(clip), Qt::IntersectClip);
-    painter.drawText(QPointF(x, baseline), shown);
+    painter.drawText(QPointF(placed->x, baseline), placed->shown);
     painter.restore();
+}
+
+std::optional<QRectF> TextInkBox(const QFont& font, int left, int right, double baseline,
+                                 const QString& text, InkSpan ink) {
+    const std::optional<PlacedText> placed = PlaceTextBetween(font, left, right, text);
+    if (!placed) return std::nullopt;
+    const QRectF glyphs = QFontMetricsF(placed->font).tightBoundingRect(placed->shown);
+    return QRectF(QPointF(placed->x + glyphs.left(), baseline - ink.above),
+                  QPointF(placed->x + glyphs.right(), baseline + ink.below));
+}
+
+std::optional<QRectF> PlaceCornerMark(int w, QSizeF size, const QRectF& number, double inset,
+                                      double clearance, const std::vector<QRectF>& keepClear) {
+    if (size.isEmpty() || size.height() > number.height()) return std::nullopt;
+    const auto fits = [&](const QRectF& mark) {
+        if (mark.left() < inset || mark.right() > w - inset) return false;
+        if (mark.right() + clearance > number.left() && mark.left() - clearance < number.right())
+            return false;
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&mark](const QRectF& text) { return mark.intersects(text); });
+    };
+    for (const double left : {w - inset - size.width(), inset}) {
+        const QRectF mark(QPointF(left, number.top()), size);
+        if (fits(mark)) return mark;
+    }
+    return std::nullopt;
 }
 
 std::vector<QColor> GradientColors(int height, int steps, const QColor& start, const QColor& end) {
