@@ -38,6 +38,12 @@ constexpr int kMinMarkPixels = 7;
 constexpr double kMarkInset = 2;
 constexpr double kMarkClearance = 1;
 
+// "休" or "班".
+QString MarkText(ChnCalendarUse::holidays::DayKind kind) {
+    const std::string_view badge = ChnCalendarUse::holidays::BadgeOf(kind);
+    return QString::fromUtf8(badge.data(), static_cast<qsizetype>(badge.size()));
+}
+
 // The control's font turned into the 9-point "宋体" without style that week numbers and the
 // title-information cells use.
 QFont PlainSongTi(QFont font) {
@@ -223,7 +229,14 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
                 under.push_back(platform::ToQColor(FColorBackMonth));
             }
         }
-        if (number) DrawHolidayMark(day, w, *number, lunar, under);
+        // Every mark of the month takes the size that stands beside any day number.
+        std::optional<QRectF> widest = number;
+        for (int n = 10; n <= 31; ++n)
+            if (const auto box = TextInkBox(dayFont, span.left, span.right, baselines.day,
+                                            QString::number(n), dayInk);
+                box && widest)
+                widest = widest->united(*box);
+        if (number) DrawHolidayMark(day, w, *number, *widest, lunar, under);
     }
 
     text = record.CnText;
@@ -238,6 +251,7 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
 }
 
 void TChnCalendar::DrawHolidayMark(int day, int w, const QRectF& number,
+                                   const QRectF& widestNumber,
                                    const std::vector<QRectF>& keepClear,
                                    const std::vector<QColor>& grounds) {
     namespace holidays = ChnCalendarUse::holidays;
@@ -247,8 +261,7 @@ void TChnCalendar::DrawHolidayMark(int day, int w, const QRectF& number,
     const std::optional<holidays::DayMark> mark =
         OfficialHolidays().Lookup(shown->year, shown->month, day);
     if (!mark || mark->kind == holidays::DayKind::None) return;
-    const std::string_view badge = holidays::BadgeOf(mark->kind);
-    const QString text = QString::fromUtf8(badge.data(), static_cast<qsizetype>(badge.size()));
+    const QString text = MarkText(mark->kind);
     const QColor color = ReadableOn(
         platform::ToQColor(mark->kind == holidays::DayKind::Off ? FColorDayOff : FColorWorkDay),
         grounds);
@@ -260,21 +273,27 @@ void TChnCalendar::DrawHolidayMark(int day, int w, const QRectF& number,
     font.setUnderline(false);
     font.setStrikeOut(false);
     const double ratio = FCellBitmap.DevicePixelRatio();
-    // As large as stands beside the number within its height.
+    // As large as stands beside every day number within its height, so that the marks of the
+    // month have one size.
+    const auto markFits = [&](const QRectF& ink, const QRectF& beside) {
+        return PlaceCornerMark(w, ink.size(), beside, kMarkInset, kMarkClearance, keepClear);
+    };
     for (int pixels = FFontDate.PixelHeight(); pixels >= kMinMarkPixels; --pixels) {
         font.setPixelSize(pixels);
-        const InkSpan ink = LineInk(font, text, QString(), ratio);
-        const QRectF glyph = QFontMetricsF(font).tightBoundingRect(text);
+        // Placed by the ink of both marks, so that both kinds have one size and one side.
+        const QRectF ink = GlyphInk(font, MarkText(holidays::DayKind::Off), ratio)
+                               .united(GlyphInk(font, MarkText(holidays::DayKind::Work), ratio));
+        // On the same side of every cell, and clear of this day's number, which lies inside.
         const std::optional<QRectF> place =
-            PlaceCornerMark(w, QSizeF(glyph.width(), ink.height()), number, kMarkInset,
-                            kMarkClearance, keepClear);
-        if (!place) continue;
+            ink.isEmpty() ? std::nullopt : markFits(ink, widestNumber);
+        if (!place || !markFits(ink, number)) continue;
         QPainter& canvas = FCellBitmap.Canvas();
         canvas.save();
         canvas.setFont(font);
         canvas.setPen(color);
-        canvas.drawText(QPointF(place->left() - glyph.left(),
-                                std::round((place->top() + ink.above) * ratio) / ratio),
+        // The ink was measured on a baseline on a whole device row.
+        canvas.drawText(QPointF(place->left() - ink.left(),
+                                std::round((place->top() - ink.top()) * ratio) / ratio),
                         text);
         canvas.restore();
         return;

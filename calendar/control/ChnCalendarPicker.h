@@ -428,8 +428,10 @@ private:
     void DrawDayCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State);
     // The "休" or "班" of day `day` of the shown month in its cell, w pixels wide, beside the
     // day number's ink `number` and meeting no box of `keepClear`, in a colour readable on
-    // `grounds`; nothing for an ordinary day or where it has no room.
-    void DrawHolidayMark(int day, int w, const QRectF& number, const std::vector<QRectF>& keepClear,
+    // `grounds`, at the size that stands beside `widestNumber` (the box of every day number);
+    // nothing for an ordinary day or where it has no room.
+    void DrawHolidayMark(int day, int w, const QRectF& number, const QRectF& widestNumber,
+                         const std::vector<QRectF>& keepClear,
                          const std::vector<QColor>& grounds);
 
     // ---- Navigation, menus and layout (ChnCalendarNav.cpp) ----

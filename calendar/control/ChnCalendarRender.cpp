@@ -178,9 +178,10 @@ void DrawCellText(QPainter& painter, const Box& box, const QString& text, int al
 
 namespace {
 
-// The rows a text's glyphs cover, found by drawing it: outline bounds miss what hinting and
-// smoothing add at small sizes.
-std::optional<InkSpan> RasterInk(const QFont& font, const QString& text, double ratio) {
+// The pixels a text's glyphs cover, found by drawing it: outline bounds miss what hinting and
+// smoothing add at small sizes. Relative to the pen's start on the baseline; nullopt when the
+// text has no ink.
+std::optional<QRectF> RasterBox(const QFont& font, const QString& text, double ratio) {
     if (text.isEmpty()) return std::nullopt;
     const QFontMetricsF metrics(font);
     const double em = std::max(metrics.height(), 1.0);
@@ -198,17 +199,27 @@ std::optional<InkSpan> RasterInk(const QFont& font, const QString& text, double 
     }
     int first = -1;
     int last = -1;
+    int leftmost = width;
+    int rightmost = -1;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             if (qAlpha(row[x]) == 0) continue;
             if (first < 0) first = y;
             last = y;
-            break;
+            leftmost = std::min(leftmost, x);
+            rightmost = std::max(rightmost, x);
         }
     }
     if (first < 0) return std::nullopt;
-    return InkSpan{(baseline - first) / ratio, (last + 1 - baseline) / ratio};
+    return QRectF(QPointF(leftmost / ratio - em, (first - baseline) / ratio),
+                  QPointF((rightmost + 1) / ratio - em, (last + 1 - baseline) / ratio));
+}
+
+std::optional<InkSpan> RasterInk(const QFont& font, const QString& text, double ratio) {
+    const std::optional<QRectF> box = RasterBox(font, text, ratio);
+    if (!box) return std::nullopt;
+    return InkSpan{-box->top(), box->bottom()};
 }
 
 }  // namespace
@@ -220,6 +231,16 @@ InkSpan LineInk(const QFont& font, const QString& reference, const QString& text
     std::optional<InkSpan> ink = RasterInk(font, key.second, ratio);
     if (!ink) ink = RasterInk(font, reference, ratio);
     const InkSpan result = ink.value_or(InkSpan{});
+    if (remembered.size() > 4096) remembered.clear();
+    remembered.emplace(key, result);
+    return result;
+}
+
+QRectF GlyphInk(const QFont& font, const QString& text, double ratio) {
+    static std::map<std::pair<QString, QString>, QRectF> remembered;
+    const std::pair key{font.key() + QString::number(ratio), text};
+    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+    const QRectF result = RasterBox(font, text, ratio).value_or(QRectF());
     if (remembered.size() > 4096) remembered.clear();
     remembered.emplace(key, result);
     return result;

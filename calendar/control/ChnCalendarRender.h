@@ -246,6 +246,11 @@ constexpr DayCellBaselines PlaceDayCellLines(double h, InkSpan day, InkSpan luna
 // answers are remembered.
 InkSpan LineInk(const QFont& font, const QString& reference, const QString& text, double ratio);
 
+// The box the ink of `text` in `font` covers when drawn at the device pixel ratio `ratio` with
+// its pen starting at x = 0 on the baseline y = 0 (so its top is negative), found as LineInk
+// finds it; empty for a text without ink. The answers are remembered.
+QRectF GlyphInk(const QFont& font, const QString& text, double ratio);
+
 // Draws `text` on one line, its baseline at `baseline`, centred between x = left and x = right,
 // clipped to `clip`. A text wider than that takes a smaller size of the painter's font, down to
 // three quarters of it, and only then is cut with "…". An empty text draws nothing.
