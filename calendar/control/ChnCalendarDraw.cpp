@@ -19,6 +19,8 @@
 
 namespace chncal {
 
+namespace holidays = ChnCalendarUse::holidays;
+
 namespace {
 
 // Pixel heights of the point sizes used here, at the 96 dpi the control was designed at.
@@ -39,8 +41,8 @@ constexpr double kMarkInset = 2;
 constexpr double kMarkClearance = 1;
 
 // "休" or "班".
-QString MarkText(ChnCalendarUse::holidays::DayKind kind) {
-    const std::string_view badge = ChnCalendarUse::holidays::BadgeOf(kind);
+QString MarkText(holidays::DayKind kind) {
+    const std::string_view badge = holidays::BadgeOf(kind);
     return QString::fromUtf8(badge.data(), static_cast<qsizetype>(badge.size()));
 }
 
@@ -212,7 +214,9 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     // The handler may have restyled the canvas; the default text uses what it left.
     if (defaultDraw) DrawTextOnBaseline(canvas, span.left, span.right, baselines.day, text, cell);
 
-    if (FShowOfficialHolidays) {
+    if (const holidays::DayKind kind =
+            FShowOfficialHolidays ? HolidayKindOf(day) : holidays::DayKind::None;
+        kind != holidays::DayKind::None) {
         // Placed by the texts as the control draws them, and drawn over whatever the day line's
         // handler drew, so that nothing drawn there hides it.
         const std::optional<QRectF> number =
@@ -236,7 +240,7 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
                                             QString::number(n), dayInk);
                 box && widest)
                 widest = widest->united(*box);
-        if (number) DrawHolidayMark(day, w, *number, *widest, lunar, under);
+        if (number) DrawHolidayMark(kind, w, *number, *widest, lunar, under);
     }
 
     text = record.CnText;
@@ -250,21 +254,23 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     if (showSelection) FrameBox(canvas, Box{0, 0, w, h}, platform::ToQColor(FColorSelectedFrame));
 }
 
-void TChnCalendar::DrawHolidayMark(int day, int w, const QRectF& number,
+ChnCalendarUse::holidays::DayKind TChnCalendar::HolidayKindOf(int day) const {
+    const std::optional<platform::DateParts> shown = platform::TryDecodeCivilDate(FDateTime);
+    if (!shown) return holidays::DayKind::None;
+    const std::optional<holidays::DayMark> mark =
+        OfficialHolidays().Lookup(shown->year, shown->month, day);
+    return mark ? mark->kind : holidays::DayKind::None;
+}
+
+void TChnCalendar::DrawHolidayMark(holidays::DayKind kind, int w, const QRectF& number,
                                    const QRectF& widestNumber,
                                    const std::vector<QRectF>& keepClear,
                                    const std::vector<QColor>& grounds) {
-    namespace holidays = ChnCalendarUse::holidays;
     using namespace render;
-    const std::optional<platform::DateParts> shown = platform::TryDecodeCivilDate(FDateTime);
-    if (!shown) return;
-    const std::optional<holidays::DayMark> mark =
-        OfficialHolidays().Lookup(shown->year, shown->month, day);
-    if (!mark || mark->kind == holidays::DayKind::None) return;
-    const QString text = MarkText(mark->kind);
+    if (kind == holidays::DayKind::None) return;
+    const QString text = MarkText(kind);
     const QColor color = ReadableOn(
-        platform::ToQColor(mark->kind == holidays::DayKind::Off ? FColorDayOff : FColorWorkDay),
-        grounds);
+        platform::ToQColor(kind == holidays::DayKind::Off ? FColorDayOff : FColorWorkDay), grounds);
 
     // The day font's face without its weight: a bold character this small fills in.
     QFont font = FFontDate.ToQFont();

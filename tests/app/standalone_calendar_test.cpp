@@ -715,7 +715,7 @@ TEST_F(Standalone, MarksTheOfficialHolidaysReadablyInBothPalettes) {
                                         [](const auto& a, const auto& b) { return a.first < b.first; });
             return best;
         };
-        // Today (the 10th) keeps its outline under the mark; 9 (除夕) is a working day as usual.
+        // Today (the 10th) too, its outline under the mark; 9 (除夕) is a working day as usual.
         for (const int day : {4, 10, 11, 12, 13, 14, 15, 16, 17, 18})
             EXPECT_GE(strongest(day).first, 4.5) << day;
         EXPECT_EQ(strongest(9).first, 1);
