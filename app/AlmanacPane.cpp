@@ -26,6 +26,10 @@ constexpr int kMarginY = 8;
 constexpr int kColumnGap = 8;
 constexpr int kRowGap = 3;
 constexpr int kLunarGap = 4;  // under the lunar line
+// The official holiday line: as the calendar's light "休" and "班" (the pane's ground is white).
+constexpr platform::TColor kDayOffColor = platform::FromRgb(0xD0, 0x02, 0x1B);
+constexpr platform::TColor kWorkDayColor = platform::FromRgb(0x3A, 0x4F, 0x6A);
+constexpr int kHolidayPixels = 13;
 
 // Row captions, top to bottom; 纪年 is shown before 1949 only.
 const char* const kCaptions[] = {"干支", "生肖", "纳音", "节气", "建除", "星宿",
@@ -103,9 +107,12 @@ TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
     };
     title_ = label(QStringLiteral("黑体"), 15, true, 0x004F4F4F);
     lunar_ = label(QStringLiteral("宋体"), 14, false, platform::clGreen);
+    holiday_ = label(QStringLiteral("宋体"), kHolidayPixels, false, kDayOffColor);
+    holiday_->setWordWrap(true);  // a long name from a user's file wraps instead of being cut
     grid->addWidget(title_, 0, 0, 1, 2);
     grid->addWidget(lunar_, 1, 0, 1, 2);
-    int row = 3;
+    grid->addWidget(holiday_, 2, 0, 1, 2);
+    int row = 4;
     for (const char* caption : kCaptions) {
         Row r{QString::fromUtf8(caption), nullptr, nullptr};
         r.label = label(QStringLiteral("宋体"), 12, false, platform::clGray);
@@ -150,7 +157,10 @@ void TAlmanacPane::ApplyScale() {
                              scaled(kMarginY));
     grid->setHorizontalSpacing(scaled(kColumnGap));
     grid->setVerticalSpacing(scaled(kRowGap));
-    grid->setRowMinimumHeight(2, scaled(kLunarGap));
+    grid->setRowMinimumHeight(3, scaled(kLunarGap));
+    // The holiday line keeps one line's room on every day, so the rows under it stay put.
+    holiday_->setMinimumHeight(
+        static_cast<int>(std::ceil(QFontMetricsF(holiday_->font()).height())));
     // A steady width that holds every row but the era's whole on one line (the era text wraps
     // instead), so the calendar beside it keeps its width from date to date.
     const auto advance = [](const QLabel* label, const char* text) {
@@ -165,7 +175,9 @@ void TAlmanacPane::ApplyScale() {
                                    advance(value, "兔（按春节）· 龙（按立春）"),
                                    advance(value, "丙寅年 庚寅月 戊戌日")});
     const int textWidth = std::max({advance(title_, "2024年12月30日 星期三"),
-                                    advance(lunar_, "农历闰十一月三十"), rowWidth});
+                                    advance(lunar_, "农历闰十一月三十"),
+                                    advance(holiday_, "中秋节、国庆节假期 第8天，共8天"),
+                                    rowWidth});
     const int width = std::max(scaled(kPaneWidth), textWidth + 2 * scaled(kMarginX) + 2);
     setFixedWidth(width);
     // The era row keeps the height of the longest era text wrapped at this width, so the pane
@@ -222,13 +234,25 @@ QString PillarsText(const ChnCalendarUse::TChnCal& cal) {
     return Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日");
 }
 
-void TAlmanacPane::ShowDate(platform::TDateTime value) {
+void TAlmanacPane::ShowDate(platform::TDateTime value,
+                            const ChnCalendarUse::holidays::Schedule* holidays) {
     title_->clear();
     lunar_->clear();
+    holiday_->clear();
     for (const Row& r : rows_) SetRow(r.caption, {});
     const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
     if (!parts) return;
     title_->setText(Shown(WesternDayText(value)));
+    if (holidays != nullptr)
+        if (const auto mark = holidays->Lookup(*parts)) {
+            namespace h = ChnCalendarUse::holidays;
+            QPalette palette = holiday_->palette();
+            palette.setColor(QPalette::WindowText,
+                             platform::ToQColor(mark->kind == h::DayKind::Work ? kWorkDayColor
+                                                                               : kDayOffColor));
+            holiday_->setPalette(palette);
+            holiday_->setText(Shown(Text(h::DescribeDay(*mark))));
+        }
     if (!ChnCalendarUse::DateToCnDate(value)) return;
 
     // A fresh object each time: its texts belong to this date alone.
@@ -271,6 +295,10 @@ QString TAlmanacPane::LunarText() const {
     return lunar_->text();
 }
 
+QString TAlmanacPane::HolidayText() const {
+    return holiday_->text();
+}
+
 QString TAlmanacPane::RowText(const QString& caption) const {
     for (const Row& r : rows_)
         if (r.caption == caption) return r.value->text();
@@ -297,11 +325,15 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
                     form.height() + qMax(0, need.bottom() + 1 - client.height()));
         if (form.layout() != nullptr) form.layout()->activate();  // the client takes the new size
     }
-    pane->ShowDate(calendar->DateTime());
+    const auto holidaysOf = [](const chncal::TChnCalendar* shown) {
+        return shown->ShowOfficialHolidays() ? &shown->OfficialHolidays() : nullptr;
+    };
+    pane->ShowDate(calendar->DateTime(), holidaysOf(calendar));
     pane->show();
-    calendar->OnChange = [previous = calendar->OnChange, pane](chncal::TChnCalendar* sender) {
+    calendar->OnChange = [previous = calendar->OnChange, pane,
+                          holidaysOf](chncal::TChnCalendar* sender) {
         if (previous) previous(sender);
-        pane->ShowDate(sender->DateTime());
+        pane->ShowDate(sender->DateTime(), holidaysOf(sender));
     };
     return pane;
 }

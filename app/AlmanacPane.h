@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/dayinfo/ChnCalendarUse.h"
+#include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/DateTime.h"
 
 class QLabel;
@@ -18,12 +19,14 @@ class TAlmanacPane : public QWidget {
 public:
     explicit TAlmanacPane(QWidget* parent = nullptr);
 
-    // Date-time -> shows the texts of its day: Gregorian date and weekday, lunar date,
-    // sexagenary names and animal, 纳音, solar term with 三伏/数九, 建除, 星宿, 冲煞, 彭祖百忌,
-    // 胎神, the directions of 喜神, 福神 and 财神 (row 方位) and, before 1949, the era. A value the
-    // calendar cannot convert leaves only the Gregorian line (or nothing, outside the
-    // years 1..9999).
-    void ShowDate(platform::TDateTime value);
+    // Date-time -> shows the texts of its day: Gregorian date and weekday, lunar date, the
+    // day's place in an official holiday of `holidays` when given ("春节假期 第3天，共8天",
+    // "补班（春节调休）"; the line stays blank on other days, its room kept), sexagenary names
+    // and animal, 纳音, solar term with 三伏/数九, 建除, 星宿, 冲煞, 彭祖百忌, 胎神, the directions
+    // of 喜神, 福神 and 财神 (row 方位) and, before 1949, the era. A value the calendar cannot
+    // convert leaves only the Gregorian line (or nothing, outside the years 1..9999).
+    void ShowDate(platform::TDateTime value,
+                  const ChnCalendarUse::holidays::Schedule* holidays = nullptr);
 
     // Draws the pane `scale` times its starting size: fonts, margins and gaps (1 to start;
     // values below 1 count as 1, so no text gets smaller than it starts).
@@ -38,6 +41,8 @@ public:
     // The title line (Gregorian date and weekday) and the lunar line, as shown.
     QString TitleText() const;
     QString LunarText() const;
+    // The official holiday line, as shown; empty on an ordinary day.
+    QString HolidayText() const;
     // The value shown in the row with this caption ("星宿", "冲煞" ...); empty for no such row.
     QString RowText(const QString& caption) const;
 
@@ -52,6 +57,7 @@ private:
     };
     QLabel* title_;
     QLabel* lunar_;
+    QLabel* holiday_;
     std::vector<Row> rows_;
     // Every label with its font's pixel height at scale 1.
     std::vector<std::pair<QLabel*, int>> sized_;
@@ -74,6 +80,6 @@ QString PillarsText(const ChnCalendarUse::TChnCal& cal);
 
 // Puts an almanac pane beside the window's calendar, grows the window to hold it, keeps it
 // beside the calendar when that moves or resizes, and shows every date the calendar changes to
-// (the handler is chained behind any OnChange already assigned). Returns the pane, owned by the
-// window.
+// (the handler is chained behind any OnChange already assigned), with its official holiday
+// line while the calendar shows the holiday marks. Returns the pane, owned by the window.
 TAlmanacPane* AttachAlmanacPane(TForm2& form);

@@ -60,6 +60,8 @@ const TCalendarColors TStandaloneCalendar::kDarkColors = {
     /*TitleSelected*/ platform::FromRgb(0xB4, 0xB4, 0xB4),
     /*TitleInfo*/ platform::FromRgb(0xE0, 0xE0, 0xE0),
     /*Today*/ platform::FromRgb(0xFF, 0x9A, 0x3C),
+    /*DayOff*/ platform::FromRgb(0xFF, 0x80, 0x80),
+    /*WorkDay*/ platform::FromRgb(0xA8, 0xC4, 0xE6),
 };
 
 namespace {
@@ -102,7 +104,9 @@ TCalendarColors ColorsOf(chncal::TChnCalendar& calendar) {
             units != nullptr ? units->FontColor() : platform::clBlack,
             calendar.ColorTitleSelected(),
             calendar.ColorTitleAnimalsYear(),
-            TStandaloneCalendar::kTodayColor};
+            TStandaloneCalendar::kTodayColor,
+            calendar.ColorDayOff(),
+            calendar.ColorWorkDay()};
 }
 
 QString Text(const std::string& utf8) {
@@ -120,6 +124,7 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     calendar->SetColorCnHolDay(kTraditionalColor);
     calendar->SetColorLunarHolDay(kTraditionalColor);
     calendar->SetColorHoliday(kWesternColor);
+    calendar->SetShowOfficialHolidays(true);
     FLightColors = ColorsOf(*calendar);
     FollowPalette();
 
@@ -416,7 +421,8 @@ void TStandaloneCalendar::SaveSize() {
     FSettings.setValue(QString::fromLatin1(kSizeKey), FWindow.size());
 }
 
-QString TStandaloneCalendar::DayFactsText(platform::TDateTime value) {
+QString TStandaloneCalendar::DayFactsText(platform::TDateTime value,
+                                          const ChnCalendarUse::holidays::Schedule* holidays) {
     QStringList lines{WesternDayText(value)};
     if (lines.front().isEmpty()) return {};
     if (!ChnCalendarUse::DateToCnDate(value)) return lines.front();
@@ -432,12 +438,19 @@ QString TStandaloneCalendar::DayFactsText(platform::TDateTime value) {
     for (const std::string* mark : {&cal.SolarTerm, &cal.Holiday, &cal.CnHoliday})
         if (!mark->empty()) marks << Text(*mark);
     if (!marks.isEmpty()) lines << marks.join(QLatin1Char(' '));
+    if (holidays != nullptr)
+        if (const auto shown = platform::TryDecodeCivilDate(value))
+            if (const auto mark = holidays->Lookup(*shown))
+                lines << Text(ChnCalendarUse::holidays::DescribeDay(*mark));
     if (!cal.EraText.empty()) lines << Text(cal.EraText);
     return lines.join(QLatin1Char('\n'));
 }
 
 void TStandaloneCalendar::CopyDay() {
-    QApplication::clipboard()->setText(Shown(DayFactsText(FView->Calendar()->DateTime())));
+    const chncal::TChnCalendar* calendar = FView->Calendar();
+    QApplication::clipboard()->setText(Shown(DayFactsText(
+        calendar->DateTime(),
+        calendar->ShowOfficialHolidays() ? &calendar->OfficialHolidays() : nullptr)));
 }
 
 ChnScript::Script TStandaloneCalendar::Script() const {
@@ -557,6 +570,8 @@ void TStandaloneCalendar::ApplyColors(const TCalendarColors& c, bool dark) {
     set(&C::ColorHoliday, &C::SetColorHoliday, c.Holiday);
     set(&C::ColorLunarHolDay, &C::SetColorLunarHolDay, c.Traditional);
     set(&C::ColorCnHolDay, &C::SetColorCnHolDay, c.Traditional);
+    set(&C::ColorDayOff, &C::SetColorDayOff, c.DayOff);
+    set(&C::ColorWorkDay, &C::SetColorWorkDay, c.WorkDay);
 }
 
 bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {

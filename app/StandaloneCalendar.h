@@ -3,7 +3,8 @@
 // traditional festivals and solar terms read red, a "日期" menu, keys and the wheel move the
 // date, a "转到日期" dialog jumps to a typed Western or lunar date, Ctrl+C copies the selected
 // day's facts as text, a "查看" menu switches the week numbers (remembered), and the calendar
-// follows a dark desktop palette with dark colours of its own.
+// follows a dark desktop palette with dark colours of its own. Official days off and working
+// weekend days carry their "休" and "班".
 #pragma once
 
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "calendar/dayinfo/ChnScript.h"
+#include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/DateTime.h"
 #include "platform/qt/Colors.h"
 
@@ -52,6 +54,8 @@ struct TCalendarColors {
     platform::TColor TitleSelected;  // the status line
     platform::TColor TitleInfo;      // constellation, year name and animal
     platform::TColor Today;          // outline of today's cell
+    platform::TColor DayOff;         // the "休" of an official day off
+    platform::TColor WorkDay;        // the "班" of a working weekend day
 };
 
 class TStandaloneCalendar : public QObject {
@@ -111,9 +115,12 @@ public:
     TGoToDateDialog* OpenGoToDate();
     // Date-time -> the day's facts as plain text for pasting, one item a line: the Western date
     // and weekday, the lunar date with its year's name, the sexagenary year, month and day,
-    // then, where the day has them, its solar term and festivals on one line and the era.
-    // Only the first line outside the lunar calendar's years; empty outside 1..9999.
-    static QString DayFactsText(platform::TDateTime value);
+    // then, where the day has them, its solar term and festivals on one line, its place in an
+    // official holiday of `holidays` (when given: "春节假期 第3天，共8天", "补班（春节调休）")
+    // and the era. Only the first line outside the lunar calendar's years; empty outside
+    // 1..9999.
+    static QString DayFactsText(platform::TDateTime value,
+                                const ChnCalendarUse::holidays::Schedule* holidays = nullptr);
     // Puts DayFactsText of the selected day on the clipboard.
     void CopyDay();
     // The script every text of the window is shown in: the remembered choice, else the one the

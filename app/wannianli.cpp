@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/DateInput.h"
 #include "app/Program.h"
@@ -30,7 +31,11 @@ const char* const kUsage =
     "passed to Qt.\n"
     "\n"
     "Keys: Page Up/Page Down a month, with Ctrl a year; Home today; the arrow keys move the\n"
-    "day; Ctrl+G goes to a typed Western or lunar date (2024-02-10, 农历 2024 正月 初一).\n";
+    "day; Ctrl+G goes to a typed Western or lunar date (2024-02-10, 农历 2024 正月 初一).\n"
+    "\n"
+    "Official days off (休) and working weekend days (班) are marked for 2001 to 2026; a newer\n"
+    "year or a schedule of your own goes in $XDG_DATA_HOME/cncal/holidays.txt (by default\n"
+    "~/.local/share/cncal/holidays.txt), read at start-up.\n";
 
 // Exit codes: output that could not be written, no display for the window, wrong arguments.
 constexpr int kExitWriteError = 1;
@@ -109,6 +114,10 @@ std::optional<int> Answer(const TArguments& arguments) {
 int main(int argc, char** argv) {
     // --help and a bad date are answered before Qt starts, so they need no display.
     if (const std::optional<int> code = Answer(ReadArguments(argc, argv, false))) return *code;
+    // The user's holiday file is read first, so that what is wrong in it is told even when no
+    // window can open.
+    ChnCalendarUse::holidays::Schedule holidays =
+        LoadCalendarHolidays([](const std::string& line) { Say(line); });
     // Qt aborts when it finds no display; a plain line says so instead.
     if (const std::string missing = MissingDisplay(argc, argv, TDisplayEnvironment::OfProcess());
         !missing.empty()) {
@@ -123,6 +132,6 @@ int main(int argc, char** argv) {
     const TArguments arguments = ReadArguments(argc, argv, true);
     if (const std::optional<int> code = Answer(arguments)) return *code;
     QSettings settings(QStringLiteral("cncal"), QStringLiteral("wannianli"));
-    RunCalendarProgram(settings, TCalendarStart{arguments.date, {}});
+    RunCalendarProgram(settings, TCalendarStart{arguments.date, {}, std::move(holidays)});
     return 0;
 }

@@ -2,7 +2,8 @@
 # Renders every picture of docs/ again from a build, headless:
 #   scripts/snapshots.sh [BUILD_DIR]     (default: build)
 # The windows and the control under zh_CN.UTF-8 at scale 1, the same at scale 2 (hidpi-*.png),
-# and the calendar on the dates of the 1582 reform and of the turn of the year 1573/1574.
+# the calendar on the dates of the 1582 reform and of the turn of the year 1573/1574, and its
+# official days off and working days in February and October 2024.
 # Then the standalone calendar under the desktops people have, into BUILD_DIR/desktop-matrix:
 # desktop fonts of 9, 11 and 14 pt x scale 1 and 2 x light and dark palette x its starting and
 # its smallest size, on 2009-09-04, 2024-02-14 and 1312-06-15; the 11 pt ones go to docs/ too.
@@ -21,6 +22,14 @@ trap 'rm -rf "$scale2"' EXIT
 for date in 1582-10-15 1574-01-23 1574-02-10; do
   "$snapshot" --locale zh_CN.UTF-8 --date "$date" "$docs"
 done
+# The official days off (休) and working days (班) of February and October 2024, the almanac
+# pane on a day of each kind; one under a dark palette, one at scale 2.
+"$snapshot" --locale zh_CN.UTF-8 --date 2024-02-12 --name wannianli-holidays-2024-02.png "$docs"
+"$snapshot" --locale zh_CN.UTF-8 --date 2024-10-03 --name wannianli-holidays-2024-10.png "$docs"
+"$snapshot" --locale zh_CN.UTF-8 --palette dark --date 2024-02-04 \
+  --name wannianli-holidays-2024-02-dark.png "$docs"
+QT_SCALE_FACTOR=2 "$snapshot" --locale zh_CN.UTF-8 --date 2024-10-12 \
+  --name hidpi-wannianli-holidays-2024-10.png "$docs"
 
 QT_SCALE_FACTOR=2 "$snapshot" --locale zh_CN.UTF-8 "$scale2"
 QT_SCALE_FACTOR=2 "$control" --locale zh_CN.UTF-8 "$scale2"

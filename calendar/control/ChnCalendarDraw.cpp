@@ -4,9 +4,13 @@
 // per change of its inputs, painting copies it, and every grid cell is composed in FCellBitmap
 // on a copy of its piece of that background, so the grid looks transparent.
 #include <QPaintEvent>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "calendar/control/ChnCalendarPicker.h"
@@ -14,6 +18,8 @@
 #include "calendar/control/ControlFailure.h"
 
 namespace chncal {
+
+namespace holidays = ChnCalendarUse::holidays;
 
 namespace {
 
@@ -27,6 +33,18 @@ const QString kSongTi = QStringLiteral("宋体");
 const QString kDayInkReference = QStringLiteral("0123456789");
 const QString kLunarInkReference = QStringLiteral("初十廿正腊月节");
 const QString kArialBlack = QStringLiteral("Arial Black");
+
+// The "休" and "班" marks: the smallest glyph height they are drawn at, and the distance of
+// their ink from the cell's side (off the selection frame) and from the day number.
+constexpr int kMinMarkPixels = 7;
+constexpr double kMarkInset = 2;
+constexpr double kMarkClearance = 1;
+
+// "休" or "班".
+QString MarkText(holidays::DayKind kind) {
+    const std::string_view badge = holidays::BadgeOf(kind);
+    return QString::fromUtf8(badge.data(), static_cast<qsizetype>(badge.size()));
+}
 
 // The control's font turned into the 9-point "宋体" without style that week numbers and the
 // title-information cells use.
@@ -196,6 +214,35 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     // The handler may have restyled the canvas; the default text uses what it left.
     if (defaultDraw) DrawTextOnBaseline(canvas, span.left, span.right, baselines.day, text, cell);
 
+    if (const holidays::DayKind kind =
+            FShowOfficialHolidays ? HolidayKindOf(day) : holidays::DayKind::None;
+        kind != holidays::DayKind::None) {
+        // Placed by the texts as the control draws them, and drawn over whatever the day line's
+        // handler drew, so that nothing drawn there hides it.
+        const std::optional<QRectF> number =
+            TextInkBox(dayFont, span.left, span.right, baselines.day, record.DayText, dayInk);
+        std::vector<QRectF> lunar;
+        if (const auto box = TextInkBox(lunarFont, span.left, span.right, baselines.lunar,
+                                        record.CnText, lunarInk))
+            lunar.push_back(*box);
+        std::vector<QColor> under = grounds;
+        if (under.empty()) {
+            under.push_back(platform::ToQColor(FColorGround));
+            if (FShowBackYearMonth) {
+                under.push_back(platform::ToQColor(FColorBackYear));
+                under.push_back(platform::ToQColor(FColorBackMonth));
+            }
+        }
+        // Every mark of the month takes the size that stands beside any day number.
+        std::optional<QRectF> widest = number;
+        for (int n = 10; n <= 31; ++n)
+            if (const auto box = TextInkBox(dayFont, span.left, span.right, baselines.day,
+                                            QString::number(n), dayInk);
+                box && widest)
+                widest = widest->united(*box);
+        if (number) DrawHolidayMark(kind, w, *number, *widest, lunar, under);
+    }
+
     text = record.CnText;
     canvas.setFont(lunarFont);
     canvas.setPen(textColor(record.CnColor));
@@ -205,6 +252,58 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     if (!defaultDraw) return;
     DrawTextOnBaseline(canvas, span.left, span.right, baselines.lunar, text, cell);
     if (showSelection) FrameBox(canvas, Box{0, 0, w, h}, platform::ToQColor(FColorSelectedFrame));
+}
+
+ChnCalendarUse::holidays::DayKind TChnCalendar::HolidayKindOf(int day) const {
+    const std::optional<platform::DateParts> shown = platform::TryDecodeCivilDate(FDateTime);
+    if (!shown) return holidays::DayKind::None;
+    const std::optional<holidays::DayMark> mark =
+        OfficialHolidays().Lookup(shown->year, shown->month, day);
+    return mark ? mark->kind : holidays::DayKind::None;
+}
+
+void TChnCalendar::DrawHolidayMark(holidays::DayKind kind, int w, const QRectF& number,
+                                   const QRectF& widestNumber,
+                                   const std::vector<QRectF>& keepClear,
+                                   const std::vector<QColor>& grounds) {
+    using namespace render;
+    if (kind == holidays::DayKind::None) return;
+    const QString text = MarkText(kind);
+    const QColor color = ReadableOn(
+        platform::ToQColor(kind == holidays::DayKind::Off ? FColorDayOff : FColorWorkDay), grounds);
+
+    // The day font's face without its weight: a bold character this small fills in.
+    QFont font = FFontDate.ToQFont();
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    const double ratio = FCellBitmap.DevicePixelRatio();
+    // As large as stands beside every day number within its height, so that the marks of the
+    // month have one size.
+    const auto markFits = [&](const QRectF& ink, const QRectF& beside) {
+        return PlaceCornerMark(w, ink.size(), beside, kMarkInset, kMarkClearance, keepClear);
+    };
+    for (int pixels = FFontDate.PixelHeight(); pixels >= kMinMarkPixels; --pixels) {
+        font.setPixelSize(pixels);
+        // Placed by the ink of both marks, so that both kinds have one size and one side.
+        const QRectF ink = GlyphInk(font, MarkText(holidays::DayKind::Off), ratio)
+                               .united(GlyphInk(font, MarkText(holidays::DayKind::Work), ratio));
+        // On the same side of every cell, and clear of this day's number, which lies inside.
+        const std::optional<QRectF> place =
+            ink.isEmpty() ? std::nullopt : markFits(ink, widestNumber);
+        if (!place || !markFits(ink, number)) continue;
+        QPainter& canvas = FCellBitmap.Canvas();
+        canvas.save();
+        canvas.setFont(font);
+        canvas.setPen(color);
+        // The ink was measured on a baseline on a whole device row.
+        canvas.drawText(QPointF(place->left() - ink.left(),
+                                std::round((place->top() - ink.top()) * ratio) / ratio),
+                        text);
+        canvas.restore();
+        return;
+    }
 }
 
 void TChnCalendar::GradientFill(QPainter& canvas, const QRect& rect, int steps, TColor startColor,

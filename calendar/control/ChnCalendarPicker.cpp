@@ -411,6 +411,31 @@ void TChnCalendar::SetAlphaBlend(std::uint8_t value) {
     Rerender();
 }
 
+void TChnCalendar::SetShowOfficialHolidays(bool value) {
+    FShowOfficialHolidays = value;
+    RefreshGrid();
+}
+
+const ChnCalendarUse::holidays::Schedule& TChnCalendar::OfficialHolidays() const {
+    return FOfficialHolidays ? *FOfficialHolidays : ChnCalendarUse::holidays::BuiltIn();
+}
+
+void TChnCalendar::SetOfficialHolidays(ChnCalendarUse::holidays::Schedule value) {
+    FOfficialHolidays =
+        std::make_shared<const ChnCalendarUse::holidays::Schedule>(std::move(value));
+    if (FShowOfficialHolidays) RefreshGrid();
+}
+
+void TChnCalendar::SetColorDayOff(TColor value) {
+    FColorDayOff = value;
+    if (FShowOfficialHolidays) RefreshGrid();
+}
+
+void TChnCalendar::SetColorWorkDay(TColor value) {
+    FColorWorkDay = value;
+    if (FShowOfficialHolidays) RefreshGrid();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Date state
 // ---------------------------------------------------------------------------------------------

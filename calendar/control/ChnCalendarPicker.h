@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -23,9 +24,11 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "calendar/control/ChnCalendarLargeNumbers.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
+#include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/DateTime.h"
 #include "platform/qt/Bitmap.h"
 #include "platform/qt/Colors.h"
@@ -281,6 +284,27 @@ public:
     std::uint8_t AlphaBlend() const { return FAlphaBlend; }
     void SetAlphaBlend(std::uint8_t value);
 
+    // ---- Official days off and make-up working days (an addition to the designed set) ----
+
+    // Marks: each day that OfficialHolidays gives as a day off carries a small "休" in the top
+    // corner of its cell, each weekend day made a working day a "班": level with the day
+    // number and no taller, between it and the cell's edge, so it never covers the number or
+    // the lunar line (a cell too narrow for it shows none). False by default, and then the grid
+    // draws as it always has; refreshes the grid.
+    bool ShowOfficialHolidays() const { return FShowOfficialHolidays; }
+    void SetShowOfficialHolidays(bool value);
+    // The schedule the marks come from: the built-in one (the years 2001 to 2026) until another
+    // is given, of which the control keeps its own copy. Refreshes the grid while the marks show.
+    const ChnCalendarUse::holidays::Schedule& OfficialHolidays() const;
+    void SetOfficialHolidays(ChnCalendarUse::holidays::Schedule value);
+    // Colour of the "休" mark (a red) and of the "班" mark (a dark blue-grey). Drawn darker or
+    // lighter where they would not read on the ground, the large year and month or the
+    // selection. Refresh the grid while the marks show.
+    TColor ColorDayOff() const { return FColorDayOff; }
+    void SetColorDayOff(TColor value);
+    TColor ColorWorkDay() const { return FColorWorkDay; }
+    void SetColorWorkDay(TColor value);
+
     // ---- Zoom (ChnCalendarZoom.cpp) ----
 
     // The scale a host shows the control at (1: the control's own pixels); the layout stays in
@@ -412,6 +436,15 @@ private:
     // DrawGridCell's part for columns 1..7 of rows 1..6 (w x h cell): selection gradient, then
     // a day's number and lunar line with their owner-draw events, or a title-information text.
     void DrawDayCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State);
+    // What OfficialHolidays says of day `day` of the shown month.
+    ChnCalendarUse::holidays::DayKind HolidayKindOf(int day) const;
+    // The "休" or "班" of `kind` in a day cell w pixels wide, beside the day number's ink
+    // `number` and meeting no box of `keepClear`, in a colour readable on `grounds`, at the size
+    // that stands beside `widestNumber` (the box of every day number); nothing for
+    // DayKind::None or where it has no room.
+    void DrawHolidayMark(ChnCalendarUse::holidays::DayKind kind, int w, const QRectF& number,
+                         const QRectF& widestNumber, const std::vector<QRectF>& keepClear,
+                         const std::vector<QColor>& grounds);
 
     // ---- Navigation, menus and layout (ChnCalendarNav.cpp) ----
 
@@ -510,6 +543,11 @@ private:
     QImage FBackGround;
     TDayFont FFontDate;
     TDayFont FFontCnDate;
+    bool FShowOfficialHolidays = false;
+    TColor FColorDayOff = platform::FromRgb(0xD0, 0x02, 0x1B);
+    TColor FColorWorkDay = platform::FromRgb(0x3A, 0x4F, 0x6A);
+    // Null for the built-in schedule, which is then not even read while the marks are off.
+    std::shared_ptr<const ChnCalendarUse::holidays::Schedule> FOfficialHolidays;
 
     // Hosting state.
     bool FDesigning = false;

@@ -178,9 +178,10 @@ void DrawCellText(QPainter& painter, const Box& box, const QString& text, int al
 
 namespace {
 
-// The rows a text's glyphs cover, found by drawing it: outline bounds miss what hinting and
-// smoothing add at small sizes.
-std::optional<InkSpan> RasterInk(const QFont& font, const QString& text, double ratio) {
+// The pixels a text's glyphs cover, found by drawing it: outline bounds miss what hinting and
+// smoothing add at small sizes. Relative to the pen's start on the baseline; nullopt when the
+// text has no ink.
+std::optional<QRectF> RasterBox(const QFont& font, const QString& text, double ratio) {
     if (text.isEmpty()) return std::nullopt;
     const QFontMetricsF metrics(font);
     const double em = std::max(metrics.height(), 1.0);
@@ -198,17 +199,27 @@ std::optional<InkSpan> RasterInk(const QFont& font, const QString& text, double 
     }
     int first = -1;
     int last = -1;
+    int leftmost = width;
+    int rightmost = -1;
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             if (qAlpha(row[x]) == 0) continue;
             if (first < 0) first = y;
             last = y;
-            break;
+            leftmost = std::min(leftmost, x);
+            rightmost = std::max(rightmost, x);
         }
     }
     if (first < 0) return std::nullopt;
-    return InkSpan{(baseline - first) / ratio, (last + 1 - baseline) / ratio};
+    return QRectF(QPointF(leftmost / ratio - em, (first - baseline) / ratio),
+                  QPointF((rightmost + 1) / ratio - em, (last + 1 - baseline) / ratio));
+}
+
+std::optional<InkSpan> RasterInk(const QFont& font, const QString& text, double ratio) {
+    const std::optional<QRectF> box = RasterBox(font, text, ratio);
+    if (!box) return std::nullopt;
+    return InkSpan{-box->top(), box->bottom()};
 }
 
 }  // namespace
@@ -225,26 +236,70 @@ InkSpan LineInk(const QFont& font, const QString& reference, const QString& text
     return result;
 }
 
-void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
-                        const QString& text, const Box& clip) {
-    if (text.isEmpty() || right <= left || clip.width() <= 0 || clip.height() <= 0) return;
+QRectF GlyphInk(const QFont& font, const QString& text, double ratio) {
+    static std::map<std::pair<QString, QString>, QRectF> remembered;
+    const std::pair key{font.key() + QString::number(ratio), text};
+    if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+    const QRectF result = RasterBox(font, text, ratio).value_or(QRectF());
+    if (remembered.size() > 4096) remembered.clear();
+    remembered.emplace(key, result);
+    return result;
+}
+
+std::optional<PlacedText> PlaceTextBetween(const QFont& font, int left, int right,
+                                           const QString& text) {
+    if (text.isEmpty() || right <= left) return std::nullopt;
     // A text a little too wide (a three-character festival in a narrow column) is drawn a few
     // pixels smaller rather than cut.
-    QFont font = painter.font();
-    const int size = font.pixelSize();
+    QFont fitted = font;
+    const int size = fitted.pixelSize();
     for (int pixels = size - 1; pixels >= size * 3 / 4 && pixels > 0 &&
-                                QFontMetricsF(font).horizontalAdvance(text) > right - left;
+                                QFontMetricsF(fitted).horizontalAdvance(text) > right - left;
          --pixels)
-        font.setPixelSize(pixels);
-    const QFontMetricsF metrics(font);
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, right - left);
-    if (shown.isEmpty()) return;
+        fitted.setPixelSize(pixels);
+    const QFontMetricsF metrics(fitted);
+    QString shown = metrics.elidedText(text, Qt::ElideRight, right - left);
+    if (shown.isEmpty()) return std::nullopt;
     const double x = left + (right - left - metrics.horizontalAdvance(shown)) / 2;
+    return PlacedText{fitted, std::move(shown), x};
+}
+
+void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
+                        const QString& text, const Box& clip) {
+    if (clip.width() <= 0 || clip.height() <= 0) return;
+    const std::optional<PlacedText> placed = PlaceTextBetween(painter.font(), left, right, text);
+    if (!placed) return;
     painter.save();
-    painter.setFont(font);
+    painter.setFont(placed->font);
     painter.setClipRect(ToQRect(clip), Qt::IntersectClip);
-    painter.drawText(QPointF(x, baseline), shown);
+    painter.drawText(QPointF(placed->x, baseline), placed->shown);
     painter.restore();
+}
+
+std::optional<QRectF> TextInkBox(const QFont& font, int left, int right, double baseline,
+                                 const QString& text, InkSpan ink) {
+    const std::optional<PlacedText> placed = PlaceTextBetween(font, left, right, text);
+    if (!placed) return std::nullopt;
+    const QRectF glyphs = QFontMetricsF(placed->font).tightBoundingRect(placed->shown);
+    return QRectF(QPointF(placed->x + glyphs.left(), baseline - ink.above),
+                  QPointF(placed->x + glyphs.right(), baseline + ink.below));
+}
+
+std::optional<QRectF> PlaceCornerMark(int w, QSizeF size, const QRectF& number, double inset,
+                                      double clearance, const std::vector<QRectF>& keepClear) {
+    if (size.isEmpty() || size.height() > number.height()) return std::nullopt;
+    const auto fits = [&](const QRectF& mark) {
+        if (mark.left() < inset || mark.right() > w - inset) return false;
+        if (mark.right() + clearance > number.left() && mark.left() - clearance < number.right())
+            return false;
+        return std::none_of(keepClear.begin(), keepClear.end(),
+                            [&mark](const QRectF& text) { return mark.intersects(text); });
+    };
+    for (const double left : {w - inset - size.width(), inset}) {
+        const QRectF mark(QPointF(left, number.top()), size);
+        if (fits(mark)) return mark;
+    }
+    return std::nullopt;
 }
 
 std::vector<QColor> GradientColors(int height, int steps, const QColor& start, const QColor& end) {

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <cmath>
@@ -244,11 +246,44 @@ constexpr DayCellBaselines PlaceDayCellLines(double h, InkSpan day, InkSpan luna
 // answers are remembered.
 InkSpan LineInk(const QFont& font, const QString& reference, const QString& text, double ratio);
 
+// The box the ink of `text` in `font` covers when drawn at the device pixel ratio `ratio` with
+// its pen starting at x = 0 on the baseline y = 0 (so its top is negative), found as LineInk
+// finds it; empty for a text without ink. The answers are remembered.
+QRectF GlyphInk(const QFont& font, const QString& text, double ratio);
+
 // Draws `text` on one line, its baseline at `baseline`, centred between x = left and x = right,
 // clipped to `clip`. A text wider than that takes a smaller size of the painter's font, down to
 // three quarters of it, and only then is cut with "…". An empty text draws nothing.
 void DrawTextOnBaseline(QPainter& painter, int left, int right, double baseline,
                         const QString& text, const Box& clip);
+
+// How DrawTextOnBaseline sets `text` between left and right in `font`: the font it takes
+// (perhaps a little smaller), the text shown (perhaps cut) and the x of its left end. nullopt
+// when nothing is drawn.
+struct PlacedText {
+    QFont font;
+    QString shown;
+    double x = 0;
+};
+std::optional<PlacedText> PlaceTextBetween(const QFont& font, int left, int right,
+                                           const QString& text);
+
+// The box the glyphs of `text` cover when DrawTextOnBaseline draws it in `font` between left
+// and right on `baseline`: across, the glyphs' own bounds; up and down, `ink` (LineInk of the
+// line). nullopt when nothing is drawn.
+std::optional<QRectF> TextInkBox(const QFont& font, int left, int right, double baseline,
+                                 const QString& text, InkSpan ink);
+
+// ---- Corner marks ----
+
+// Where a mark whose ink is `size` goes in a cell w pixels wide beside its day number, whose
+// ink is `number`: level with the number's top, against the cell's right edge `inset` pixels
+// in, else against the left edge likewise; at least `clearance` pixels from the number and
+// meeting no box of `keepClear` (the lunar line). A mark no taller than the number stays as
+// clear of the lunar line as the number is. nullopt when the mark is taller than the number or
+// neither side has the room.
+std::optional<QRectF> PlaceCornerMark(int w, QSizeF size, const QRectF& number, double inset,
+                                      double clearance, const std::vector<QRectF>& keepClear);
 
 // ---- Readable text on the selection ----
 

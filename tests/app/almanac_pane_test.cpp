@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "QtPrinters.h"
@@ -215,6 +216,52 @@ TEST(AlmanacPaneStandalone, GrowsTogetherWithTheCalendar) {
         EXPECT_EQ(pane->Scale(), 1);
         EXPECT_EQ(fontSizes(), startSizes);
     }
+}
+
+// In the standalone window the pane names the day's place in an official holiday, and the
+// rows under that line stay where they are whether a day has one or not.
+TEST(AlmanacPaneStandalone, NamesTheOfficialHolidayAndKeepsItsRoomOnOtherDays) {
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
+    TForm2 window;
+    window.Standalone = new TStandaloneCalendar(window, settings);
+    TAlmanacPane* pane = AttachAlmanacPane(window);
+    window.show();
+    const QLabel* pillars = nullptr;
+    for (const QLabel* label : pane->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("干支")) pillars = label;
+    ASSERT_NE(pillars, nullptr);
+    const struct {
+        int year, month, day;
+        const char* line;
+    } days[] = {
+        {2024, 2, 12, "春节假期 第3天，共8天"},
+        {2024, 2, 4, "补班（春节调休）"},
+        {2024, 2, 9, ""},  // 除夕 of 2024 was a working day
+        {2024, 10, 7, "国庆节假期 第7天，共7天"},
+        {2024, 1, 1, "元旦假期 第3天，共3天"},
+        {2030, 10, 1, ""},  // no notice covers 2030
+    };
+    std::optional<int> rowsTop;
+    std::optional<QSize> size;
+    for (const auto& d : days) {
+        window.ChnCalendar1->SetDateTime(EncodeDate(d.year, d.month, d.day));
+        QApplication::processEvents();
+        EXPECT_EQ(pane->HolidayText(), QString::fromUtf8(d.line)) << d.year << "-" << d.month << "-" << d.day;
+        if (!rowsTop) rowsTop = pillars->y(), size = pane->size();
+        EXPECT_EQ(pillars->y(), *rowsTop) << d.year << "-" << d.month << "-" << d.day;
+        EXPECT_EQ(pane->size(), *size) << d.year << "-" << d.month << "-" << d.day;
+    }
+}
+
+// Beside the calendar of the designed window, whose marks are off, the line stays empty.
+TEST_F(AlmanacPaneTest, ShowsNoHolidayLineWhileTheCalendarShowsNoMarks) {
+    ASSERT_FALSE(Calendar().ShowOfficialHolidays());
+    Calendar().SetDateTime(EncodeDate(2024, 2, 12));
+    EXPECT_EQ(pane->HolidayText(), QString());
+    Calendar().SetShowOfficialHolidays(true);
+    Calendar().SetDateTime(EncodeDate(2024, 2, 13));
+    EXPECT_EQ(pane->HolidayText(), QStringLiteral("春节假期 第4天，共8天"));
 }
 
 TEST(AlmanacPaneProgram, OnlyTheStandaloneCalendarHasThePane) {

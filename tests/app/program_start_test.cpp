@@ -2,7 +2,10 @@
 // instead of aborting inside Qt; Qt's -platform and -display options count.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -91,6 +94,29 @@ TEST(ProgramStart, WithoutADisplayBothProgramsSaySoOnOneLineAndExitWith1) {
         EXPECT_EQ(run.err.count('\n'), 1) << what << ": " << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << what;
     }
+}
+
+TEST(ProgramStart, WannianliTellsWhatIsWrongInTheUsersHolidayFileFirst) {
+    // Read before the display is looked for, so its lines come even when no window opens.
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    ASSERT_TRUE(QDir(data.path()).mkpath("cncal"));
+    const QString path = data.filePath("cncal/holidays.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("year 2031 测试\n2031-01-01 off 元旦\n2031-02-31 off 春节\n2031-05-01 rest\n");
+    file.close();
+    const ProgramRun run = RunProgramProcess(
+        QStringLiteral(WANNIANLI_PATH), {}, [&data](QProcessEnvironment& environment) {
+            WithoutDisplay(environment);
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        });
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << run.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("wannianli: " + path + ":3: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("wannianli: " + path + ":4: ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("wannianli: no display: ")) << lines[2].toStdString();
 }
 
 TEST(ProgramStart, QtsPlatformOptionStillStartsQtWithoutADisplay) {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,10 +21,14 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DarkPalette.h"
 #include "CivilDays.h"
 #include "QtPrinters.h"
+#include "app/AlmanacPane.h"
 #include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
 #include "app/DateInput.h"
@@ -30,6 +36,7 @@
 #include "app/Program.h"
 #include "app/StandaloneCalendar.h"
 #include "calendar/control/ChnCalendarRender.h"
+#include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/engine/CnCalendar.h"
 #include "platform/qt/DrawGrid.h"
 #include "platform/qt/Label.h"
@@ -546,12 +553,14 @@ TEST_F(Standalone, CtrlCCopiesTheSelectedDaysFactsAsText) {
     QApplication::clipboard()->clear();
     QTest::keyClick(standalone->View(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral("2024年2月10日 星期六\n农历甲辰年正月初一\n甲辰年 丙寅月 甲辰日\n春节"));
+              QStringLiteral("2024年2月10日 星期六\n农历甲辰年正月初一\n甲辰年 丙寅月 甲辰日\n春节\n"
+                             "春节假期 第1天，共8天"));
 
     Calendar()->SetDateTime(Day(2024, 2, 4));
     standalone->CopyDayAction->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral("2024年2月4日 星期日\n农历癸卯年腊月廿五\n甲辰年 丙寅月 戊戌日\n立春"));
+              QStringLiteral("2024年2月4日 星期日\n农历癸卯年腊月廿五\n甲辰年 丙寅月 戊戌日\n立春\n"
+                             "补班（春节调休）"));
 }
 
 TEST(DayFactsText, EveryFactOfTheDayOneALine) {
@@ -576,6 +585,26 @@ TEST(DayFactsText, EveryFactOfTheDayOneALine) {
             << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(TStandaloneCalendar::DayFactsText(std::numeric_limits<double>::quiet_NaN()),
               QString());
+
+    // With a schedule, a day's place in an official holiday follows its festivals; an ordinary
+    // day, and a day of a year no notice covers, have no such line.
+    const ChnCalendarUse::holidays::Schedule& official = ChnCalendarUse::holidays::BuiltIn();
+    const struct {
+        int year, month, day;
+        const char* line;  // nullptr for none
+    } marked[] = {
+        {2024, 2, 12, "春节假期 第3天，共8天"},
+        {2024, 2, 18, "补班（春节调休）"},
+        {2024, 2, 9, nullptr},  // 除夕 of 2024 was a working day
+        {2030, 2, 4, nullptr},
+    };
+    for (const auto& c : marked) {
+        const TDateTime day = Day(c.year, c.month, c.day);
+        QString expected = TStandaloneCalendar::DayFactsText(day);
+        if (c.line != nullptr) expected += QStringLiteral("\n") + QString::fromUtf8(c.line);
+        EXPECT_EQ(TStandaloneCalendar::DayFactsText(day, &official), expected)
+            << c.year << "-" << c.month << "-" << c.day;
+    }
 }
 
 // Every text colour the calendar draws with, beside the name it goes by.
@@ -656,6 +685,47 @@ TEST_F(Standalone, ADarkPaletteGivesTheCalendarReadableDarkColours) {
     }
 }
 
+// The program shows the official days off and working days; their marks read on its light
+// and its dark colours, 休 red and 班 not.
+TEST_F(Standalone, MarksTheOfficialHolidaysReadablyInBothPalettes) {
+    EXPECT_TRUE(Calendar()->ShowOfficialHolidays());
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        window.reset();
+        std::unique_ptr<ApplicationPaletteScope> palette;
+        if (dark) palette = std::make_unique<ApplicationPaletteScope>(platform::DarkPalette());
+        Open();
+        ASSERT_EQ(standalone->Dark(), dark);
+        Calendar()->SetDateTime(Day(2024, 2, 21));
+        const QImage marked = Picture();
+        Calendar()->SetShowOfficialHolidays(false);
+        const QImage plain = Picture();
+        Calendar()->SetShowOfficialHolidays(true);
+        const auto strongest = [&](int day) {
+            // The changed pixel that contrasts most with what lay there before.
+            std::pair<double, QColor> best{1, QColor()};
+            const QRect cell = CellOf(day);
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    if (marked.pixel(x, y) != plain.pixel(x, y))
+                        best = std::max(best, std::pair{chncal::render::ContrastRatio(
+                                                            marked.pixelColor(x, y),
+                                                            plain.pixelColor(x, y)),
+                                                        marked.pixelColor(x, y)},
+                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+            return best;
+        };
+        // Today (the 10th) too, its outline under the mark; 9 (除夕) is a working day as usual.
+        for (const int day : {4, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+            EXPECT_GE(strongest(day).first, 4.5) << day;
+        EXPECT_EQ(strongest(9).first, 1);
+        const QColor off = strongest(12).second;
+        const QColor work = strongest(4).second;
+        EXPECT_GT(off.red(), std::max(off.green(), off.blue()) + 60) << off.name().toStdString();
+        EXPECT_LT(work.red(), std::max(work.green(), work.blue())) << work.name().toStdString();
+    }
+}
+
 TEST_F(Standalone, ALightPaletteKeepsTheWindowsOwnColours) {
     EXPECT_FALSE(standalone->Dark());
     EXPECT_FALSE(static_cast<bool>(Calendar()->OnDrawCnDateCell));
@@ -687,6 +757,65 @@ TEST_F(Standalone, ALightPaletteKeepsTheWindowsOwnColours) {
 }
 
 // ---- The program ----
+
+// A user's holiday file under XDG_DATA_HOME, read at start-up, wins over the built-in days it
+// names; its bad lines are reported with their line numbers and the rest is read.
+TEST(CalendarProgramRun, AUserHolidayFileReadAtStartUpOverridesTheBuiltInDays) {
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
+    ASSERT_TRUE(QDir(data.path()).mkpath("cncal"));
+    QFile file(data.filePath("cncal/holidays.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# 除夕 given as a day off by a local arrangement\n"
+               "amend 2024 本地安排\n"
+               "2024-02-09 off 春节\n"
+               "2024-02-30 off 春节\n"
+               "year 2031 测试\n"
+               "2031-01-01 off 元旦\n");
+    file.close();
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    std::vector<std::string> reported;
+    ChnCalendarUse::holidays::Schedule holidays =
+        LoadCalendarHolidays([&](const std::string& line) { reported.push_back(line); });
+    if (wasSet)
+        qputenv("XDG_DATA_HOME", saved);
+    else
+        qunsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].rfind(data.filePath("cncal/holidays.txt").toStdString() + ":4: ", 0), 0u)
+        << reported[0];
+
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
+    QString pane9, pane12, pane2031;
+    bool marked9 = false;
+    RunCalendarProgram(
+        settings, TCalendarStart{Day(2024, 2, 9), [] { return Day(2024, 7, 1); }, std::move(holidays)},
+        [&] {
+            QTimer::singleShot(0, [&] {
+                chncal::TChnCalendar* calendar = Form2->ChnCalendar1;
+                const auto* pane = Form2->findChild<TAlmanacPane*>();
+                pane9 = pane->HolidayText();
+                // Drawn: the 9th's cell changes when the marks go.
+                const auto picture = [calendar] { return calendar->grab().toImage(); };
+                const QImage with = picture();
+                calendar->SetShowOfficialHolidays(false);
+                marked9 = with != picture();
+                calendar->SetShowOfficialHolidays(true);
+                calendar->SetDateTime(Day(2024, 2, 12));
+                pane12 = pane->HolidayText();
+                calendar->SetDateTime(Day(2031, 1, 1));
+                pane2031 = pane->HolidayText();
+                Form2->close();
+            });
+        });
+    EXPECT_EQ(pane9, QStringLiteral("春节假期 第1天，共9天"));
+    EXPECT_TRUE(marked9);
+    EXPECT_EQ(pane12, QStringLiteral("春节假期 第4天，共9天"));
+    EXPECT_EQ(pane2031, QStringLiteral("元旦假期 共1天"));
+}
 
 TEST(CalendarProgramRun, OpensOnTheAskedDayAndKeepsTodayMarkedThere) {
     QTemporaryDir settingsDir;
