@@ -95,13 +95,7 @@ cc::direct::TermTime TermTimeOf(int year, double beijing) noexcept {
 // decimal year; the 2005-2050 and 2050-2150 pieces are that source's extrapolation.
 double DeltaT(double julianDate) noexcept {
     const double y = 2000.0 + (julianDate - 2451544.5) / 365.2425;
-    if (y < 1860) {  // not used by the table, which starts in 1900: the 1800-1860 piece
-        const double t = y - 1800;
-        return 13.72 - 0.332447 * t + 0.0068612 * t * t + 0.0041116 * t * t * t -
-               0.00037436 * std::pow(t, 4) + 0.0000121272 * std::pow(t, 5) -
-               0.0000001699 * std::pow(t, 6) + 0.000000000875 * std::pow(t, 7);
-    }
-    if (y < 1900) {
+    if (y < 1900) {  // the table starts in 1900: only the last days of 1899 come here
         const double t = y - 1860;
         return 7.62 + 0.5737 * t - 0.251754 * t * t + 0.01680668 * t * t * t -
                0.0004473624 * std::pow(t, 4) + std::pow(t, 5) / 233174;
@@ -213,7 +207,7 @@ GeneratedTable GenerateEphemerisTable() {
             for (std::size_t p = 0; p < published.size(); ++p) {
                 const cc::SolarDate& d = yt::kPublishedMonthStarts[p];
                 const long day = cc::FixedDayNumber(d.Year, d.Month, d.Day);
-                if (days[i] == day + 1) {
+                if (days[i] == day + 1 || days[i] == day - 1) {
                     days[i] = day;
                     published[p] = true;
                 }
@@ -223,7 +217,7 @@ GeneratedTable GenerateEphemerisTable() {
     }
     for (std::size_t p = 0; p < published.size(); ++p) {
         if (!published[p]) {
-            out.error = "no computed new moon falls on the day after published month start " +
+            out.error = "no computed new moon falls a day from published month start " +
                         std::to_string(p);
             return out;
         }
@@ -244,7 +238,7 @@ GeneratedTable GenerateEphemerisTable() {
         "// Generated from ERFA by cncal_ephemeris_table (tools/ephemeris); do not edit.\n"
         "// Regenerate with: cmake --build build --target regenerate_ephemeris_table\n"
         "// Per year 1900..2100: FirstMoon, MoonSteps, NewYear, TermBase, Terms[25] (see\n"
-        "// YearTable.h); the published month starts of 1914-1920 are applied.\n"
+        "// YearTable.h); the published month starts of kPublishedMonthStarts are applied.\n"
         "// clang-format off\n";
     char buffer[64];
     for (int year = kFirst; year <= kLast; ++year) {
