@@ -178,8 +178,8 @@ namespace {
 
 // Lunar day of a date in the year of entry, whose fixed day number is fixedDay: the formulas'
 // mended months apply to the formulas' new moons only.
-int LunarDayFromTable(const yeartable::YearEntry& entry, int year, int month, int day,
-                      i64 fixedDay, Reckoning reckoning) noexcept {
+int LunarDayFromTable(const yeartable::YearEntry& entry, int year, int month, int day, i64 fixedDay,
+                      Reckoning reckoning) noexcept {
     const int r = yeartable::DayAfterNewMoon(entry, fixedDay);
     if (yeartable::FromEphemeris(year, reckoning)) return r;
     return direct::CorrectedLunarDay(r, year, month, day);
@@ -200,8 +200,7 @@ std::optional<LunarMonthDay> MonthDayFromTable(const yeartable::YearEntry& entry
 int LunarDayOf(int year, int month, int day, Reckoning reckoning) noexcept {
     const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry) return direct::LunarDayOf(year, month, day);
-    return LunarDayFromTable(*entry, year, month, day, FixedDayNumber(year, month, day),
-                             reckoning);
+    return LunarDayFromTable(*entry, year, month, day, FixedDayNumber(year, month, day), reckoning);
 }
 
 int LunarMonthOf(int year, int month, int day, Reckoning reckoning) noexcept {

@@ -531,19 +531,17 @@ constexpr int LeapMonthOf(int year) noexcept {
 }
 // Solar date -> lunar day 1..30 from the new moons of the date's year (UTC+8); -1 if no new
 // moon fits. Meaningful for the years -849..2100, defined for any ints.
-int LunarDayOf(int year, int month, int day,
-    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+int LunarDayOf(int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> lunar month 1..12, negated for a leap month. Meaningful for -849..2100.
-int LunarMonthOf(int year, int month, int day,
-    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+int LunarMonthOf(int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> lunar month, day and leap flag; nullopt for a year outside -849..2100 and for a
 // date no new moon of its year fits (the reform gap 1582-10-05..14, a day far outside the year).
-std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day,
-    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+std::optional<LunarMonthDay> SolarToLunarMonthDay(
+    int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> full lunar date; nullopt as for SolarToLunarMonthDay. When the first day of
 // the lunar year cannot be found the lunar year stays the solar year.
 std::optional<LunarDate> SolarToLunar(int year, int month, int day,
-    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+                                      Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Lunar date -> its solar date by bisection over the solar years LunarYear and LunarYear + 1;
 // nullopt when not found (or a leap flag for a month that is not the year's leap month).
 std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeap,
@@ -625,14 +623,14 @@ constexpr int AnimalIndex(int year) noexcept {
 }
 // Solar date -> cycle index 0..59 of its year, which changes on the day of 立春.
 int YearCycleIndexOfDate(int year, int month, int day,
-    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+                         Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> its solar-term month and that month's year (months change on the days of the
 // odd terms, 1 = 立春 ... 12 = 小寒).
 SolarTermMonth ToSolarTermMonth(int year, int month, int day,
-    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+                                Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> cycle index 0..59 of its solar-term month.
 int MonthCycleIndex(int year, int month, int day,
-    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+                    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> cycle index 0..59 of the day (2000-01-01 = 54 戊午).
 constexpr int DayCycleIndex(int year, int month, int day) noexcept {
     const std::int64_t r = (CycleDayNumber(year, month, day) + 12) % 60;

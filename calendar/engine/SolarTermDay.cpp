@@ -111,9 +111,8 @@ std::optional<DaySolarTerm> TermOnDay(int year, int month, int day, TermDate ter
 
 std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day,
                                            Reckoning reckoning) noexcept {
-    return TermOnDay(year, month, day, [reckoning](int y, int term) {
-        return SolarTermDate(y, term, reckoning);
-    });
+    return TermOnDay(year, month, day,
+                     [reckoning](int y, int term) { return SolarTermDate(y, term, reckoning); });
 }
 
 std::optional<DaySolarTerm> direct::SolarTermOnDay(int year, int month, int day) noexcept {

@@ -19,9 +19,9 @@ TEST(EphemerisTerms, DaysAndMinutesTheFormulaMissed) {
         int hour, minute;
         SolarDate formulaDate;
     } cases[] = {
-        {{2016, 7, 7}, 12, 0, 3, {2016, 7, 6}},     // 小暑
-        {{2020, 12, 7}, 22, 0, 9, {2020, 12, 6}},   // 大雪
-        {{2083, 2, 3}, 2, 23, 58, {2083, 2, 4}},    // 立春
+        {{2016, 7, 7}, 12, 0, 3, {2016, 7, 6}},    // 小暑
+        {{2020, 12, 7}, 22, 0, 9, {2020, 12, 6}},  // 大雪
+        {{2083, 2, 3}, 2, 23, 58, {2083, 2, 4}},   // 立春
     };
     for (const auto& c : cases) {
         const SolarDate& d = c.date;

@@ -96,6 +96,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
             endOfOptions = true;
         } else if (arg == "-h" || arg == "--help") {
             help = true;
+        } else if (arg == "--formula") {
+            command.formula = true;
         } else if (arg == "--date" || arg.starts_with("--date=")) {
             if (dateArg) return Fail("--date given more than once");
             dateArg = OptionValue(args, i, "--date", missing);

@@ -101,8 +101,13 @@ ParsedDate Today() {
     return out;
 }
 
-int RunDump(CivilDate from, CivilDate to) {
-    DayCalculator calculator;
+// The reckoning of solar terms and new moons the command asks for.
+CnCalendar::Reckoning ReckoningOf(const Command& command) {
+    return command.formula ? CnCalendar::Reckoning::Formula : CnCalendar::Reckoning::Ephemeris;
+}
+
+int RunDump(CivilDate from, CivilDate to, CnCalendar::Reckoning reckoning) {
+    DayCalculator calculator(reckoning);
     std::string buffer = DumpHeader();
     constexpr std::size_t kChunk = 1 << 20;
     for (CivilDate date = from;; date = NextDay(date)) {
@@ -113,10 +118,10 @@ int RunDump(CivilDate from, CivilDate to) {
     return Finish(Emit(buffer));
 }
 
-int RunAlmanac(CivilDate from, CivilDate to) {
+int RunAlmanac(CivilDate from, CivilDate to, CnCalendar::Reckoning reckoning) {
     std::string buffer = AlmanacHeader();
     for (CivilDate date = from;; date = NextDay(date)) {
-        AppendAlmanacRow(buffer, date);
+        AppendAlmanacRow(buffer, date, reckoning);
         if (buffer.size() >= (1 << 20) && !Emit(buffer)) return Finish(false);
         if (date == to) break;
     }
@@ -141,7 +146,11 @@ bool ReadAnniversaries(const Command& command, std::vector<Anniversary>& out, st
         std::fclose(file);
         if (!ok) return false;
     }
+    const std::size_t given = reader.Given();
     out = reader.Take();
+    if (out.size() < given)
+        Say("note: " + std::to_string(given - out.size()) +
+            " repeated anniversary (same name and lunar day) merged into one event");
     return true;
 }
 
@@ -155,7 +164,7 @@ int RunIcs(const Command& command) {
     AnniversarySchedule schedule(anniversaries, command.fromYear, command.toYear);
     schedule.ForEachUnplacedNote([](const std::string& note) { Say("note: " + note); });
 
-    DayCalculator calculator;
+    DayCalculator calculator(ReckoningOf(command));
     std::string name = "农历节日与节气 " + std::to_string(command.fromYear);
     if (command.toYear != command.fromYear) name += "-" + std::to_string(command.toYear);
     std::string buffer = IcsBeginCalendar(name);
@@ -176,13 +185,14 @@ int RunIcs(const Command& command) {
 }
 
 // The civil date of a lunar date typed after "lunar", as --date shows it.
-int RunLunar(const std::string& text) {
+int RunLunar(const std::string& text, CnCalendar::Reckoning reckoning) {
     const LunarDateText::ParsedLunarDate parsed = LunarDateText::ParseLunarDate(text);
     if (!parsed.ok())
         return BadInput("invalid lunar date " + ShowArgument(text) + ": " + parsed.message);
-    DayCalculator calculator;
+    DayCalculator calculator(reckoning);
     const CivilDate date{parsed.solar.Year, parsed.solar.Month, parsed.solar.Day};
-    std::string out = RenderDateReport(calculator.Compute(date)) + RenderAlmanacReport(date);
+    std::string out =
+        RenderDateReport(calculator.Compute(date)) + RenderAlmanacReport(date, reckoning);
     return Finish(Emit(out));
 }
 
@@ -211,7 +221,7 @@ int main(int argc, char** argv) {
     }
 
     std::string out;
-    DayCalculator calculator;
+    DayCalculator calculator(ReckoningOf(command));
     switch (command.kind) {
         case CommandKind::Help:
             out = HelpText();
@@ -226,14 +236,14 @@ int main(int argc, char** argv) {
             break;
         case CommandKind::Date:
             out = RenderDateReport(calculator.Compute(command.date)) +
-                  RenderAlmanacReport(command.date);
+                  RenderAlmanacReport(command.date, ReckoningOf(command));
             break;
         case CommandKind::Dump:
-            return RunDump(command.from, command.to);
+            return RunDump(command.from, command.to, ReckoningOf(command));
         case CommandKind::Lunar:
-            return RunLunar(command.lunarText);
+            return RunLunar(command.lunarText, ReckoningOf(command));
         case CommandKind::Almanac:
-            return RunAlmanac(command.from, command.to);
+            return RunAlmanac(command.from, command.to, ReckoningOf(command));
         case CommandKind::Ics:
             return RunIcs(command);
     }

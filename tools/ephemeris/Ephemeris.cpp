@@ -83,8 +83,7 @@ cc::direct::TermTime TermTimeOf(int year, double beijing) noexcept {
     const long fixed = FixedDayOf(beijing);
     const double sinceMidnight = beijing - kFixedDayZero - static_cast<double>(fixed);
     const int minutes = std::min(static_cast<int>(std::lround(sinceMidnight * 1440)), 1439);
-    return cc::direct::TermTime{fixed - cc::FixedDayNumber(year, 1, 0), minutes / 60,
-                                minutes % 60};
+    return cc::direct::TermTime{fixed - cc::FixedDayNumber(year, 1, 0), minutes / 60, minutes % 60};
 }
 
 }  // namespace
@@ -173,8 +172,8 @@ long FixedDayOf(double julianDate) noexcept {
 double TermMoment(int year, int n) noexcept {
     // The formula's moment is within an hour or so; 小寒 (N = 1) is at 285 degrees.
     const double formula = static_cast<double>(cc::direct::SolarTermDayOfYear(year, n));
-    const double guess = kFixedDayZero + static_cast<double>(cc::FixedDayNumber(year, 1, 0)) +
-                         formula;
+    const double guess =
+        kFixedDayZero + static_cast<double>(cc::FixedDayNumber(year, 1, 0)) + formula;
     const double target = std::fmod(285.0 + 15.0 * (n - 1), 360.0);
     return BeijingOfTT(Solve(TTOfBeijing(guess), target, 360 / 365.2422, SunLongitude));
 }
@@ -217,8 +216,8 @@ GeneratedTable GenerateEphemerisTable() {
     }
     for (std::size_t p = 0; p < published.size(); ++p) {
         if (!published[p]) {
-            out.error = "no computed new moon falls a day from published month start " +
-                        std::to_string(p);
+            out.error =
+                "no computed new moon falls a day from published month start " + std::to_string(p);
             return out;
         }
     }
