@@ -22,6 +22,9 @@ TEST(EphemerisTerms, DaysAndMinutesTheFormulaMissed) {
         {{2016, 7, 7}, 12, 0, 3, {2016, 7, 6}},    // 小暑
         {{2020, 12, 7}, 22, 0, 9, {2020, 12, 6}},  // 大雪
         {{2083, 2, 3}, 2, 23, 58, {2083, 2, 4}},   // 立春
+        // Within a minute of midnight: 00:00 of its day, and 23:59 (23:59:56, never 24:00).
+        {{1911, 5, 7}, 8, 0, 0, {1911, 5, 6}},      // 立夏
+        {{1979, 1, 20}, 1, 23, 59, {1979, 1, 21}},  // 大寒
     };
     for (const auto& c : cases) {
         const SolarDate& d = c.date;
