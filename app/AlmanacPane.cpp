@@ -270,7 +270,9 @@ void TAlmanacPane::ShowDate(platform::TDateTime value,
                ? QStringLiteral("属") + Text(cal.Animal)
                : Text(cal.Animal + "（按春节）· " + springAnimal + "（按立春）"));
     SetRow(QStringLiteral("纳音"), Text(cal.Nayin));
-    QString season = Text(cal.SolarTerm);
+    // A term day names the term's moment, to the minute in Beijing time: "大雪 12-07 00:09".
+    QString season = Text(cal.SolarTermMoment.empty() ? cal.SolarTerm
+                                                      : cal.SolarTerm + " " + cal.SolarTermMoment);
     for (const std::string* period : {&cal.Fu, &cal.Shujiu})
         if (!period->empty()) season += (season.isEmpty() ? "" : "  ") + Text(*period);
     SetRow(QStringLiteral("节气"), season.isEmpty() ? QStringLiteral("—") : season);

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   libopencc-dev libopencc1.1 libopencc-data
   fonts-noto-cjk fonts-liberation fonts-lato fonts-dejavu-core fontconfig
   xvfb xauth desktop-file-utils appstream

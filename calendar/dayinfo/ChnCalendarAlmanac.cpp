@@ -17,7 +17,7 @@ void TChnCal::CalculateAlmanac() {
     const int d = parts->day;
 
     using namespace CnCalendar;
-    const DayAlmanac a = AlmanacOf(y, m, d);
+    const DayAlmanac a = AlmanacOf(y, m, d, Source);
     const auto text = [](std::string_view v) { return std::string(v); };
     Nayin = text(NayinNames[static_cast<std::size_t>(a.Nayin)]);
     DayOfficer = text(DayOfficerNames[static_cast<std::size_t>(a.Officer)]);

@@ -2,6 +2,7 @@
 #include "calendar/dayinfo/ChnCalendarUse.h"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace ChnCalendarUse {
 
@@ -42,14 +43,26 @@ constexpr int kThursday = 5;
 
 }  // namespace
 
-std::string SolarTermOf(TDateTime dateTime) {
+std::string SolarTermOf(TDateTime dateTime, CnCalendar::Reckoning reckoning) {
     const std::optional<platform::DateParts> parts = SplitDate(dateTime);
     if (!parts) return {};
     // The term whose moment falls on the day, wherever the Julian calendar has moved it; the
     // name table counts from 立春, two terms after the engine's 小寒.
     const std::optional<CnCalendar::DaySolarTerm> term =
-        CnCalendar::SolarTermOnDay(parts->year, parts->month, parts->day);
+        CnCalendar::SolarTermOnDay(parts->year, parts->month, parts->day, reckoning);
     return term ? CnCalendar::SolarTermName((term->Term + 22) % 24) : std::string();
+}
+
+std::string SolarTermMomentOf(TDateTime dateTime, CnCalendar::Reckoning reckoning) {
+    const std::optional<platform::DateParts> parts = SplitDate(dateTime);
+    if (!parts) return {};
+    const std::optional<CnCalendar::DaySolarTerm> term =
+        CnCalendar::SolarTermOnDay(parts->year, parts->month, parts->day, reckoning);
+    if (!term) return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d", parts->month, parts->day, term->Hour,
+                  term->Minute);
+    return text;
 }
 
 std::string HolidayOf(int day, TDateTime dateTime) {
@@ -105,7 +118,8 @@ std::string HolidayOf(int day, TDateTime dateTime) {
     return {};
 }
 
-std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, TDateTime dateTime) {
+std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, TDateTime dateTime,
+                        CnCalendar::Reckoning reckoning) {
     // A festival belongs to the ordinary month of its number: a leap month that repeats the
     // number has none of its own.
     const auto named = [isLeap](bool inItsMonth, const char* name) {
@@ -133,15 +147,17 @@ std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, TDateTime dat
     if (lunarMonth != 12) return {};
     // The last month may have 29 or 30 days, and may be a leap twelfth month: it is New
     // Year's Eve when tomorrow is 1/1.
-    const std::optional<CnCalendar::LunarDate> next = DateToCnDate(platform::IncDay(dateTime));
+    const std::optional<CnCalendar::LunarDate> next =
+        DateToCnDate(platform::IncDay(dateTime), reckoning);
     if (next && next->LunarMonth == 1 && next->LunarDay == 1) return "除夕";
     return {};
 }
 
-std::optional<CnCalendar::LunarDate> DateToCnDate(TDateTime dateTime) noexcept {
+std::optional<CnCalendar::LunarDate> DateToCnDate(TDateTime dateTime,
+                                                  CnCalendar::Reckoning reckoning) noexcept {
     const std::optional<platform::DateParts> parts = SplitDate(dateTime);
     if (!parts) return std::nullopt;
-    return CnCalendar::SolarToLunar(parts->year, parts->month, parts->day);
+    return CnCalendar::SolarToLunar(parts->year, parts->month, parts->day, reckoning);
 }
 
 void TChnCal::Calculate(TDateTime dateTime) {
@@ -151,14 +167,14 @@ void TChnCal::Calculate(TDateTime dateTime) {
     const int y = parts->year;
     const int m = parts->month;
     const int d = parts->day;
-    const std::optional<CnCalendar::LunarDate> lunar = CnCalendar::SolarToLunar(y, m, d);
+    const std::optional<CnCalendar::LunarDate> lunar = CnCalendar::SolarToLunar(y, m, d, Source);
     // Outside the engine's years the date has no lunar day: no date, no texts.
     if (!lunar || !IsLunarDate(*lunar)) return;
 
     // The kept texts are rebuilt whenever anything they are made of differs from the last
     // build, not only the lunar year and month number: the sexagenary year turns at 立春,
     // the era follows the Gregorian year, and a leap month shares its number.
-    const int yearCycle = CnCalendar::YearCycleIndexOfDate(y, m, d);
+    const int yearCycle = CnCalendar::YearCycleIndexOfDate(y, m, d, Source);
     const bool yearChanged =
         lunar->LunarYear != KeptCnYear || yearCycle != keptYearCycle_ || y != keptGregorianYear_;
     if (yearChanged) {
@@ -172,7 +188,7 @@ void TChnCal::Calculate(TDateTime dateTime) {
         EraText = EraTextOf(y);
     }
 
-    const int monthCycle = CnCalendar::MonthCycleIndex(y, m, d);
+    const int monthCycle = CnCalendar::MonthCycleIndex(y, m, d, Source);
     if (yearChanged || lunar->LunarMonth != KeptCnMonth || lunar->IsLeap != keptLeap_ ||
         monthCycle != keptMonthCycle_) {
         KeptCnMonth = lunar->LunarMonth;
@@ -187,8 +203,9 @@ void TChnCal::Calculate(TDateTime dateTime) {
     GzDay = CnCalendar::SexagenaryName(CnCalendar::DayCycleIndex(y, m, d));
     Constellation = CnCalendar::ConstellationName(CnCalendar::ConstellationIndex(m, d));
     Holiday = HolidayOf(d, dateTime);
-    CnHoliday = CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, lunar->IsLeap, dateTime);
-    SolarTerm = SolarTermOf(dateTime);
+    CnHoliday = CnHolidayOf(lunar->LunarMonth, lunar->LunarDay, lunar->IsLeap, dateTime, Source);
+    SolarTerm = SolarTermOf(dateTime, Source);
+    SolarTermMoment = SolarTermMomentOf(dateTime, Source);
 }
 
 }  // namespace ChnCalendarUse

@@ -34,9 +34,19 @@ inline constexpr std::array<std::string_view, 13> LunarMonthNames{
 // Solar terms and festivals
 // ---------------------------------------------------------------------------------------------
 
+// The reckoning of the functions below is where solar terms and new moons come from: the
+// ephemeris for 1900..2100 by default, or the formulas for every year (CnCalendar::Reckoning).
+
 // Date-time -> name of the solar term whose moment falls on its day ("立春" ...), whichever
 // month or year the term belongs to; empty on other days and for a value outside 1..9999.
-std::string SolarTermOf(platform::TDateTime dateTime);
+std::string SolarTermOf(platform::TDateTime dateTime,
+                        CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
+
+// Date-time -> the moment of the solar term on its day as "12-07 00:09" (civil month and day,
+// hour and minute in UTC+8; a moment in the day's last half minute reads 23:59); empty on
+// other days and for a value outside 1..9999.
+std::string SolarTermMomentOf(platform::TDateTime dateTime,
+                              CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
 // (Day of month, date-time giving year and month) -> Gregorian festival of that day, such as
 // "元旦节" or "母亲节"; empty if none, for a day that does not exist in that month, or for a
@@ -47,11 +57,14 @@ std::string HolidayOf(int day, platform::TDateTime dateTime);
 // such as "春节" or "除夕"; empty if none. A day of a leap month has no festival, except
 // 除夕 on the last day of a leap twelfth month; dateTime is read only to see whether the next
 // day is lunar 1/1 (New Year's Eve).
-std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, platform::TDateTime dateTime);
+std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, platform::TDateTime dateTime,
+                        CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
 // Date-time -> the engine's lunar date of its civil year, month and day, unchanged;
 // nullopt when the value lies outside the years 1..9999 or the engine cannot convert it.
-std::optional<CnCalendar::LunarDate> DateToCnDate(platform::TDateTime dateTime) noexcept;
+std::optional<CnCalendar::LunarDate> DateToCnDate(
+    platform::TDateTime dateTime,
+    CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris) noexcept;
 
 // ---------------------------------------------------------------------------------------------
 // Reign eras
@@ -83,10 +96,13 @@ std::string EraTextOf(int year);
 // only when an input they depend on changes.
 class TChnCal {
 public:
+    // Where the solar terms and new moons come from; set it before Calculate.
+    CnCalendar::Reckoning Source = CnCalendar::Reckoning::Ephemeris;
     int KeptCnYear = 0;                 // lunar year of the last year-text build; 0 before
     int KeptCnMonth = 0;                // lunar month 1..12 of the last month-text build; 0 before
     platform::TDateTime DateTime = 0;   // the date passed to the last Calculate
     std::string SolarTerm;              // solar term on the day, such as "立春"; else empty
+    std::string SolarTermMoment;        // its moment as "12-07 00:09" (UTC+8); else empty
     std::string Holiday;                // Gregorian festival, such as "元旦节"; else empty
     std::string CnMonth;                // "七月", "冬月", "腊月"; a leap month "闰五" (no "月")
     std::string GzDay;                  // sexagenary name of the day

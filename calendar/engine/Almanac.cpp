@@ -17,11 +17,12 @@ constexpr int kGengStem = 6;             // 庚
 
 // Continuous day count (the one DayCycleIndex reads) of the day a term falls on; nullopt when
 // the engine gives the term no date.
-std::optional<i64> TermDayCount(int year, int term) noexcept {
-    const std::optional<SolarTermMoment> moment = SolarTermDate(year, term);
+std::optional<i64> TermDayCount(int year, int term, Reckoning reckoning) noexcept {
+    const std::optional<SolarTermMoment> moment = SolarTermDate(year, term, reckoning);
     if (!moment || moment->Month == 0) return std::nullopt;
-    // A Day of 0 or below (a 小寒 in the December before) still counts on from 1 January.
-    return CycleDayNumber(year, moment->Month, moment->Day);
+    // Counted on from 1 January in civil days (a day of 0 or below is in the December before):
+    // in 1582 the month and day of the moment would count the ten dropped days.
+    return CycleDayNumber(year, 1, 1) - 1 + SolarTermDayOfYearNumber(year, term + 1, reckoning);
 }
 
 // Day count -> stem 0..9 of that day, as DayCycleIndex counts.
@@ -63,9 +64,9 @@ std::string FetalGodText(int dayCycle) {
            std::string(FetalGodDirectionNames[cycle]);
 }
 
-AlmanacPeriod FuPeriodOf(int year, int month, int day) noexcept {
-    const std::optional<i64> solstice = TermDayCount(year, kSummerSolsticeTerm);
-    const std::optional<i64> autumn = TermDayCount(year, kAutumnStartTerm);
+AlmanacPeriod FuPeriodOf(int year, int month, int day, Reckoning reckoning) noexcept {
+    const std::optional<i64> solstice = TermDayCount(year, kSummerSolsticeTerm, reckoning);
+    const std::optional<i64> autumn = TermDayCount(year, kAutumnStartTerm, reckoning);
     if (!solstice || !autumn) return {};
     const i64 today = CycleDayNumber(year, month, day);
     const i64 first = FirstGengFrom(*solstice) + 20;  // the third 庚 day
@@ -77,12 +78,12 @@ AlmanacPeriod FuPeriodOf(int year, int month, int day) noexcept {
     return {};
 }
 
-AlmanacPeriod ShujiuPeriodOf(int year, int month, int day) noexcept {
+AlmanacPeriod ShujiuPeriodOf(int year, int month, int day, Reckoning reckoning) noexcept {
     const i64 today = CycleDayNumber(year, month, day);
-    std::optional<i64> start = TermDayCount(year, kWinterSolsticeTerm);
+    std::optional<i64> start = TermDayCount(year, kWinterSolsticeTerm, reckoning);
     if (!start || today < *start) {
         const std::optional<int> before = YearBefore(year);
-        start = before ? TermDayCount(*before, kWinterSolsticeTerm) : std::nullopt;
+        start = before ? TermDayCount(*before, kWinterSolsticeTerm, reckoning) : std::nullopt;
     }
     if (!start || today < *start || today - *start >= 81) return {};
     const int k = static_cast<int>(today - *start);  // [0, 80]
@@ -97,17 +98,17 @@ std::string ShujiuText(AlmanacPeriod shujiu) {
     return PeriodText(ShujiuNames, shujiu);
 }
 
-DayAlmanac AlmanacOf(int year, int month, int day) noexcept {
+DayAlmanac AlmanacOf(int year, int month, int day, Reckoning reckoning) noexcept {
     DayAlmanac out;
     out.DayCycle = DayCycleIndex(year, month, day);
-    out.MonthCycle = MonthCycleIndex(year, month, day);
+    out.MonthCycle = MonthCycleIndex(year, month, day, reckoning);
     out.Officer = DayOfficerIndex(out.DayCycle, out.MonthCycle);
     out.Mansion = MansionIndex(year, month, day);
     out.ClashDay = ClashDayIndex(out.DayCycle);
     out.Sha = ShaDirectionIndex(out.DayCycle);
     out.Nayin = NayinIndex(out.DayCycle);
-    out.Fu = FuPeriodOf(year, month, day);
-    out.Shujiu = ShujiuPeriodOf(year, month, day);
+    out.Fu = FuPeriodOf(year, month, day, reckoning);
+    out.Shujiu = ShujiuPeriodOf(year, month, day, reckoning);
     return out;
 }
 

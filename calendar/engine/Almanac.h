@@ -142,12 +142,16 @@ struct AlmanacPeriod {
 
 // Solar date, any ints -> its place in 三伏: 初伏 from the third 庚 day counted from the day of
 // 夏至 (which counts itself), 中伏 from the fourth until 末伏, 末伏 from the first 庚 day counted
-// from the day of 立秋; 初伏 and 末伏 last 10 days, 中伏 10 or 20. Term days are the engine's.
-AlmanacPeriod FuPeriodOf(int year, int month, int day) noexcept;
+// from the day of 立秋; 初伏 and 末伏 last 10 days, 中伏 10 or 20. Term days are the engine's,
+// and the days are counted on the civil calendar (the 1582 reform's dropped days do not count).
+AlmanacPeriod FuPeriodOf(int year, int month, int day,
+                         Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 
 // Solar date, any ints -> its place in 数九: nine periods of nine days from the day of 冬至
-// (一九 day 1, possibly the year before); Period -1 on the other days.
-AlmanacPeriod ShujiuPeriodOf(int year, int month, int day) noexcept;
+// (一九 day 1, possibly the year before), counted on the civil calendar; Period -1 on the other
+// days.
+AlmanacPeriod ShujiuPeriodOf(int year, int month, int day,
+                             Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 
 // 三伏 place -> "中伏第1天"; empty outside 三伏 or for a period outside 0..2.
 std::string FuText(AlmanacPeriod fu);
@@ -173,6 +177,7 @@ struct DayAlmanac {
 };
 
 // Solar date, any ints -> its almanac values.
-DayAlmanac AlmanacOf(int year, int month, int day) noexcept;
+DayAlmanac AlmanacOf(int year, int month, int day,
+                     Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 
 }  // namespace CnCalendar

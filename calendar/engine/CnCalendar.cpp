@@ -163,9 +163,9 @@ long double SolarTermDayOfYear(int year, int n) noexcept {
     return direct::SolarTermDayOfYear(year, n);
 }
 
-std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
+std::optional<SolarTermMoment> SolarTermDate(int year, int term, Reckoning reckoning) noexcept {
     if (term < 0 || term > 23) return std::nullopt;
-    const yeartable::YearEntry* entry = yeartable::Find(year);
+    const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry) return direct::SolarTermDate(year, term);
     return direct::SplitTermTime(year, yeartable::Term(*entry, term + 1));
 }
@@ -176,85 +176,92 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept {
 
 namespace {
 
+// Lunar day of a date in the year of entry, whose fixed day number is fixedDay: the formulas'
+// mended months apply to the formulas' new moons only.
+int LunarDayFromTable(const yeartable::YearEntry& entry, int year, int month, int day, i64 fixedDay,
+                      Reckoning reckoning) noexcept {
+    const int r = yeartable::DayAfterNewMoon(entry, fixedDay);
+    if (yeartable::FromEphemeris(year, reckoning)) return r;
+    return direct::CorrectedLunarDay(r, year, month, day);
+}
+
 // Lunar month and day of a date in the year of entry and count, whose fixed day number is
 // fixedDay.
 std::optional<LunarMonthDay> MonthDayFromTable(const yeartable::YearEntry& entry,
                                                const direct::YearMonthCount& count, int year,
-                                               int month, int day, i64 fixedDay) noexcept {
-    const int lunarDay = direct::CorrectedLunarDay(yeartable::DayAfterNewMoon(entry, fixedDay),
-                                                   year, month, day);
+                                               int month, int day, i64 fixedDay,
+                                               Reckoning reckoning) noexcept {
+    const int lunarDay = LunarDayFromTable(entry, year, month, day, fixedDay, reckoning);
     return direct::MonthDayOfLunarDay(lunarDay, count, month, day, fixedDay);
 }
 
 }  // namespace
 
-int LunarDayOf(int year, int month, int day) noexcept {
-    const yeartable::YearEntry* entry = yeartable::Find(year);
+int LunarDayOf(int year, int month, int day, Reckoning reckoning) noexcept {
+    const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry) return direct::LunarDayOf(year, month, day);
-    return direct::CorrectedLunarDay(
-        yeartable::DayAfterNewMoon(*entry, FixedDayNumber(year, month, day)), year, month, day);
+    return LunarDayFromTable(*entry, year, month, day, FixedDayNumber(year, month, day), reckoning);
 }
 
-int LunarMonthOf(int year, int month, int day) noexcept {
-    return direct::MonthOfDay(year, month, day, LunarDayOf(year, month, day));
+int LunarMonthOf(int year, int month, int day, Reckoning reckoning) noexcept {
+    return direct::MonthOfDay(year, month, day, LunarDayOf(year, month, day, reckoning));
 }
 
-std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept {
-    const yeartable::YearEntry* entry = yeartable::Find(year);
+std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day,
+                                                  Reckoning reckoning) noexcept {
+    const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry) return std::nullopt;  // the conversion covers the table's years only
     return MonthDayFromTable(*entry, direct::MonthCountOfYear(year), year, month, day,
-                             FixedDayNumber(year, month, day));
+                             FixedDayNumber(year, month, day), reckoning);
 }
 
-std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
-    const yeartable::YearEntry* entry = yeartable::Find(year);
+std::optional<LunarDate> SolarToLunar(int year, int month, int day, Reckoning reckoning) noexcept {
+    const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry) return std::nullopt;
-    const std::optional<LunarMonthDay> md = MonthDayFromTable(
-        *entry, direct::MonthCountOfYear(year), year, month, day, FixedDayNumber(year, month, day));
+    const std::optional<LunarMonthDay> md =
+        MonthDayFromTable(*entry, direct::MonthCountOfYear(year), year, month, day,
+                          FixedDayNumber(year, month, day), reckoning);
     if (!md) return std::nullopt;
     return direct::WithLunarYear(*md, yeartable::NewYear(*entry, year), year, month, day);
 }
 
-std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
-                                      bool isLeap) noexcept {
-    const auto anyYear = [](const SolarDate& d, i64 /*fixedDay*/) {
-        return SolarToLunarMonthDay(d.Year, d.Month, d.Day);
+std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeap,
+                                      Reckoning reckoning) noexcept {
+    const auto anyYear = [reckoning](const SolarDate& d, i64 /*fixedDay*/) {
+        return SolarToLunarMonthDay(d.Year, d.Month, d.Day, reckoning);
     };
-    const yeartable::YearEntry* entry = yeartable::Find(lunarYear);
+    const yeartable::YearEntry* entry = yeartable::Find(lunarYear, reckoning);
     if (!entry) return direct::BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap, anyYear);
     // The probes lie in the solar years lunarYear and lunarYear + 1 and come with their day
     // numbers; the parts of the month count of those two years are worked out once.
-    const yeartable::YearEntry* nextEntry = yeartable::Find(lunarYear + 1);
+    const yeartable::YearEntry* nextEntry = yeartable::Find(lunarYear + 1, reckoning);
     const direct::YearMonthCount count = direct::MonthCountOfYear(lunarYear);
     const direct::YearMonthCount nextCount = direct::MonthCountOfYear(lunarYear + 1);
     return direct::BisectLunarDate(
         lunarYear, lunarMonth, lunarDay, isLeap, [&](const SolarDate& d, i64 fixedDay) {
             if (d.Year == lunarYear)
-                return MonthDayFromTable(*entry, count, d.Year, d.Month, d.Day, fixedDay);
+                return MonthDayFromTable(*entry, count, d.Year, d.Month, d.Day, fixedDay,
+                                         reckoning);
             if (nextEntry && d.Year == lunarYear + 1)
-                return MonthDayFromTable(*nextEntry, nextCount, d.Year, d.Month, d.Day, fixedDay);
+                return MonthDayFromTable(*nextEntry, nextCount, d.Year, d.Month, d.Day, fixedDay,
+                                         reckoning);
             return anyYear(d, fixedDay);
         });
 }
 
-std::optional<SolarDate> LunarToSolar(const LunarDate& date) noexcept {
-    return LunarToSolar(date.LunarYear, date.LunarMonth, date.LunarDay, date.IsLeap);
+std::optional<SolarDate> LunarToSolar(const LunarDate& date, Reckoning reckoning) noexcept {
+    return LunarToSolar(date.LunarYear, date.LunarMonth, date.LunarDay, date.IsLeap, reckoning);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Sexagenary cycles, zodiac animal and constellation
 // ---------------------------------------------------------------------------------------------
 
-namespace {
-
-// Day of the year on which term N falls, from the table where it covers the year.
-i64 TermDay(int year, int n) noexcept {
-    const yeartable::YearEntry* entry = yeartable::Find(year);
+i64 SolarTermDayOfYearNumber(int year, int n, Reckoning reckoning) noexcept {
+    const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry || n < 1 || n > yeartable::kTermCount) return direct::TermDay(year, n);
     return yeartable::TermDay(*entry, n);
 }
-
-}  // namespace
 
 int direct::MonthCycleIndexOf(const SolarTermMonth& tm) noexcept {
     const int yearStem = detail::YearInCycle(tm.Year, 60) % 10;
@@ -279,16 +286,20 @@ int direct::MonthCycleIndex(int year, int month, int day) noexcept {
     return MonthCycleIndexOf(ToSolarTermMonth(year, month, day));
 }
 
-int YearCycleIndexOfDate(int year, int month, int day) noexcept {
-    return direct::YearCycleIndexOfDate(year, month, day, TermDay);
+int YearCycleIndexOfDate(int year, int month, int day, Reckoning reckoning) noexcept {
+    return direct::YearCycleIndexOfDate(year, month, day, [reckoning](int y, int n) {
+        return SolarTermDayOfYearNumber(y, n, reckoning);
+    });
 }
 
-SolarTermMonth ToSolarTermMonth(int year, int month, int day) noexcept {
-    return direct::ToSolarTermMonth(year, month, day, TermDay);
+SolarTermMonth ToSolarTermMonth(int year, int month, int day, Reckoning reckoning) noexcept {
+    return direct::ToSolarTermMonth(year, month, day, [reckoning](int y, int n) {
+        return SolarTermDayOfYearNumber(y, n, reckoning);
+    });
 }
 
-int MonthCycleIndex(int year, int month, int day) noexcept {
-    return direct::MonthCycleIndexOf(ToSolarTermMonth(year, month, day));
+int MonthCycleIndex(int year, int month, int day, Reckoning reckoning) noexcept {
+    return direct::MonthCycleIndexOf(ToSolarTermMonth(year, month, day, reckoning));
 }
 
 }  // namespace CnCalendar

@@ -5,6 +5,10 @@
 // months from a leap-month table and computed new moons, sexagenary cycles, zodiac animal and
 // constellation. Pure C++, no GUI. Every text is UTF-8.
 //
+// For the civil years 1900 to 2100 the solar terms and the new moons come by default from an
+// ephemeris (the moments computed once with the IAU's routines and kept as a table, see
+// YearTable.h); the formulas stay reachable by passing Reckoning::Formula.
+//
 // Solar dates are dates of the Western civil calendar: Julian up to 1582-10-04, Gregorian from
 // 1582-10-15; negative years are BC years without a year zero (-1 is 1 BC). Year 0 is accepted
 // and handled by the formulas as they stand. The lunar conversion supports the solar years
@@ -334,6 +338,17 @@ constexpr std::optional<SolarDate> FixedDayToSolar(std::int64_t n) noexcept {
 // Solar terms
 // ---------------------------------------------------------------------------------------------
 
+// Where the moments of the solar terms and the days of the new moons come from. The choice is
+// an argument of each operation that depends on it, never a setting of the engine.
+enum class Reckoning : std::uint8_t {
+    Ephemeris,  // 1900..2100 from the ephemeris table, other years from the formulas
+    Formula,    // the formulas for every year
+};
+
+// The first and last civil years the ephemeris covers.
+inline constexpr int kFirstEphemerisYear = 1900;
+inline constexpr int kLastEphemerisYear = 2100;
+
 struct SolarTermMoment {
     int Month = 0;  // [1, 12]; 0 when the moment lies beyond the year's last month
     int Day = 0;    // day of the month; 0 or below for a 小寒 in late December of the year before
@@ -346,8 +361,16 @@ struct SolarTermMoment {
 // the year with the time of day as fraction, in UTC+8 civil time; any ints.
 long double SolarTermDayOfYear(int year, int n) noexcept;
 // (Year, term index 0..23, 0 = 小寒) -> month, day, hour and minute of the term; nullopt for
-// an index outside 0..23 (or a moment that no int day can hold, for absurd years).
-std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept;
+// an index outside 0..23 (or a moment that no int day can hold, for absurd years). From the
+// ephemeris the time is rounded to the minute and kept within its day (never 24:00).
+std::optional<SolarTermMoment> SolarTermDate(int year, int term,
+                                             Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+// (Year, term number N: 1 = 小寒 ... 25 = 小寒 of the next year) -> the civil day of its moment
+// counted in days from 31 December of the year before (1 = 1 January; 0 or below in December
+// of that year), on the days of the civil calendar, so that the 1582 reform's dropped days do
+// not count; INT64_MIN or INT64_MAX for absurd years.
+std::int64_t SolarTermDayOfYearNumber(int year, int n,
+                                      Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 
 // A solar term falling on a civil day, with its moment's time on that day.
 struct DaySolarTerm {
@@ -362,7 +385,8 @@ struct DaySolarTerm {
 // Civil date -> the solar term whose moment falls on that day, looking at the 24 terms of the
 // date's year and of the civil years before and after it (in Julian years terms drift across
 // month and year ends); nullopt on other days and for a date in the 1582 reform gap.
-std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcept;
+std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day,
+                                           Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 
 // ---------------------------------------------------------------------------------------------
 // Lunar calendar
@@ -507,21 +531,24 @@ constexpr int LeapMonthOf(int year) noexcept {
 }
 // Solar date -> lunar day 1..30 from the new moons of the date's year (UTC+8); -1 if no new
 // moon fits. Meaningful for the years -849..2100, defined for any ints.
-int LunarDayOf(int year, int month, int day) noexcept;
+int LunarDayOf(int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> lunar month 1..12, negated for a leap month. Meaningful for -849..2100.
-int LunarMonthOf(int year, int month, int day) noexcept;
+int LunarMonthOf(int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> lunar month, day and leap flag; nullopt for a year outside -849..2100 and for a
 // date no new moon of its year fits (the reform gap 1582-10-05..14, a day far outside the year).
-std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day) noexcept;
+std::optional<LunarMonthDay> SolarToLunarMonthDay(
+    int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> full lunar date; nullopt as for SolarToLunarMonthDay. When the first day of
 // the lunar year cannot be found the lunar year stays the solar year.
-std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept;
+std::optional<LunarDate> SolarToLunar(int year, int month, int day,
+                                      Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Lunar date -> its solar date by bisection over the solar years LunarYear and LunarYear + 1;
 // nullopt when not found (or a leap flag for a month that is not the year's leap month).
-std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
-                                      bool isLeap) noexcept;
+std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeap,
+                                      Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Lunar date -> its solar date, as the field-wise form above.
-std::optional<SolarDate> LunarToSolar(const LunarDate& date) noexcept;
+std::optional<SolarDate> LunarToSolar(const LunarDate& date,
+                                      Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Two lunar dates -> 1 if the first is later, 0 if equal, -1 if earlier; with equal year and
 // month a leap month is later than the plain month whatever the days.
 constexpr int CompareLunarDates(int y1, int m1, int d1, bool leap1, int y2, int m2, int d2,
@@ -595,12 +622,15 @@ constexpr int AnimalIndex(int year) noexcept {
     return YearBranchIndex(year);
 }
 // Solar date -> cycle index 0..59 of its year, which changes on the day of 立春.
-int YearCycleIndexOfDate(int year, int month, int day) noexcept;
+int YearCycleIndexOfDate(int year, int month, int day,
+                         Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> its solar-term month and that month's year (months change on the days of the
 // odd terms, 1 = 立春 ... 12 = 小寒).
-SolarTermMonth ToSolarTermMonth(int year, int month, int day) noexcept;
+SolarTermMonth ToSolarTermMonth(int year, int month, int day,
+                                Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> cycle index 0..59 of its solar-term month.
-int MonthCycleIndex(int year, int month, int day) noexcept;
+int MonthCycleIndex(int year, int month, int day,
+                    Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> cycle index 0..59 of the day (2000-01-01 = 54 戊午).
 constexpr int DayCycleIndex(int year, int month, int day) noexcept {
     const std::int64_t r = (CycleDayNumber(year, month, day) + 12) % 60;

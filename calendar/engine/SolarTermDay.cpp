@@ -109,8 +109,10 @@ std::optional<DaySolarTerm> TermOnDay(int year, int month, int day, TermDate ter
 
 }  // namespace
 
-std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcept {
-    return TermOnDay(year, month, day, SolarTermDate);
+std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day,
+                                           Reckoning reckoning) noexcept {
+    return TermOnDay(year, month, day,
+                     [reckoning](int y, int term) { return SolarTermDate(y, term, reckoning); });
 }
 
 std::optional<DaySolarTerm> direct::SolarTermOnDay(int year, int month, int day) noexcept {

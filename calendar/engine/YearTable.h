@@ -42,6 +42,49 @@ inline const YearEntry* Find(int year) noexcept {
     return &kYearTable[static_cast<std::size_t>(year - kFirstYear)];
 }
 
+// The same entries for the civil years 1900..2100 from the ephemeris: the new moons and the
+// term moments computed with ERFA (tools/ephemeris writes them to EphemerisTable.inc), in
+// UTC+8, each term's time rounded to the minute and kept within its day. The leap-month table
+// and the rules of the month count are the formulas' own.
+inline constexpr int kFirstEphemerisYear = CnCalendar::kFirstEphemerisYear;
+inline constexpr int kLastEphemerisYear = CnCalendar::kLastEphemerisYear;
+inline constexpr std::size_t kEphemerisYears = kLastEphemerisYear - kFirstEphemerisYear + 1;
+extern const std::array<YearEntry, kEphemerisYears> kEphemerisTable;
+
+// Year and reckoning -> whether the year's values come from the ephemeris.
+constexpr bool FromEphemeris(int year, Reckoning reckoning) noexcept {
+    return reckoning == Reckoning::Ephemeris && year >= kFirstEphemerisYear &&
+           year <= kLastEphemerisYear;
+}
+
+// (Year, reckoning) -> its entry; nullptr for a year neither table covers.
+inline const YearEntry* Find(int year, Reckoning reckoning) noexcept {
+    if (FromEphemeris(year, reckoning))
+        return &kEphemerisTable[static_cast<std::size_t>(year - kFirstEphemerisYear)];
+    return Find(year);
+}
+
+// Published month starts that the ephemeris table takes over its computed new moons, each a
+// day from the computed one.
+//
+// The official calendars of 1914..1920 were reckoned for the meridian of Beijing (116°25′ E,
+// 7 h 45 m 40 s east of Greenwich) by the methods of the time, and these three new moons came
+// in the first minutes after midnight of UTC+8, so the published months begin a day earlier.
+// Source: the 历书 of 中央观象台 (Central Observatory, Beijing) for 民国三年, 五年 and 九年,
+// as discussed in H. Aslaksen, "The Mathematics of the Chinese Calendar" (2010), on the
+// calendars computed for Beijing before 1929.
+//
+// The new moon of September 2057 falls within a minute of midnight (UTC+8): the routines used
+// here put it two seconds before, full-precision reckonings 40 s after, and their difference
+// is within what ΔT's extrapolation and the Moon's series leave open. The month starts on
+// 09-29 in the Hong Kong Observatory's table of Gregorian and lunar dates 1901..2100.
+inline constexpr std::array<SolarDate, 4> kPublishedMonthStarts{{
+    {1914, 11, 17},  // 十月初一
+    {1916, 2, 3},    // 正月初一, 春节
+    {1920, 11, 10},  // 十月初一
+    {2057, 9, 29},   // 九月初一
+}};
+
 // Term number 1..25 -> days from term 1 to term N in a mean year, rounded.
 constexpr int TermSpacing(int n) noexcept {
     return ((n - 1) * 15218427 + 500000) / 1000000;

@@ -79,16 +79,19 @@ TEST_F(AlmanacPaneTest, ShowsEveryTextOfTheSelectedDay) {
             << label->text().toStdString() << ": "
             << QFontInfo(label->font()).family().toStdString();
 
-    // A solar term and a period share their row; the era appears before 1949.
+    // A solar term with its moment (Beijing time) and a period share their row; the era
+    // appears before 1949.
     Calendar().SetDateTime(EncodeDate(2024, 12, 21));
-    EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("冬至  一九第1天"));
+    EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("冬至 12-21 17:20  一九第1天"));
+    Calendar().SetDateTime(EncodeDate(2020, 12, 7));
+    EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("大雪 12-07 00:09"));
     Calendar().SetDateTime(EncodeDate(1900, 1, 31));
     EXPECT_EQ(pane->LunarText(), QStringLiteral("农历正月初一"));
     EXPECT_EQ(pane->RowText(QStringLiteral("纪年")),
               QStringLiteral("[清]德宗 爱新觉罗载湉 光绪26年"));
     EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("五九第5天"));
     Calendar().SetDateTime(EncodeDate(2024, 3, 20));
-    EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("春分"));
+    EXPECT_EQ(pane->RowText(QStringLiteral("节气")), QStringLiteral("春分 03-20 11:06"));
     EXPECT_EQ(pane->RowText(QStringLiteral("纪年")), QString());
 }
 

@@ -117,6 +117,17 @@ TEST(CncalAlmanac, PeriodsAreCountedFromOneWithoutGaps) {
     EXPECT_EQ(lastDay, expected);
 }
 
+// 数九 of 1582 starts on the civil day of 冬至, 12-22: the ten days the reform dropped are not
+// counted.
+TEST(CncalAlmanac, NinesOf1582StartOnTheDayOfTheSolstice) {
+    for (const auto& row : Almanac("1582-12-10", "1582-12-23")) {
+        const bool nines = row[0] >= "1582-12-22";
+        EXPECT_EQ(row[15], nines ? "一九" : "") << row[0];
+        EXPECT_EQ(row[16], row[0] == "1582-12-22" ? "1" : row[0] == "1582-12-23" ? "2" : "")
+            << row[0];
+    }
+}
+
 TEST(CncalAlmanac, DateReportEndsWithTheAlmanac) {
     const ProcessResult r = Cncal({"--date", "2024-07-25"});
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -427,7 +427,7 @@ TEST(CncalDate, LeapMonthAndDesignDate) {
 constexpr const char* kDumpHeader =
     "date\tok\tlunar_year\tlunar_month\tis_leap\tlunar_day\tyear_cycle\tmonth_cycle\tday_cycle\t"
     "animal_index\tconstellation_index\tsolar_term\tholiday\tcn_holiday\tcn_month_text\t"
-    "cn_day_text\tera_text\tofficial_day\tofficial_holiday";
+    "cn_day_text\tera_text\tsolar_term_time\tofficial_day\tofficial_holiday";
 
 // Rows of a dump by date.
 std::map<std::string, std::vector<std::string>> Dump(const std::string& from, const std::string& to,
@@ -442,11 +442,84 @@ std::map<std::string, std::vector<std::string>> Dump(const std::string& from, co
     std::map<std::string, std::vector<std::string>> rows;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::vector<std::string> fields = SplitTabs(lines[i]);
-        EXPECT_EQ(fields.size(), 19u) << lines[i];
+        EXPECT_EQ(fields.size(), 20u) << lines[i];
         if (order) order->push_back(fields[0]);
         rows[fields[0]] = std::move(fields);
     }
     return rows;
+}
+
+// Term days and moments from the ephemeris, and the formulas behind --formula: --date, dump,
+// the ICS event and the almanac agree on the day and the minute.
+TEST(CncalTermMoments, EphemerisByDefaultFormulaOnRequest) {
+    const struct {
+        std::vector<std::string> args;
+        std::string date, term, time;
+    } cases[] = {
+        {{}, "2020-12-07", "大雪", "00:09"},
+        {{"--formula"}, "2020-12-06", "大雪", "23:59"},
+        {{}, "2016-07-07", "小暑", "00:03"},
+        {{"--formula"}, "2016-07-06", "小暑", "23:47"},
+        {{}, "2083-02-03", "立春", "23:58"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> date = c.args;
+        date.insert(date.end(), {"--date", c.date});
+        const ProcessResult r = Cncal(date);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find("SolarTerm      " + c.term + "\nSolarTermTime  " + c.time + "\n"),
+                  std::string::npos)
+            << c.date << '\n' << r.out;
+
+        std::vector<std::string> dump = c.args;
+        dump.insert(dump.end(), {"dump", c.date, c.date});
+        const ProcessResult d = Cncal(dump);
+        ASSERT_EQ(d.exitCode, 0) << d.err;
+        const std::vector<std::string> fields = SplitTabs(SplitLines(d.out).at(1));
+        ASSERT_EQ(fields.size(), 20u);
+        EXPECT_EQ(fields[11], c.term) << c.date;
+        EXPECT_EQ(fields[17], c.time) << c.date;
+
+        std::vector<std::string> ics = c.args;
+        const std::string year = c.date.substr(0, 4);
+        ics.insert(ics.end(), {"ics", year, year, "--only", "terms"});
+        const ProcessResult e = Cncal(ics);
+        ASSERT_EQ(e.exitCode, 0) << e.err;
+        const std::size_t at = e.out.find("DTSTART;VALUE=DATE:" + year + c.date.substr(5, 2) +
+                                          c.date.substr(8, 2));
+        ASSERT_NE(at, std::string::npos) << c.date;
+        EXPECT_EQ(e.out.find("SUMMARY:" + c.term, at), e.out.find("SUMMARY:", at)) << c.date;
+        EXPECT_EQ(e.out.find("交节 " + c.time + " (北京时间)", at),
+                  e.out.find("DESCRIPTION:", at) + 12)
+            << c.date;
+    }
+    // The day before and after, from the other reckoning, has no term.
+    EXPECT_EQ(DateReport("2020-12-06").at("SolarTerm"), "");
+    EXPECT_EQ(DateReport("2020-12-06").at("SolarTermTime"), "");
+}
+
+// Month starts that move: 2057's ninth month, and 春节 1916 on the published day.
+TEST(CncalTermMoments, MonthStartsFromTheEphemeris) {
+    EXPECT_EQ(DateReport("2057-09-29").at("CnDay"), "初一");
+    EXPECT_EQ(DateReport("1916-02-03").at("CnHoliday"), "春节");
+    const ProcessResult r = Cncal({"--formula", "--date", "1916-02-04"});
+    EXPECT_NE(r.out.find("CnHoliday      春节"), std::string::npos) << r.out;
+}
+
+// A repeated --event is written once, and stderr says so.
+TEST(CncalIcs, RepeatedAnniversaryIsMergedWithANote) {
+    const ProcessResult r =
+        Cncal({"ics", "2024", "2024", "--only", "lunar", "--event", "A=08-15", "--event", "A=08-15"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("1 repeated anniversary"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("merged"), std::string::npos) << r.err;
+    std::size_t events = 0;
+    for (std::size_t at = r.out.find("SUMMARY:A"); at != std::string::npos;
+         at = r.out.find("SUMMARY:A", at + 1))
+        ++events;
+    EXPECT_EQ(events, 1u);
+    const ProcessResult single = Cncal({"ics", "2024", "2024", "--event", "A=08-15"});
+    EXPECT_EQ(single.err, "");
 }
 
 TEST(CncalDump, RowsAcrossALeapMonth) {
@@ -455,11 +528,13 @@ TEST(CncalDump, RowsAcrossALeapMonth) {
     using Row = std::vector<std::string>;
     // date ok lunar_year lunar_month is_leap lunar_day year_cycle month_cycle day_cycle
     // animal_index constellation_index solar_term holiday cn_holiday cn_month_text cn_day_text era
+    // solar_term_time, official_day, official_holiday
     EXPECT_EQ(rows.at("2023-03-21"),
               (Row{"2023-03-21", "1", "2023", "2", "0", "30", "39", "51", "14", "3", "0", "春分",
-                   "", "", "二月", "三十", "", "", ""}));
+                   "", "", "二月", "三十", "", "05:24", "", ""}));
     EXPECT_EQ(rows.at("2023-03-22"), (Row{"2023-03-22", "1", "2023", "2", "1", "1", "39", "51",
-                                          "15", "3", "0", "", "", "", "闰二", "初一", "", "", ""}));
+                                          "15", "3", "0", "", "", "", "闰二", "初一", "", "", "",
+                                          ""}));
     EXPECT_EQ(rows.at("2023-04-05").at(11), "清明");
     EXPECT_EQ(rows.at("2023-04-05").at(7), "52");  // 丙辰 from 清明 on
     EXPECT_EQ(rows.at("2023-04-19").at(14), "闰二");
@@ -490,7 +565,7 @@ TEST(CncalDump, ReformGapAndEraBoundariesInOrder) {
     EXPECT_EQ(era.at("0001-01-01"),
               (std::vector<std::string>{"0001-01-01", "1", "0", "11", "0", "19", "57", "36", "13",
                                         "9", "9", "", "元旦节", "", "冬月", "十九",
-                                        "[西汉]平帝 刘衍 元始元年", "", ""}));
+                                        "[西汉]平帝 刘衍 元始元年", "", "", ""}));
     EXPECT_EQ(era.at("-0001-12-31").at(16), "[西汉]哀帝 刘欣 元寿2年");  // 1 BC
 }
 
@@ -1130,8 +1205,8 @@ TEST(CncalOfficialDays, DateReportAndDumpColumns) {
 
         const auto rows = Dump(c.date, c.date);
         ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows.begin()->second.at(17), c.kind);
-        EXPECT_EQ(rows.begin()->second.at(18), c.holiday);
+        EXPECT_EQ(rows.begin()->second.at(18), c.kind);
+        EXPECT_EQ(rows.begin()->second.at(19), c.holiday);
     }
     // The columns before the new ones are those of the other dates of the same kind.
     const auto rows = Dump("2024-02-04", "2024-02-12");
@@ -1419,7 +1494,7 @@ const std::vector<std::string> kDumpColumns{
     "is_leap",   "lunar_day",    "year_cycle",          "month_cycle",
     "day_cycle", "animal_index", "constellation_index", "solar_term",
     "holiday",   "cn_holiday",   "cn_month_text",       "cn_day_text",
-    "era_text",  "official_day", "official_holiday"};
+    "era_text",  "solar_term_time", "official_day", "official_holiday"};
 
 // Every command names the years it covers, and the column names are kept from hyphenation.
 TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {

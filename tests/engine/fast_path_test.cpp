@@ -38,6 +38,10 @@ namespace {
 using namespace CnCalendar;
 using yeartable::YearValues;
 
+// The table of the formulas is what these tests check, so every operation is asked for the
+// formulas' reckoning (the default takes 1900..2100 from the ephemeris table).
+constexpr Reckoning kFormula = Reckoning::Formula;
+
 // Years with unusual paths through the conversion: the lunar new year not found (13, 16, 19),
 // a leap month after month 12 (1574), the reform, leap first months that begin in February
 // (1640, 1659), the hard-wired and mended corrections, leap months late in the year (2033) and
@@ -67,9 +71,9 @@ std::vector<SolarDate> AllMonthDaysOf(int year) {
         for (int day = 1; day <= SolarMonthDays(year, month); ++day)
             days.push_back({year, month, day});
     // Arguments outside the month lengths run through the same rules.
-    for (const SolarDate& odd : {SolarDate{year, 1, 0}, SolarDate{year, 1, -40},
-                                 SolarDate{year, 12, 32}, SolarDate{year, 13, 1},
-                                 SolarDate{year, 0, 15}, SolarDate{year, 14, 400}})
+    for (const SolarDate& odd :
+         {SolarDate{year, 1, 0}, SolarDate{year, 1, -40}, SolarDate{year, 12, 32},
+          SolarDate{year, 13, 1}, SolarDate{year, 0, 15}, SolarDate{year, 14, 400}})
         days.push_back(odd);
     return days;
 }
@@ -82,7 +86,8 @@ std::string FirstDifferentLine(const std::string& a, const std::string& b) {
         const bool moreB = static_cast<bool>(std::getline(sb, lb));
         if (!moreA && !moreB) return "none";
         if (!moreA || !moreB || la != lb)
-            return "line " + std::to_string(line) + ":\n  committed: " + la + "\n  generated: " + lb;
+            return "line " + std::to_string(line) + ":\n  committed: " + la +
+                   "\n  generated: " + lb;
     }
 }
 
@@ -167,25 +172,26 @@ TEST_F(FastPath, SameLunarDatesAndCyclesAsTheFormulasOnEveryDay) {
         const YearValues& values = ValuesOf(year);
         for (const SolarDate& d : AllMonthDaysOf(year)) {
             const int lunarDay = direct::LunarDayFromNewMoons(values.Moons, year, d.Month, d.Day);
-            ASSERT_EQ(LunarDayOf(year, d.Month, d.Day), lunarDay) << d;
-            ASSERT_EQ(LunarMonthOf(year, d.Month, d.Day),
+            ASSERT_EQ(LunarDayOf(year, d.Month, d.Day, kFormula), lunarDay) << d;
+            ASSERT_EQ(LunarMonthOf(year, d.Month, d.Day, kFormula),
                       direct::MonthOfDay(year, d.Month, d.Day, lunarDay))
                 << d;
             const std::optional<LunarMonthDay> md = DirectMonthDay(d);
-            ASSERT_EQ(SolarToLunarMonthDay(year, d.Month, d.Day), md) << d;
+            ASSERT_EQ(SolarToLunarMonthDay(year, d.Month, d.Day, kFormula), md) << d;
             std::optional<LunarDate> lunar;
             if (md) lunar = direct::WithLunarYear(*md, values.NewYear, year, d.Month, d.Day);
-            ASSERT_EQ(SolarToLunar(year, d.Month, d.Day), lunar) << d;
+            ASSERT_EQ(SolarToLunar(year, d.Month, d.Day, kFormula), lunar) << d;
 
-            ASSERT_EQ(YearCycleIndexOfDate(year, d.Month, d.Day),
+            ASSERT_EQ(YearCycleIndexOfDate(year, d.Month, d.Day, kFormula),
                       direct::YearCycleIndexOfDate(year, d.Month, d.Day, termDay))
                 << d;
             const SolarTermMonth termMonth =
                 direct::ToSolarTermMonth(year, d.Month, d.Day, termDay);
-            ASSERT_EQ(ToSolarTermMonth(year, d.Month, d.Day), termMonth) << d;
-            ASSERT_EQ(MonthCycleIndex(year, d.Month, d.Day), direct::MonthCycleIndexOf(termMonth))
+            ASSERT_EQ(ToSolarTermMonth(year, d.Month, d.Day, kFormula), termMonth) << d;
+            ASSERT_EQ(MonthCycleIndex(year, d.Month, d.Day, kFormula),
+                      direct::MonthCycleIndexOf(termMonth))
                 << d;
-            ASSERT_EQ(SolarTermOnDay(year, d.Month, d.Day),
+            ASSERT_EQ(SolarTermOnDay(year, d.Month, d.Day, kFormula),
                       direct::SolarTermOnDay(year, d.Month, d.Day))
                 << d;
         }
@@ -197,7 +203,7 @@ TEST_F(FastPath, SameLunarDatesAndCyclesAsTheFormulasOnEveryDay) {
 TEST_F(FastPath, SameSolarTermsAsTheFormulaInEveryYear) {
     for (int year = kFirstLunarYear - 1; year <= kLastLunarYear + 1; ++year)
         for (int term = -1; term <= 24; ++term)
-            ASSERT_EQ(SolarTermDate(year, term), direct::SolarTermDate(year, term))
+            ASSERT_EQ(SolarTermDate(year, term, kFormula), direct::SolarTermDate(year, term))
                 << year << " term " << term;
 }
 
@@ -216,7 +222,7 @@ TEST_F(FastPath, SameSolarDateForEveryFirstDayOfALunarMonth) {
                 lunar.LunarYear, lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap, DirectMonthDay);
             ++firstDays;
             if (expected) ++found;
-            ASSERT_EQ(LunarToSolar(lunar), expected) << d << ' ' << lunar;
+            ASSERT_EQ(LunarToSolar(lunar, kFormula), expected) << d << ' ' << lunar;
         }
     }
     // About 12.37 months a year, and most of them found (none before AD 1).
@@ -229,7 +235,7 @@ TEST_F(FastPath, SameSolarDateForEveryFirstDayOfALunarMonth) {
 TEST(FastPathAgainstDirect, SameMonthsAndDaysOnEveryDayOfSampleYears) {
     for (const int year : SampleYears()) {
         for (const SolarDate& d : DaysOf(year)) {
-            ASSERT_EQ(SolarToLunarMonthDay(d.Year, d.Month, d.Day),
+            ASSERT_EQ(SolarToLunarMonthDay(d.Year, d.Month, d.Day, kFormula),
                       direct::SolarToLunarMonthDay(d.Year, d.Month, d.Day))
                 << d;
         }
@@ -241,7 +247,7 @@ TEST(FastPathAgainstDirect, SameMonthsAndDaysOnEveryDayOfSampleYears) {
 TEST(FastPathAgainstDirect, SameResultsOnEveryDayOfTheSpecialYears) {
     for (const int year : kSpecialYears) {
         for (const SolarDate& d : DaysOf(year)) {
-            ASSERT_EQ(SolarToLunar(d.Year, d.Month, d.Day),
+            ASSERT_EQ(SolarToLunar(d.Year, d.Month, d.Day, kFormula),
                       direct::SolarToLunar(d.Year, d.Month, d.Day))
                 << d;
         }
@@ -250,7 +256,8 @@ TEST(FastPathAgainstDirect, SameResultsOnEveryDayOfTheSpecialYears) {
 
 TEST(FastPathAgainstDirect, SameLunarNewYearInEveryYear) {
     for (int year = kFirstLunarYear - 1; year <= kLastLunarYear + 1; ++year)
-        ASSERT_EQ(LunarToSolar(year, 1, 1, false), direct::LunarToSolar(year, 1, 1, false))
+        ASSERT_EQ(LunarToSolar(year, 1, 1, false, kFormula),
+                  direct::LunarToSolar(year, 1, 1, false))
             << year;
 }
 
@@ -259,21 +266,23 @@ TEST(FastPathAgainstDirect, YearsOutsideTheTableUseTheFormulas) {
     for (const int year : {INT_MIN, -100000, -851, -850, 2101, 2102, 5000, INT_MAX}) {
         for (const SolarDate& d : {SolarDate{year, 1, 1}, SolarDate{year, 2, 10},
                                    SolarDate{year, 6, 30}, SolarDate{year, 12, 31}}) {
-            EXPECT_EQ(LunarDayOf(d.Year, d.Month, d.Day), direct::LunarDayOf(d.Year, d.Month, d.Day))
+            EXPECT_EQ(LunarDayOf(d.Year, d.Month, d.Day, kFormula),
+                      direct::LunarDayOf(d.Year, d.Month, d.Day))
                 << d;
-            EXPECT_EQ(LunarMonthOf(d.Year, d.Month, d.Day),
+            EXPECT_EQ(LunarMonthOf(d.Year, d.Month, d.Day, kFormula),
                       direct::LunarMonthOf(d.Year, d.Month, d.Day))
                 << d;
-            EXPECT_EQ(SolarToLunar(d.Year, d.Month, d.Day), std::nullopt) << d;
-            EXPECT_EQ(YearCycleIndexOfDate(d.Year, d.Month, d.Day),
+            EXPECT_EQ(SolarToLunar(d.Year, d.Month, d.Day, kFormula), std::nullopt) << d;
+            EXPECT_EQ(YearCycleIndexOfDate(d.Year, d.Month, d.Day, kFormula),
                       direct::YearCycleIndexOfDate(d.Year, d.Month, d.Day))
                 << d;
-            EXPECT_EQ(MonthCycleIndex(d.Year, d.Month, d.Day),
+            EXPECT_EQ(MonthCycleIndex(d.Year, d.Month, d.Day, kFormula),
                       direct::MonthCycleIndex(d.Year, d.Month, d.Day))
                 << d;
         }
         for (int term = 0; term < 24; ++term)
-            EXPECT_EQ(SolarTermDate(year, term), direct::SolarTermDate(year, term)) << year;
+            EXPECT_EQ(SolarTermDate(year, term, kFormula), direct::SolarTermDate(year, term))
+                << year;
     }
 }
 
@@ -286,8 +295,8 @@ TEST(FastPathAgainstDirect, ThreadsSeeTheSameResults) {
     for (const int year : years) {
         days[year] = DaysOf(year);
         for (const SolarDate& d : days[year]) {
-            expected[year].push_back(SolarToLunar(d.Year, d.Month, d.Day));
-            expectedMonthCycles[year].push_back(MonthCycleIndex(d.Year, d.Month, d.Day));
+            expected[year].push_back(SolarToLunar(d.Year, d.Month, d.Day, kFormula));
+            expectedMonthCycles[year].push_back(MonthCycleIndex(d.Year, d.Month, d.Day, kFormula));
         }
     }
     EXPECT_EQ(expected.at(2018)[0], direct::SolarToLunar(2018, 1, 1));
@@ -302,8 +311,9 @@ TEST(FastPathAgainstDirect, ThreadsSeeTheSameResults) {
                     const std::vector<SolarDate>& ofYear = days.at(year);
                     if (i >= ofYear.size()) continue;
                     const SolarDate& d = ofYear[i];
-                    if (SolarToLunar(d.Year, d.Month, d.Day) != expected.at(year)[i] ||
-                        MonthCycleIndex(d.Year, d.Month, d.Day) != expectedMonthCycles.at(year)[i])
+                    if (SolarToLunar(d.Year, d.Month, d.Day, kFormula) != expected.at(year)[i] ||
+                        MonthCycleIndex(d.Year, d.Month, d.Day, kFormula) !=
+                            expectedMonthCycles.at(year)[i])
                         ++mismatches[static_cast<std::size_t>(t)];
                 }
             }

@@ -1,4 +1,5 @@
-// The 24 solar terms by formula: moments, Julian drift and the month walk.
+// The 24 solar terms by formula: moments, Julian drift and the month walk. The cases name the
+// formulas' reckoning, which the default replaces with the ephemeris in 1900..2100.
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
@@ -36,7 +37,8 @@ TEST(SolarTermDate, MomentsToTheMinute) {
         {2021, 2, {2, 3, 22, 57}},
     };
     for (const TermCase& c : cases)
-        EXPECT_EQ(SolarTermDate(c.year, c.term), c.expected) << c.year << " term " << c.term;
+        EXPECT_EQ(SolarTermDate(c.year, c.term, Reckoning::Formula), c.expected)
+            << c.year << " term " << c.term;
 }
 
 TEST(SolarTermDate, RefusesTermsOutsideTheYear) {
@@ -110,7 +112,9 @@ TEST(SolarTermOnDay, KnownDays) {
         {{2023, 0, 5}, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SolarTermOnDay(c.date.Year, c.date.Month, c.date.Day), c.expected) << c.date;
+        EXPECT_EQ(SolarTermOnDay(c.date.Year, c.date.Month, c.date.Day, Reckoning::Formula),
+                  c.expected)
+            << c.date;
 }
 
 TEST(SolarTermOnDay, ExtremeArguments) {

@@ -50,7 +50,8 @@ TEST(GoldenTable, KnownYears) {
     const std::vector<std::string> y2023 = golden::GoldenLines(2023, 2023);
     ASSERT_EQ(y2023.size(), 1u);
     EXPECT_EQ(y2023[0].substr(0, 27), "2023 0122 sLssLLsLLsLsL 2@0");
-    EXPECT_NE(golden::DescribeLine(y2023[0]).find("立春 day 35 10:34"), std::string::npos)
+    // 立春 2023 at its official moment, 10:42 (the formula said 10:34).
+    EXPECT_NE(golden::DescribeLine(y2023[0]).find("立春 day 35 10:42"), std::string::npos)
         << golden::DescribeLine(y2023[0]);
     EXPECT_EQ(golden::GoldenLines(1574, 1574).at(0).substr(0, 32),
               "1574 0123 sLssLssLLsLLL 12@>0112");

@@ -26,8 +26,8 @@ struct AlmanacTexts {
         fuShen, caiShen, fu, fuDay, shujiu, shujiuDay, fuText, shujiuText;
 };
 
-AlmanacTexts TextsOf(CivilDate date) {
-    const cc::DayAlmanac a = cc::AlmanacOf(date.year, date.month, date.day);
+AlmanacTexts TextsOf(CivilDate date, cc::Reckoning reckoning) {
+    const cc::DayAlmanac a = cc::AlmanacOf(date.year, date.month, date.day, reckoning);
     AlmanacTexts t;
     t.gzDay = cc::SexagenaryName(a.DayCycle);
     t.nayin = At(cc::NayinNames, a.Nayin);
@@ -61,8 +61,8 @@ std::string AlmanacHeader() {
            "xi_shen\tfu_shen\tcai_shen\tfu\tfu_day\tshujiu\tshujiu_day\n";
 }
 
-void AppendAlmanacRow(std::string& out, CivilDate date) {
-    const AlmanacTexts t = TextsOf(date);
+void AppendAlmanacRow(std::string& out, CivilDate date, cc::Reckoning reckoning) {
+    const AlmanacTexts t = TextsOf(date, reckoning);
     out += FormatCivilDate(date);
     for (const std::string* text :
          {&t.gzDay, &t.nayin, &t.officer, &t.mansion, &t.chong, &t.chongAnimal, &t.sha, &t.fetalGod,
@@ -73,8 +73,8 @@ void AppendAlmanacRow(std::string& out, CivilDate date) {
     out += '\n';
 }
 
-std::string RenderAlmanacReport(CivilDate date) {
-    const AlmanacTexts t = TextsOf(date);
+std::string RenderAlmanacReport(CivilDate date, cc::Reckoning reckoning) {
+    const AlmanacTexts t = TextsOf(date, reckoning);
     const std::pair<std::string_view, const std::string*> rows[] = {
         {"Nayin", &t.nayin},       {"DayOfficer", &t.officer},      {"Mansion", &t.mansion},
         {"ClashDay", &t.chong},    {"ClashAnimal", &t.chongAnimal}, {"Sha", &t.sha},

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/CivilDate.h"
 
 namespace cncal {
@@ -13,10 +14,12 @@ std::string AlmanacHeader();
 
 // A valid civil date -> appends its tab-separated almanac row (columns as AlmanacHeader) and a
 // newline to out.
-void AppendAlmanacRow(std::string& out, CivilDate date);
+void AppendAlmanacRow(std::string& out, CivilDate date,
+                      CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
 // A valid civil date -> the almanac lines of --date: "Name" padded to 15 columns, then the
 // value, one field a line.
-std::string RenderAlmanacReport(CivilDate date);
+std::string RenderAlmanacReport(
+    CivilDate date, CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
 }  // namespace cncal

@@ -57,7 +57,8 @@ public:
     // The anniversaries in the order first given, each once (a repeated name and day is
     // dropped, found by hashing, so in linear time); the reader is left empty.
     std::vector<Anniversary> Take();
-
+    // Anniversaries read since the last Take, duplicates included.
+    std::size_t Given() const { return given_; }
 private:
     // Splits bytes into lines across calls; Finish ends the last line.
     bool Feed(std::string_view bytes, std::string& error);

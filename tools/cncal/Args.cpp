@@ -136,6 +136,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
             endOfOptions = true;
         } else if (arg == "-h" || arg == "--help") {
             help = true;
+        } else if (arg == "--formula") {
+            command.formula = true;
         } else if (arg == "--date" || arg.starts_with("--date=")) {
             if (dateArg) return Fail("--date given more than once");
             dateArg = OptionValue(args, i, "--date", missing);
@@ -338,8 +340,9 @@ Dates are civil dates: Julian up to 1582-10-04, Gregorian from 1582-10-15
 --date YYYY-MM-DD
     Prints the Gregorian date and weekday, the lunar date, and every text of
     the day: CnYear, CnMonth, CnDay, GzYear, GzMonth, GzDay, Animal,
-    Constellation, SolarTerm, Holiday, CnHoliday, Official, OfficialName,
-    OfficialText and EraText, then the day's
+    Constellation, SolarTerm, SolarTermTime (the term's moment, HH:MM Beijing
+    time), Holiday, CnHoliday, Official, OfficialName, OfficialText and
+    EraText, then the day's
     almanac: Nayin, DayOfficer, Mansion, ClashDay, ClashAnimal, Sha, Pengzu,
     FetalGod, XiShen, FuShen, CaiShen, Fu and Shujiu. CnYear, the year name
     in LunarDate and Animal follow the lunar year, which begins at 春节;
@@ -362,8 +365,8 @@ dump FROM TO
     header:
       date ok lunar_year lunar_month is_leap lunar_day year_cycle
       month_cycle day_cycle animal_index constellation_index solar_term
-      holiday cn_holiday cn_month_text cn_day_text era_text official_day
-      official_holiday
+      holiday cn_holiday cn_month_text cn_day_text era_text solar_term_time
+      official_day official_holiday
     Columns are separated by tabs. ok is 1 when the lunar date is known
     (years -849..2100); otherwise the lunar columns are empty. Booleans are
     0/1; cycles are indexes 0..59 (0 = 甲子), animal_index 0..11 (0 = 鼠),
@@ -434,6 +437,9 @@ Official days off and make-up working days:
     is used. Years no schedule covers have no marks.
 
 Options:
+  --formula       solar terms and new moons by the calendar's formulas in every
+                  year; by default 1900..2100 take them from an ephemeris (the
+                  moments computed with the IAU's routines, Beijing time)
   --color[=WHEN]  colour of month grids: auto (on a terminal, unless NO_COLOR
                   is set or TERM is dumb), always or never; a bare --color
                   means always; default auto

@@ -49,6 +49,7 @@ struct Command {
     std::vector<std::string> events;      // Ics: --event texts "NAME=MM-DD", as given
     std::vector<std::string> eventFiles;  // Ics: --events paths, as given
     std::string lunarText;  // Lunar: the words after "lunar" joined by blanks, unchecked
+    bool formula = false;   // --formula: solar terms and new moons by the formulas in every year
 };
 
 struct ParsedCommand {

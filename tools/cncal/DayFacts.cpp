@@ -3,6 +3,8 @@
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "platform/DateTime.h"
 
+#include <cstdio>
+
 namespace cncal {
 namespace {
 
@@ -31,9 +33,9 @@ constexpr int kNotEveStandIn[3] = {2023, 1, 20};
 
 }  // namespace
 
-std::string SolarTermOnDate(CivilDate date) {
+std::string SolarTermOnDate(CivilDate date, cc::Reckoning reckoning) {
     const std::optional<cc::DaySolarTerm> term =
-        cc::SolarTermOnDay(date.year, date.month, date.day);
+        cc::SolarTermOnDay(date.year, date.month, date.day, reckoning);
     return term ? cc::SolarTermName((term->Term + 22) % 24) : std::string();
 }
 
@@ -58,9 +60,9 @@ DayFacts DayCalculator::Compute(CivilDate date) {
     DayFacts f;
     f.date = date;
     f.weekday = CivilWeekday(date);
-    f.lunar = cc::SolarToLunar(y, m, d);
-    f.yearCycle = cc::YearCycleIndexOfDate(y, m, d);
-    f.monthCycle = cc::MonthCycleIndex(y, m, d);
+    f.lunar = cc::SolarToLunar(y, m, d, reckoning_);
+    f.yearCycle = cc::YearCycleIndexOfDate(y, m, d, reckoning_);
+    f.monthCycle = cc::MonthCycleIndex(y, m, d, reckoning_);
     f.dayCycle = cc::DayCycleIndex(y, m, d);
     f.constellationIndex = cc::ConstellationIndex(m, d);
 
@@ -68,7 +70,13 @@ DayFacts DayCalculator::Compute(CivilDate date) {
     const std::optional<platform::TDateTime> dateTime = platform::TryEncodeCivilDate(y, m, d);
     // The day information's rule where a date-time exists; the same rule on the civil date
     // where none does.
-    f.solarTerm = dateTime ? cu::SolarTermOf(*dateTime) : SolarTermOnDate(date);
+    f.solarTerm =
+        dateTime ? cu::SolarTermOf(*dateTime, reckoning_) : SolarTermOnDate(date, reckoning_);
+    if (const std::optional<cc::DaySolarTerm> term = cc::SolarTermOnDay(y, m, d, reckoning_)) {
+        char time[16];
+        std::snprintf(time, sizeof time, "%02d:%02d", term->Hour, term->Minute);
+        f.solarTermTime = time;
+    }
     f.holiday = cu::HolidayOf(d, dateTime ? *dateTime : MonthDateTime(y, m));
 
     if (f.lunar) {
@@ -88,14 +96,15 @@ DayFacts DayCalculator::Compute(CivilDate date) {
             festivalDateTime = *dateTime;
         } else {
             const std::optional<cc::LunarMonthDay> after =
-                lunar.LunarMonth == 12 ? cc::SolarToLunarMonthDay(next.year, next.month, next.day)
-                                       : std::nullopt;
+                lunar.LunarMonth == 12
+                    ? cc::SolarToLunarMonthDay(next.year, next.month, next.day, reckoning_)
+                    : std::nullopt;
             const bool eve = after && after->LunarMonth == 1 && after->LunarDay == 1;
             const int* standIn = eve ? kEveStandIn : kNotEveStandIn;
             festivalDateTime = platform::EncodeDate(standIn[0], standIn[1], standIn[2]);
         }
-        f.cnHoliday =
-            cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap, festivalDateTime);
+        f.cnHoliday = cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap,
+                                      festivalDateTime, reckoning_);
     }
     f.eraText = EraTextFor(y);
     // The schedules count civil years from AD 1.

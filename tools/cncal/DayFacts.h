@@ -22,6 +22,7 @@ struct DayFacts {
     int animalIndex = -1;                        // [0, 11] of the lunar year; -1 without lunar
     int constellationIndex = 0;                  // [0, 11], 0 = 白羊
     std::string solarTerm;                       // term falling on the day, else empty
+    std::string solarTermTime;                   // its moment "HH:MM" (UTC+8), else empty
     std::string holiday;                         // Gregorian festival, else empty
     std::string cnHoliday;                       // lunar festival, else empty
     std::string cnMonthText;                     // "七月", "闰五"; empty without lunar
@@ -42,10 +43,12 @@ struct DayFacts {
 class DayCalculator {
 public:
     // Without a schedule no day gets an official mark.
-    DayCalculator() = default;
+    explicit DayCalculator(CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris)
+        : reckoning_(reckoning) {}
     // The official days come from `schedule`, which must outlive the calculator.
-    explicit DayCalculator(const ChnCalendarUse::holidays::Schedule& schedule)
-        : schedule_(&schedule) {}
+    explicit DayCalculator(const ChnCalendarUse::holidays::Schedule& schedule,
+                           CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris)
+        : schedule_(&schedule), reckoning_(reckoning) {}
 
     DayFacts Compute(CivilDate date);
 
@@ -53,11 +56,13 @@ private:
     std::string EraTextFor(int year);
 
     const ChnCalendarUse::holidays::Schedule* schedule_ = nullptr;
+    CnCalendar::Reckoning reckoning_;
     std::unordered_map<int, std::string> eraTexts_;
 };
 
 // Name of the solar term whose moment falls on a civil date (the engine's SolarTermOnDay).
-std::string SolarTermOnDate(CivilDate date);
+std::string SolarTermOnDate(CivilDate date,
+                            CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
 // Lunar month text: "闰" + name for a leap month, name + "月" otherwise.
 std::string LunarMonthText(int lunarMonth, bool isLeap);

@@ -316,6 +316,7 @@ std::string RenderDateReport(const DayFacts& f, bool minguoYear) {
     rows.emplace_back("Animal", cc::AnimalName(f.animalIndex));
     rows.emplace_back("Constellation", cc::ConstellationName(f.constellationIndex));
     rows.emplace_back("SolarTerm", f.solarTerm);
+    rows.emplace_back("SolarTermTime", f.solarTermTime);
     rows.emplace_back("Holiday", f.holiday);
     rows.emplace_back("CnHoliday", f.cnHoliday);
     rows.emplace_back("Official",
@@ -335,7 +336,8 @@ std::string RenderDateReport(const DayFacts& f, bool minguoYear) {
 std::string DumpHeader() {
     return "date\tok\tlunar_year\tlunar_month\tis_leap\tlunar_day\tyear_cycle\tmonth_cycle\t"
            "day_cycle\tanimal_index\tconstellation_index\tsolar_term\tholiday\tcn_holiday\t"
-           "cn_month_text\tcn_day_text\tera_text\tofficial_day\tofficial_holiday\n";
+           "cn_month_text\tcn_day_text\tera_text\tsolar_term_time\tofficial_day\t"
+           "official_holiday\n";
 }
 
 namespace {
@@ -386,6 +388,8 @@ void AppendDumpRow(std::string& out, const DayFacts& f) {
         out += *text;
     }
     out += '\t';
+    out += f.solarTermTime;
+    out += '\t';
     if (f.official) {
         out += OfficialKindText(f.official->kind);
         out += '\t';
@@ -428,15 +432,8 @@ void AppendIcsEvents(std::string& out, const DayFacts& f, const IcsSelection& on
     if (only.westernFestivals) add(f.holiday, "festival", "公历节日", {});
     if (!only.solarTerms) return;
     std::string termTime;
-    if (!f.solarTerm.empty()) {
-        const std::optional<cc::DaySolarTerm> term =
-            cc::SolarTermOnDay(f.date.year, f.date.month, f.date.day);
-        if (term) {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "交节 %02d:%02d (北京时间)", term->Hour, term->Minute);
-            termTime = buf;
-        }
-    }
+    if (!f.solarTerm.empty() && !f.solarTermTime.empty())
+        termTime = "交节 " + f.solarTermTime + " (北京时间)";
     add(f.solarTerm, "solar-term", "节气", termTime);
 }
 

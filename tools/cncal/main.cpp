@@ -111,6 +111,11 @@ ParsedDate Today() {
     return out;
 }
 
+// The reckoning of solar terms and new moons the command asks for.
+CnCalendar::Reckoning ReckoningOf(const Command& command) {
+    return command.formula ? CnCalendar::Reckoning::Formula : CnCalendar::Reckoning::Ephemeris;
+}
+
 // The official days: the built-in schedule with the user's file over it. Whatever of the file
 // cannot be read is reported on standard error, one line each, and the rest is used.
 hol::Schedule LoadSchedule() {
@@ -157,8 +162,9 @@ int RunWorkday(const hol::Schedule& schedule, CivilDate date, long long n) {
     return Finish(Emit(out));
 }
 
-int RunDump(const hol::Schedule& official, CivilDate from, CivilDate to) {
-    DayCalculator calculator(official);
+int RunDump(const hol::Schedule& official, CivilDate from, CivilDate to,
+            CnCalendar::Reckoning reckoning) {
+    DayCalculator calculator(official, reckoning);
     std::string buffer = DumpHeader();
     constexpr std::size_t kChunk = 1 << 20;
     for (CivilDate date = from;; date = NextDay(date)) {
@@ -169,10 +175,10 @@ int RunDump(const hol::Schedule& official, CivilDate from, CivilDate to) {
     return Finish(Emit(buffer));
 }
 
-int RunAlmanac(CivilDate from, CivilDate to) {
+int RunAlmanac(CivilDate from, CivilDate to, CnCalendar::Reckoning reckoning) {
     std::string buffer = AlmanacHeader();
     for (CivilDate date = from;; date = NextDay(date)) {
-        AppendAlmanacRow(buffer, date);
+        AppendAlmanacRow(buffer, date, reckoning);
         if (buffer.size() >= (1 << 20) && !Emit(buffer)) return Finish(false);
         if (date == to) break;
     }
@@ -197,7 +203,11 @@ bool ReadAnniversaries(const Command& command, std::vector<Anniversary>& out, st
         std::fclose(file);
         if (!ok) return false;
     }
+    const std::size_t given = reader.Given();
     out = reader.Take();
+    if (out.size() < given)
+        Say("note: " + std::to_string(given - out.size()) +
+            " repeated anniversary (same name and lunar day) merged into one event");
     return true;
 }
 
@@ -225,7 +235,7 @@ int RunIcs(const Command& command, const hol::Schedule& official) {
                 ": no days off or make-up working days written there");
     }
 
-    DayCalculator calculator(official);
+    DayCalculator calculator(official, ReckoningOf(command));
     const IcsSelection officialOnly{false, false, false, true};
     std::string name = command.only == officialOnly && anniversaries.empty()
                            ? "放假与调休 " + std::to_string(command.fromYear)
@@ -253,16 +263,17 @@ int RunIcs(const Command& command, const hol::Schedule& official) {
 }
 
 // The civil date of a lunar date typed after "lunar", as --date shows it.
-int RunLunar(const std::string& text, const hol::Schedule& official, bool minguoYear) {
+int RunLunar(const std::string& text, const hol::Schedule& official, bool minguoYear,
+             CnCalendar::Reckoning reckoning) {
     // 農曆、閏、臘月 read as 农历、闰、腊月.
     const LunarDateText::ParsedLunarDate parsed =
         LunarDateText::ParseLunarDate(ChnScript::ToSimplified(text));
     if (!parsed.ok())
         return BadInput("invalid lunar date " + ShowArgument(text) + ": " + parsed.message);
-    DayCalculator calculator(official);
+    DayCalculator calculator(official, reckoning);
     const CivilDate date{parsed.solar.Year, parsed.solar.Month, parsed.solar.Day};
-    std::string out =
-        RenderDateReport(calculator.Compute(date), minguoYear) + RenderAlmanacReport(date);
+    std::string out = RenderDateReport(calculator.Compute(date), minguoYear) +
+                      RenderAlmanacReport(date, reckoning);
     return Finish(Emit(out));
 }
 
@@ -309,7 +320,7 @@ int main(int argc, char** argv) {
         official = LoadSchedule();
 
     std::string out;
-    DayCalculator calculator(official);
+    DayCalculator calculator(official, ReckoningOf(command));
     switch (command.kind) {
         case CommandKind::Help:
             out = HelpText();
@@ -324,14 +335,14 @@ int main(int argc, char** argv) {
             break;
         case CommandKind::Date:
             out = RenderDateReport(calculator.Compute(command.date), minguoYears) +
-                  RenderAlmanacReport(command.date);
+                  RenderAlmanacReport(command.date, ReckoningOf(command));
             break;
         case CommandKind::Dump:
-            return RunDump(official, command.from, command.to);
+            return RunDump(official, command.from, command.to, ReckoningOf(command));
         case CommandKind::Lunar:
-            return RunLunar(command.lunarText, official, minguoYears);
+            return RunLunar(command.lunarText, official, minguoYears, ReckoningOf(command));
         case CommandKind::Almanac:
-            return RunAlmanac(command.from, command.to);
+            return RunAlmanac(command.from, command.to, ReckoningOf(command));
         case CommandKind::Ics:
             return RunIcs(command, official);
         case CommandKind::Workdays:

@@ -22,7 +22,8 @@ inline constexpr int kLastYear = 2100;
 //          per month, "L" for 30 days and "s" for 29; "-" when either end is unknown
 // LEAP     "0" when the year has no leap month, else the month it follows and the civil date
 //          of its first day, "6@0725", ">0112" for January of the next year, "?" if no day has it
-// TERMS    the 24 terms 小寒 .. 冬至 of the year by formula: four base-36 digits each, the
+// TERMS    the 24 terms 小寒 .. 冬至 of the year as the engine gives them by default (the
+//          ephemeris in 1900..2100, the formulas elsewhere): four base-36 digits each, the
 //          minutes from 00:00 of 1 January to the moment (hour and minute as SolarTermDate
 //          gives them), plus 64 days so that a moment in December before stays positive.
 std::string GoldenTable();
