@@ -231,7 +231,7 @@ std::string YearText(int year) {
 
 }  // namespace
 
-ParsedLunarDate ParseLunarDate(std::string_view text) {
+ParsedLunarDate ParseLunarDate(std::string_view text, cc::Reckoning reckoning) {
     ParsedLunarDate out;
     const auto fail = [&](LunarTextError error, std::string message) {
         out.error = error;
@@ -280,7 +280,7 @@ ParsedLunarDate ParseLunarDate(std::string_view text) {
                     YearText(y) + " has no leap month " + std::to_string(d.LunarMonth) +
                         " (its leap month is " + std::to_string(leapMonth) + ")");
     }
-    if (const std::optional<cc::SolarDate> solar = cc::LunarToSolar(d)) {
+    if (const std::optional<cc::SolarDate> solar = cc::LunarToSolar(d, reckoning)) {
         out.solar = *solar;
         out.error = LunarTextError::None;
         out.message.clear();
@@ -288,7 +288,7 @@ ParsedLunarDate ParseLunarDate(std::string_view text) {
     }
     const std::string monthText =
         (d.IsLeap ? "leap month " : "month ") + std::to_string(d.LunarMonth);
-    if (d.LunarDay == 30 && cc::LunarToSolar(y, d.LunarMonth, 29, d.IsLeap))
+    if (d.LunarDay == 30 && cc::LunarToSolar(y, d.LunarMonth, 29, d.IsLeap, reckoning))
         return fail(LunarTextError::Day,
                     monthText + " of " + YearText(y) + " has 29 days, no day 30");
     if (y == kLastYear)
@@ -310,8 +310,8 @@ ParsedLunarMonthDay ParseLunarMonthDay(std::string_view text) {
     return out;
 }
 
-std::optional<AnniversaryDate> LunarAnniversary(int lunarYear,
-                                                const cc::LunarMonthDay& day) noexcept {
+std::optional<AnniversaryDate> LunarAnniversary(int lunarYear, const cc::LunarMonthDay& day,
+                                                cc::Reckoning reckoning) noexcept {
     if (day.LunarMonth < 1 || day.LunarMonth > 12 || day.LunarDay < 1 || day.LunarDay > 30)
         return std::nullopt;
     AnniversaryDate out;
@@ -320,10 +320,10 @@ std::optional<AnniversaryDate> LunarAnniversary(int lunarYear,
         out.lunar.IsLeap = false;
         out.movedToOrdinaryMonth = true;
     }
-    std::optional<cc::SolarDate> solar = cc::LunarToSolar(out.lunar);
+    std::optional<cc::SolarDate> solar = cc::LunarToSolar(out.lunar, reckoning);
     if (!solar && out.lunar.LunarDay == 30) {
         out.lunar.LunarDay = 29;
-        solar = cc::LunarToSolar(out.lunar);
+        solar = cc::LunarToSolar(out.lunar, reckoning);
         out.movedToDay29 = solar.has_value();
     }
     if (!solar) return std::nullopt;

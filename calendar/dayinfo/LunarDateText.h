@@ -58,8 +58,9 @@ struct ParsedLunarMonthDay {
 };
 
 // Text in any form above -> the lunar date of the years 1..2100 and its civil date (Julian
-// before 1582-10-15), or the part that is wrong and why.
-ParsedLunarDate ParseLunarDate(std::string_view text);
+// before 1582-10-15), or the part that is wrong and why; month starts by `reckoning`.
+ParsedLunarDate ParseLunarDate(std::string_view text,
+                               CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
 // "MM-DD", "LMM-DD", "8 15 leap", "八月十五", "闰三月初十" ... -> month 1..12, day 1..30 and the
 // leap flag, or why not; whether a year has that day is for LunarAnniversary to settle.
@@ -76,9 +77,11 @@ struct AnniversaryDate {
 // (Lunar year, month and day kept as anniversary) -> its civil date in that lunar year: a leap
 // month the year lacks falls on the ordinary month of that number, a day 30 of a 29-day month
 // on day 29; nullopt when the calendar cannot place the day (see LunarTextError::Unplaced) or
-// the month or day lies outside 1..12, 1..30. Any year; only -849..2100 can succeed.
-std::optional<AnniversaryDate> LunarAnniversary(int lunarYear,
-                                                const CnCalendar::LunarMonthDay& day) noexcept;
+// the month or day lies outside 1..12, 1..30. Any year; only -849..2100 can succeed. Month
+// starts by `reckoning`.
+std::optional<AnniversaryDate> LunarAnniversary(
+    int lunarYear, const CnCalendar::LunarMonthDay& day,
+    CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris) noexcept;
 
 // Lunar month and day -> "08-15", "L03-10" (the form ParseLunarMonthDay reads).
 std::string FormatLunarMonthDay(const CnCalendar::LunarMonthDay& day);

@@ -504,6 +504,29 @@ TEST(CncalTermMoments, MonthStartsFromTheEphemeris) {
     EXPECT_EQ(DateReport("1916-02-03").at("CnHoliday"), "春节");
     const ProcessResult r = Cncal({"--formula", "--date", "1916-02-04"});
     EXPECT_NE(r.out.find("CnHoliday      春节"), std::string::npos) << r.out;
+
+    // A typed lunar date and a lunar anniversary follow the same reckoning as the grid.
+    const struct {
+        std::vector<std::string> reckoning;
+        std::string day;
+    } cases[] = {{{}, "1916-02-03"}, {{"--formula"}, "1916-02-04"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> lunar = c.reckoning;
+        lunar.insert(lunar.end(), {"lunar", "1916-01-01"});
+        const ProcessResult typed = Cncal(lunar);
+        ASSERT_EQ(typed.exitCode, 0) << typed.err;
+        EXPECT_EQ(typed.out.rfind("Date           " + c.day, 0), 0u) << typed.out;
+
+        std::vector<std::string> ics = c.reckoning;
+        ics.insert(ics.end(), {"ics", "1916", "1916", "--only", "lunar", "--event", "A=01-01"});
+        const ProcessResult events = Cncal(ics);
+        ASSERT_EQ(events.exitCode, 0) << events.err;
+        const std::string start = "DTSTART;VALUE=DATE:" + c.day.substr(0, 4) +
+                                  c.day.substr(5, 2) + c.day.substr(8, 2) + "\r\n";
+        const std::size_t at = events.out.find("SUMMARY:A");
+        ASSERT_NE(at, std::string::npos) << events.out;
+        EXPECT_NE(events.out.rfind(start, at), std::string::npos) << c.day;
+    }
 }
 
 // A repeated --event is written once, and stderr says so.

@@ -267,8 +267,12 @@ std::size_t AnniversarySchedule::Slot(const cc::LunarMonthDay& day) noexcept {
 }
 
 AnniversarySchedule::AnniversarySchedule(const std::vector<Anniversary>& list, int fromYear,
-                                         int toYear)
-    : list_(list), fromYear_(fromYear), toYear_(toYear), placedThrough_(fromYear - 2) {
+                                         int toYear, cc::Reckoning reckoning)
+    : list_(list),
+      fromYear_(fromYear),
+      toYear_(toYear),
+      reckoning_(reckoning),
+      placedThrough_(fromYear - 2) {
     uidHashes_.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::vector<std::uint32_t>& members = members_[Slot(list[i].day)];
@@ -290,7 +294,7 @@ void AnniversarySchedule::ForEachUnplacedNote(
     // Lunar 2100 ends with the supported days on 2100-12-31: a later day is no miss.
     for (int lunarYear = fromYear_; lunarYear <= toYear_ && lunarYear < 2100; ++lunarYear)
         for (const std::size_t slot : slots_)
-            if (!LunarDateText::LunarAnniversary(lunarYear, DayOfSlot(slot))) {
+            if (!LunarDateText::LunarAnniversary(lunarYear, DayOfSlot(slot), reckoning_)) {
                 Missed& m = missed[slot];
                 if (m.count < kListedYears) m.first[m.count] = lunarYear;
                 ++m.count;
@@ -314,7 +318,7 @@ void AnniversarySchedule::PlaceLunarYear(int lunarYear) {
     next_ = 0;
     for (const std::size_t slot : slots_) {
         const std::optional<LunarDateText::AnniversaryDate> placed =
-            LunarDateText::LunarAnniversary(lunarYear, DayOfSlot(slot));
+            LunarDateText::LunarAnniversary(lunarYear, DayOfSlot(slot), reckoning_);
         if (!placed) continue;
         const CivilDate date{placed->solar.Year, placed->solar.Month, placed->solar.Day};
         if (date.year < fromYear_ || date.year > toYear_) continue;

@@ -89,7 +89,8 @@ struct AnniversaryEvent {
 // anniversaries of the month-days falling on it. The list must outlive the schedule.
 class AnniversarySchedule {
 public:
-    AnniversarySchedule(const std::vector<Anniversary>& list, int fromYear, int toYear);
+    AnniversarySchedule(const std::vector<Anniversary>& list, int fromYear, int toYear,
+                        CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
     // Lunar years whose day the calendar cannot place get no event; `say` is called with one
     // "NAME: ... years a, b, ..." note for each anniversary concerned, in the order given.
@@ -115,6 +116,7 @@ private:
 
     const std::vector<Anniversary>& list_;
     int fromYear_, toYear_;
+    CnCalendar::Reckoning reckoning_;
     std::array<std::vector<std::uint32_t>, 720> members_;  // slot -> indexes into list_, rising
     std::vector<std::size_t> slots_;                       // the slots in use, rising
     std::vector<std::uint64_t> uidHashes_;                 // per anniversary, see AnniversaryUid

@@ -218,7 +218,8 @@ int RunIcs(const Command& command, const hol::Schedule& official) {
     std::vector<Anniversary> anniversaries;
     std::string error;
     if (!ReadAnniversaries(command, anniversaries, error)) return BadInput(error);
-    AnniversarySchedule schedule(anniversaries, command.fromYear, command.toYear);
+    AnniversarySchedule schedule(anniversaries, command.fromYear, command.toYear,
+                                 ReckoningOf(command));
     schedule.ForEachUnplacedNote([](const std::string& note) { Say("note: " + note); });
 
     if (gPageScript != nullptr) {
@@ -267,7 +268,7 @@ int RunLunar(const std::string& text, const hol::Schedule& official, bool minguo
              CnCalendar::Reckoning reckoning) {
     // 農曆、閏、臘月 read as 农历、闰、腊月.
     const LunarDateText::ParsedLunarDate parsed =
-        LunarDateText::ParseLunarDate(ChnScript::ToSimplified(text));
+        LunarDateText::ParseLunarDate(ChnScript::ToSimplified(text), reckoning);
     if (!parsed.ok())
         return BadInput("invalid lunar date " + ShowArgument(text) + ": " + parsed.message);
     DayCalculator calculator(official, reckoning);
