@@ -1,5 +1,6 @@
 // Writes the per-year table (YearTable.inc) from the formulas of LunarDirect.h. Used by the
-// generator program and by the test that checks the committed table against a fresh run.
+// generator program and by the test that checks the committed table against a fresh run; the
+// ephemeris table's generator writes its lines and its file the same way.
 #pragma once
 
 #include <string>
@@ -18,5 +19,14 @@ struct GeneratedTable {
     std::string error;
 };
 GeneratedTable GenerateYearTable();
+
+// Appends the table line of `year` ("{...},  // YEAR"); false, appending nothing, when the
+// values do not fit an entry or do not come back from it unchanged.
+bool AppendEntryLine(std::string& text, int year, const YearValues& values);
+
+// The body of a generator program: writes the table to the file argv[1], or to standard output
+// without one; on failure says why on standard error after "program: ". Returns the exit code.
+int WriteGeneratedTable(const GeneratedTable& table, const char* program, int argc,
+                        char** argv);
 
 }  // namespace CnCalendar::yeartable

@@ -20,7 +20,7 @@ TEST(EphemerisTable, CommittedTableEqualsAFreshGeneration) {
     ASSERT_TRUE(file) << CNCAL_EPHEMERIS_TABLE_FILE;
     std::ostringstream committed;
     committed << file.rdbuf();
-    const ephemeris::GeneratedTable fresh = ephemeris::GenerateEphemerisTable();
+    const CnCalendar::yeartable::GeneratedTable fresh = ephemeris::GenerateEphemerisTable();
     ASSERT_EQ(fresh.error, "");
     EXPECT_TRUE(committed.str() == fresh.text)
         << "EphemerisTable.inc is stale; regenerate it (target regenerate_ephemeris_table)";

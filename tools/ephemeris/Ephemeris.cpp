@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -184,8 +183,8 @@ double NewMoonMoment(long k) noexcept {
     return BeijingOfTT(Solve(guess, 0.0, 360 / 29.530589, Elongation));
 }
 
-GeneratedTable GenerateEphemerisTable() {
-    GeneratedTable out;
+yt::GeneratedTable GenerateEphemerisTable() {
+    yt::GeneratedTable out;
     constexpr int kFirst = yt::kFirstEphemerisYear;
     constexpr int kLast = yt::kLastEphemerisYear;
     std::vector<bool> published(yt::kPublishedMonthStarts.size(), false);
@@ -239,27 +238,17 @@ GeneratedTable GenerateEphemerisTable() {
         "// Per year 1900..2100: FirstMoon, MoonSteps, NewYear, TermBase, Terms[25] (see\n"
         "// YearTable.h); the published month starts of kPublishedMonthStarts are applied.\n"
         "// clang-format off\n";
-    char buffer[64];
     for (int year = kFirst; year <= kLast; ++year) {
         yt::YearValues values;
         values.Moons = moonsOf(year);
         values.NewYear = cc::direct::BisectLunarDate(year, 1, 1, false, monthDayOf);
         for (int n = 1; n <= yt::kTermCount; ++n)
             values.Terms[static_cast<std::size_t>(n - 1)] = TermTimeOf(year, TermMoment(year, n));
-        const std::optional<yt::YearEntry> e = yt::Encode(year, values);
-        if (!e || yt::Decode(*e, year) != values) {
+        if (!yt::AppendEntryLine(out.text, year, values)) {
             out.text.clear();
             out.error = "the values of year " + std::to_string(year) + " do not fit an entry";
             return out;
         }
-        std::snprintf(buffer, sizeof buffer, "{%d,0x%04x,0x%04x,%d,{",
-                      static_cast<int>(e->FirstMoon), e->MoonSteps, e->NewYear, e->TermBase);
-        out.text += buffer;
-        for (std::size_t i = 0; i < e->Terms.size(); ++i) {
-            std::snprintf(buffer, sizeof buffer, i == 0 ? "0x%04x" : ",0x%04x", e->Terms[i]);
-            out.text += buffer;
-        }
-        out.text += "}},  // " + std::to_string(year) + '\n';
     }
     out.text += "// clang-format on\n";
     return out;

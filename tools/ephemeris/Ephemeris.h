@@ -4,7 +4,7 @@
 // calendar itself reads the committed table and never links ERFA.
 #pragma once
 
-#include <string>
+#include "calendar/engine/YearTableGenerator.h"
 
 namespace ephemeris {
 
@@ -25,10 +25,6 @@ double NewMoonMoment(long k) noexcept;
 long FixedDayOf(double julianDate) noexcept;
 
 // The text of EphemerisTable.inc; on failure the text is empty and error says why.
-struct GeneratedTable {
-    std::string text;
-    std::string error;
-};
-GeneratedTable GenerateEphemerisTable();
+CnCalendar::yeartable::GeneratedTable GenerateEphemerisTable();
 
 }  // namespace ephemeris
