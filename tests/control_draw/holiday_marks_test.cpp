@@ -19,6 +19,7 @@
 #include "calendar/control/ChnCalendarRender.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/qt/DrawGrid.h"
+#include "tests/support/InkBox.h"
 
 #ifndef CNCAL_TEST_SCALE
 #define CNCAL_TEST_SCALE 1
@@ -34,29 +35,7 @@ namespace {
 namespace holidays = ChnCalendarUse::holidays;
 using platform::EncodeCivilDate;
 
-// Bounding box of some pixels; right and bottom inclusive.
-struct Ink {
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = -1;
-    int bottom = -1;
-    bool Empty() const { return right < 0; }
-    void Add(int x, int y) {
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x);
-        bottom = std::max(bottom, y);
-    }
-    bool Intersects(const Ink& other) const {
-        return !Empty() && !other.Empty() && left <= other.right && other.left <= right &&
-               top <= other.bottom && other.top <= bottom;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Ink& ink) {
-    if (ink.Empty()) return out << "(no ink)";
-    return out << "(" << ink.left << "," << ink.top << ")-(" << ink.right << "," << ink.bottom << ")";
-}
+using Ink = testsupport::InkBox;
 
 // The pixels of `area` where two renderings differ.
 Ink InkBetween(const QImage& a, const QImage& b, const QRect& area) {

@@ -30,6 +30,7 @@
 #include "calendar/control/ChnCalendarRender.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/DrawGrid.h"
+#include "tests/support/InkBox.h"
 
 namespace {
 
@@ -38,25 +39,7 @@ using platform::TDateTime;
 
 TDateTime Day(int year, int month, int day) { return *platform::TryEncodeCivilDate(year, month, day); }
 
-// Bounding box of a set of pixels; right and bottom inclusive.
-struct Ink {
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = -1;
-    int bottom = -1;
-    bool Empty() const { return right < 0; }
-    void Add(int x, int y) {
-        left = std::min(left, x);
-        top = std::min(top, y);
-        right = std::max(right, x);
-        bottom = std::max(bottom, y);
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Ink& ink) {
-    if (ink.Empty()) return out << "(no ink)";
-    return out << "(" << ink.left << "," << ink.top << ")-(" << ink.right << "," << ink.bottom << ")";
-}
+using Ink = testsupport::InkBox;
 
 // A pixel counts as ink when one of its channels moved by more than this: the faint edge of an
 // antialiased stroke is left out, its body is not.
