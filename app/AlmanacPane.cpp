@@ -26,9 +26,6 @@ constexpr int kMarginY = 8;
 constexpr int kColumnGap = 8;
 constexpr int kRowGap = 3;
 constexpr int kLunarGap = 4;  // under the lunar line
-// The official holiday line: as the calendar's light "休" and "班" (the pane's ground is white).
-constexpr platform::TColor kDayOffColor = platform::FromRgb(0xD0, 0x02, 0x1B);
-constexpr platform::TColor kWorkDayColor = platform::FromRgb(0x3A, 0x4F, 0x6A);
 constexpr int kHolidayPixels = 13;
 
 // Row captions, top to bottom; 纪年 is shown before 1949 only.
@@ -51,13 +48,15 @@ const QString& WidestEraText() {
     return text;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& face, int pixelHeight, bool bold,
-                  platform::TColor color) {
+void SetInk(QWidget* widget, platform::TColor color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, platform::ToQColor(color));
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& face, int pixelHeight, bool bold) {
     auto* label = new QLabel(parent);
     label->setFont(platform::MakeFont(face, pixelHeight, bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, platform::ToQColor(color));
-    label->setPalette(palette);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -91,23 +90,31 @@ private:
 
 }  // namespace
 
+// The holiday line's red and blue-grey are the calendar's light "休" and "班".
+const TAlmanacPaneColors TAlmanacPane::kLightColors = {
+    /*Ground*/ platform::clWhite,
+    /*Frame*/ platform::clGray,
+    /*Title*/ 0x004F4F4F,
+    /*Lunar*/ platform::clGreen,
+    /*Caption*/ platform::clGray,
+    /*Value*/ platform::clBlack,
+    /*DayOff*/ platform::FromRgb(0xD0, 0x02, 0x1B),
+    /*WorkDay*/ platform::FromRgb(0x3A, 0x4F, 0x6A),
+};
+
 TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
     setObjectName("AlmanacPane");
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
 
     auto* grid = new QGridLayout(this);
-    const auto label = [this](const QString& face, int pixelHeight, bool bold,
-                              platform::TColor color) {
-        QLabel* made = MakeLabel(this, face, pixelHeight, bold, color);
+    const auto label = [this](const QString& face, int pixelHeight, bool bold) {
+        QLabel* made = MakeLabel(this, face, pixelHeight, bold);
         sized_.emplace_back(made, pixelHeight);
         return made;
     };
-    title_ = label(QStringLiteral("黑体"), 15, true, 0x004F4F4F);
-    lunar_ = label(QStringLiteral("宋体"), 14, false, platform::clGreen);
-    holiday_ = label(QStringLiteral("宋体"), kHolidayPixels, false, kDayOffColor);
+    title_ = label(QStringLiteral("黑体"), 15, true);
+    lunar_ = label(QStringLiteral("宋体"), 14, false);
+    holiday_ = label(QStringLiteral("宋体"), kHolidayPixels, false);
     holiday_->setWordWrap(true);  // a long name from a user's file wraps instead of being cut
     grid->addWidget(title_, 0, 0, 1, 2);
     grid->addWidget(lunar_, 1, 0, 1, 2);
@@ -115,10 +122,10 @@ TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
     int row = 4;
     for (const char* caption : kCaptions) {
         Row r{QString::fromUtf8(caption), nullptr, nullptr};
-        r.label = label(QStringLiteral("宋体"), 12, false, platform::clGray);
+        r.label = label(QStringLiteral("宋体"), 12, false);
         r.label->setText(r.caption);
         r.label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        r.value = label(QStringLiteral("宋体"), 12, false, platform::clBlack);
+        r.value = label(QStringLiteral("宋体"), 12, false);
         r.value->setWordWrap(true);
         r.value->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // A row that empties keeps its place, so the pane does not jump from day to day.
@@ -133,6 +140,7 @@ TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
+    SetColors(kLightColors);
     ApplyScale();
 }
 
@@ -195,10 +203,25 @@ void TAlmanacPane::ApplyScale() {
     setMinimumHeight(height > 0 ? height : grid->totalMinimumSize().height());
 }
 
+void TAlmanacPane::SetColors(const TAlmanacPaneColors& colors) {
+    colors_ = colors;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, platform::ToQColor(colors.Ground));
+    setPalette(palette);
+    SetInk(title_, colors.Title);
+    SetInk(lunar_, colors.Lunar);
+    SetInk(holiday_, holidayIsWorkDay_ ? colors.WorkDay : colors.DayOff);
+    for (const Row& r : rows_) {
+        SetInk(r.label, colors.Caption);
+        SetInk(r.value, colors.Value);
+    }
+    update();
+}
+
 void TAlmanacPane::paintEvent(QPaintEvent*) {
     // The same thin grey frame as the calendar beside it.
     QPainter painter(this);
-    painter.setPen(platform::ToQColor(platform::clGray));
+    painter.setPen(platform::ToQColor(colors_.Frame));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -246,11 +269,8 @@ void TAlmanacPane::ShowDate(platform::TDateTime value,
     if (holidays != nullptr)
         if (const auto mark = holidays->Lookup(*parts)) {
             namespace h = ChnCalendarUse::holidays;
-            QPalette palette = holiday_->palette();
-            palette.setColor(QPalette::WindowText,
-                             platform::ToQColor(mark->kind == h::DayKind::Work ? kWorkDayColor
-                                                                               : kDayOffColor));
-            holiday_->setPalette(palette);
+            holidayIsWorkDay_ = mark->kind == h::DayKind::Work;
+            SetInk(holiday_, holidayIsWorkDay_ ? colors_.WorkDay : colors_.DayOff);
             holiday_->setText(Shown(Text(h::DescribeDay(*mark))));
         }
     if (!ChnCalendarUse::DateToCnDate(value)) return;
@@ -316,7 +336,15 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
     pane->ShowDate(platform::EncodeDate(kWidestYear, 3, 1));
     if (form.Standalone != nullptr) {
         // The standalone calendar lays its window out itself: the pane goes right of the month.
-        form.Standalone->AddPane(pane, [pane](qreal scale) { pane->SetScale(scale); });
+        form.Standalone->AddPane(
+            pane, [pane](qreal scale) { pane->SetScale(scale); },
+            [pane](const TCalendarColors& c, bool dark) {
+                // On a dark ground the calendar's own dark inks; the light look is the pane's.
+                pane->SetColors(dark ? TAlmanacPaneColors{c.Ground, c.ShowFrame, c.TitleInfo,
+                                                          c.CnDate, c.WeekNum, c.Date, c.DayOff,
+                                                          c.WorkDay}
+                                     : TAlmanacPane::kLightColors);
+            });
     } else {
         new Follower(calendar, pane);
         // As much room right of the pane as the window leaves left of the calendar.

@@ -10,14 +10,34 @@
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/DateTime.h"
+#include "platform/qt/Colors.h"
 
 class QLabel;
 class TForm2;
 
+// The pane's colours: its ground and frame, and the ink of each kind of text.
+struct TAlmanacPaneColors {
+    platform::TColor Ground;
+    platform::TColor Frame;
+    platform::TColor Title;    // the Gregorian date line
+    platform::TColor Lunar;    // the lunar date line
+    platform::TColor Caption;  // row captions (干支, 生肖 ...)
+    platform::TColor Value;    // row values
+    platform::TColor DayOff;   // the holiday line of a day off
+    platform::TColor WorkDay;  // the holiday line of a make-up working day
+};
+
 class TAlmanacPane : public QWidget {
     Q_OBJECT
 public:
+    // Black and coloured inks on white, as the calendar's own light look.
+    static const TAlmanacPaneColors kLightColors;
+
     explicit TAlmanacPane(QWidget* parent = nullptr);
+
+    // Paints the pane in `colors` from now on (kLightColors to start).
+    void SetColors(const TAlmanacPaneColors& colors);
+    const TAlmanacPaneColors& Colors() const { return colors_; }
 
     // Date-time -> shows the texts of its day: Gregorian date and weekday, lunar date, the
     // day's place in an official holiday of `holidays` when given ("春节假期 第3天，共8天",
@@ -62,6 +82,8 @@ private:
     // Every label with its font's pixel height at scale 1.
     std::vector<std::pair<QLabel*, int>> sized_;
     qreal scale_ = 1;
+    TAlmanacPaneColors colors_ = kLightColors;
+    bool holidayIsWorkDay_ = false;  // the holiday line names a make-up working day
     std::function<QString(const QString&)> shown_;
     QString Shown(const QString& text) const { return shown_ ? shown_(text) : text; }
 

@@ -231,7 +231,8 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     FView->setFocus();
 }
 
-void TStandaloneCalendar::AddPane(QWidget* pane, std::function<void(qreal)> scale) {
+void TStandaloneCalendar::AddPane(QWidget* pane, std::function<void(qreal)> scale,
+                                  std::function<void(const TCalendarColors&, bool)> colors) {
     FBody->addWidget(pane, 0, Qt::AlignTop);
     QSize hint = pane->sizeHint();
     // A pane whose lines wrap needs the height they take at its width.
@@ -247,6 +248,10 @@ void TStandaloneCalendar::AddPane(QWidget* pane, std::function<void(qreal)> scal
     if (scale) {
         scale(PaneScale());
         FPaneScales.push_back(std::move(scale));
+    }
+    if (colors) {
+        colors(Colors(), FDark);
+        FPaneColors.push_back(std::move(colors));
     }
 }
 
@@ -572,6 +577,7 @@ void TStandaloneCalendar::ApplyColors(const TCalendarColors& c, bool dark) {
     set(&C::ColorCnHolDay, &C::SetColorCnHolDay, c.Traditional);
     set(&C::ColorDayOff, &C::SetColorDayOff, c.DayOff);
     set(&C::ColorWorkDay, &C::SetColorWorkDay, c.WorkDay);
+    for (const auto& pane : FPaneColors) pane(c, dark);
 }
 
 bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {

@@ -85,8 +85,11 @@ public:
     // starting size grows by that width (a remembered size already holds it). `scale`, if
     // given, is called now and whenever the window's size changes with the window's size
     // relative to its starting size (the smaller of the two axes' ratios, at least 1), so the
-    // pane can grow together with the calendar.
-    void AddPane(QWidget* pane, std::function<void(qreal)> scale = {});
+    // pane can grow together with the calendar. `colors`, if given, is called now and whenever
+    // the window changes its colours (the desktop's palette turning dark or light), with the
+    // calendar's colour set and whether it is the dark one, so the pane can match it.
+    void AddPane(QWidget* pane, std::function<void(qreal)> scale = {},
+                 std::function<void(const TCalendarColors&, bool dark)> colors = {});
     // The window's size relative to its starting size, as AddPane's `scale` receives it.
     qreal PaneScale() const;
 
@@ -170,6 +173,7 @@ private:
     bool FSizeRemembered = false;
     QSize FStartSize;  // of the window when no size is remembered, panes included
     std::vector<std::function<void(qreal)>> FPaneScales;
+    std::vector<std::function<void(const TCalendarColors&, bool)>> FPaneColors;
     TCalendarColors FLightColors{};  // as the window set them up
     bool FDark = false;
     std::unique_ptr<TShownScript> FScript;

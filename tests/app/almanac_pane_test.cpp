@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "DarkPalette.h"
 #include "QtPrinters.h"
 #include "app/AlmanacPane.h"
 #include "app/Program.h"
@@ -290,3 +291,41 @@ TEST(AlmanacPaneProgram, OnlyTheStandaloneCalendarHasThePane) {
 }
 
 }  // namespace
+
+// Under a dark desktop palette the pane takes the calendar's dark ground and inks, each text
+// readable there, also when the palette turns while the window is open; back to light, white.
+TEST(AlmanacPaneStandalone, FollowsTheWindowIntoADarkPaletteAndBack) {
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
+    TForm2 window;
+    window.Standalone = new TStandaloneCalendar(window, settings);
+    TAlmanacPane* pane = AttachAlmanacPane(window);
+    window.ChnCalendar1->SetDateTime(platform::EncodeDate(2024, 2, 4));  // a 补班 day
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(pane->palette().color(QPalette::Window), QColor(Qt::white));
+    {
+        const ApplicationPaletteScope dark(platform::DarkPalette());
+        ASSERT_TRUE(window.Standalone->Dark());
+        const QColor ground = pane->palette().color(QPalette::Window);
+        EXPECT_EQ(ground, platform::ToQColor(window.ChnCalendar1->ColorGround()));
+        EXPECT_LT(platform::RelativeLuminance(ground), 0.05);
+        ASSERT_FALSE(pane->HolidayText().isEmpty());
+        for (const QLabel* label : pane->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            EXPECT_GE(platform::ContrastRatio(label->palette().color(QPalette::WindowText), ground),
+                      4.5)
+                << label->text().toStdString();
+        }
+        const TAlmanacPaneColors& colors = pane->Colors();
+        EXPECT_EQ(colors.WorkDay, TStandaloneCalendar::kDarkColors.WorkDay);
+        // The holiday line keeps the colour of its kind through the change.
+        for (const QLabel* label : pane->findChildren<QLabel*>()) {
+            if (label->text() != pane->HolidayText()) continue;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                      platform::ToQColor(colors.WorkDay));
+        }
+    }
+    EXPECT_FALSE(window.Standalone->Dark());
+    EXPECT_EQ(pane->palette().color(QPalette::Window), QColor(Qt::white));
+}
