@@ -28,6 +28,7 @@
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/DesktopLook.h"
+#include "platform/qt/Fonts.h"
 #include "platform/qt/UpDown.h"
 
 const char* const TStandaloneCalendar::kSizeKey = "window/size";
@@ -115,8 +116,10 @@ QString Text(const std::string& utf8) {
 
 }  // namespace
 
-TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
-    : QObject(&window), FWindow(window), FSettings(settings) {
+TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings,
+                                         const TScriptSource& script)
+    : QObject(&window), FWindow(window), FSettings(settings),
+      FProfileDirectory(script.profileDirectory) {
     setObjectName(QStringLiteral("Standalone"));
     chncal::TChnCalendar* calendar = window.ChnCalendar1;
 
@@ -205,7 +208,7 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
         FCaptions.emplace_back(action, action->text());
     const std::optional<ChnScript::Script> remembered = ChnScript::ScriptNamed(
         FSettings.value(QString::fromLatin1(kScriptKey)).toString().toStdString());
-    ApplyScript(remembered.value_or(TShownScript::OfLocale()));
+    ApplyScript(remembered.value_or(TShownScript::OfLocale(script.locale)), true);
 
     // The window is as large as the calendar (and the menu) at the remembered or starting size.
     QSize size = FSettings.value(QString::fromLatin1(kSizeKey)).toSize();
@@ -229,6 +232,10 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, QSettings& settings)
     FView->viewport()->installEventFilter(this);
     window.installEventFilter(this);
     FView->setFocus();
+}
+
+TStandaloneCalendar::~TStandaloneCalendar() {
+    platform::UseChineseForms(platform::TChineseForms::Simplified);
 }
 
 void TStandaloneCalendar::AddPane(QWidget* pane, std::function<void(qreal)> scale,
@@ -472,11 +479,21 @@ void TStandaloneCalendar::SetScript(ChnScript::Script script) {
     ApplyScript(script);
 }
 
-void TStandaloneCalendar::ApplyScript(ChnScript::Script script) {
-    if (!FScript || FScript->Script() != script) FScript = std::make_unique<TShownScript>(script);
+void TStandaloneCalendar::ApplyScript(ChnScript::Script script, bool starting) {
+    if (!FScript || FScript->Script() != script)
+        FScript = std::make_unique<TShownScript>(script, FProfileDirectory);
     // Without OpenCC's data the texts stay simplified, and the menu says so.
     for (int i = 0; i < 3; ++i) ScriptActions[i]->setChecked(i == static_cast<int>(Script()));
     for (const auto& [action, caption] : FCaptions) action->setText(Shown(caption));
+    // The fonts' regional forms follow the script the window starts with, before the rebuild
+    // below draws the month. Qt lets the fonts of existing widgets forget their faces only
+    // once, so a choice from the menu takes its forms at the next start.
+    if (starting)
+        platform::UseChineseForms(Script() == ChnScript::Script::HantTw
+                                      ? platform::TChineseForms::Taiwan
+                                  : Script() == ChnScript::Script::HantHk
+                                      ? platform::TChineseForms::HongKong
+                                      : platform::TChineseForms::Simplified);
     TShownScript* shown = FScript.get();
     FView->Calendar()->SetShownTextFilter(
         Script() == ChnScript::Script::Hans

@@ -12,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "calendar/dayinfo/ChnScript.h"
@@ -58,6 +59,13 @@ struct TCalendarColors {
     platform::TColor WorkDay;        // the "班" of a working weekend day
 };
 
+// Where the standalone calendar's script comes from when none is remembered, and where its
+// conversion's data is read.
+struct TScriptSource {
+    QString locale;                // "zh_TW", "en_US"; the desktop's locale when empty
+    std::string profileDirectory;  // OpenCC's profiles; OpenCC's own data directory when empty
+};
+
 class TStandaloneCalendar : public QObject {
 public:
     // Colours of the lunar line: traditional festivals and solar terms in red, Western
@@ -74,9 +82,12 @@ public:
     static const TCalendarColors kDarkColors;
 
     // Rebuilds `window` (the calendar window, not shown yet) as the program's main window;
-    // `settings` keeps the window size between runs and must outlive this object. Becomes a
-    // child of the window.
-    TStandaloneCalendar(TForm2& window, QSettings& settings);
+    // `settings` keeps the window size between runs and must outlive this object; `script`
+    // says where the texts' script comes from when no choice is remembered. Becomes a child
+    // of the window.
+    TStandaloneCalendar(TForm2& window, QSettings& settings, const TScriptSource& script = {});
+    // Gives the process's fonts back their simplified forms.
+    ~TStandaloneCalendar() override;
 
     TCalendarView* View() const { return FView; }
     // The row the calendar sits in; further panes go beside it.
@@ -128,7 +139,9 @@ public:
     void CopyDay();
     // The script every text of the window is shown in: the remembered choice, else the one the
     // locale asks for (zh_TW, zh_HK, zh_MO: traditional). The calendar control and the pane
-    // keep simplified texts of their own and show them converted.
+    // keep simplified texts of their own and show them converted. The fonts draw in the CJK
+    // faces' forms of the region of the script the window started with, where installed
+    // (platform::UseChineseForms); a script chosen later takes its forms at the next start.
     ChnScript::Script Script() const;
     // Shows every text in `script` and remembers the choice.
     void SetScript(ChnScript::Script script);
@@ -158,8 +171,9 @@ private:
     void FollowPalette();
     // Sets `colors` on the calendar and its cell-drawing handlers.
     void ApplyColors(const TCalendarColors& colors, bool dark);
-    // Loads `script` and puts every text of the window into it.
-    void ApplyScript(ChnScript::Script script);
+    // Loads `script` and puts every text of the window into it; `starting`: the window is being
+    // made, and the fonts take the script's regional forms too.
+    void ApplyScript(ChnScript::Script script, bool starting = false);
 
     TForm2& FWindow;
     QSettings& FSettings;
@@ -177,6 +191,7 @@ private:
     TCalendarColors FLightColors{};  // as the window set them up
     bool FDark = false;
     std::unique_ptr<TShownScript> FScript;
+    std::string FProfileDirectory;
     // The window's own captions as written (simplified), to be shown in the current script.
     std::vector<std::pair<QAction*, QString>> FCaptions;
 };

@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   libopencc-dev libopencc1.1 libopencc-data
-  fonts-noto-cjk fonts-liberation fonts-lato fonts-dejavu-core fontconfig
+  fonts-noto-cjk fonts-liberation fonts-lato fonts-dejavu-core fontconfig libfontconfig-dev
   xvfb xauth desktop-file-utils appstream
 )
 missing=()

@@ -3,9 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QHash>
 #include <cstdlib>
+#include <memory>
 
 #include "calendar/control/ChnCalendarPicker.h"
+#include "calendar/dayinfo/ChnScript.h"
 #include "platform/qt/Fonts.h"
 
 namespace {
@@ -25,6 +28,31 @@ void BM_MonthRebuild(benchmark::State& state) {
     state.SetLabel(spread ? "years 1..2100 in strides" : "months of 2009..2010");
 }
 BENCHMARK(BM_MonthRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same rebuild with a filter into Taiwan's script installed, as the standalone calendar
+// installs it: each text looked up once converted, the era texts converted on first sight.
+void BM_MonthRebuildTraditional(benchmark::State& state) {
+    chncal::TChnCalendar calendar;
+    calendar.resize(400, 300);
+    auto converter = std::make_shared<ChnScript::Converter>(ChnScript::Script::HantTw);
+    auto kept = std::make_shared<QHash<QString, QString>>();
+    calendar.SetShownTextFilter([converter, kept](const QString& text) {
+        const auto found = kept->constFind(text);
+        if (found != kept->constEnd()) return *found;
+        const QString shown = QString::fromStdString(converter->Show(text.toStdString()));
+        kept->insert(text, shown);
+        return shown;
+    });
+    const bool spread = state.range(0) != 0;
+    int month = 0;
+    for (auto _ : state) {
+        const int year = spread ? 1 + (month * 389) % 2100 : 2009 + month / 12 % 2;
+        calendar.SetDateTime(platform::EncodeDate(year, month % 12 + 1, 15));
+        ++month;
+    }
+    state.SetLabel(spread ? "hant-tw, years 1..2100 in strides" : "hant-tw, months of 2009..2010");
+}
+BENCHMARK(BM_MonthRebuildTraditional)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
