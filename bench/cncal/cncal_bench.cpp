@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "calendar/dayinfo/ChnScript.h"
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/DayFacts.h"
 #include "tools/cncal/Render.h"
@@ -23,6 +24,24 @@ void BM_DumpYear(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DumpYear)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);
+
+// The same in Taiwan's traditional characters: each text converted once and then looked up, so
+// a long range costs about what it costs in simplified characters.
+void BM_DumpYearTraditional(benchmark::State& state) {
+    const int year = static_cast<int>(state.range(0));
+    ChnScript::Converter script(ChnScript::Script::HantTw);
+    std::string out;
+    for (auto _ : state) {
+        cncal::DayCalculator calculator;
+        out.clear();
+        for (cncal::CivilDate d{year, 1, 1}; d.year == year; d = cncal::NextDay(d))
+            cncal::AppendDumpRow(out, calculator.Compute(d), &script);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 365);
+}
+
+BENCHMARK(BM_DumpYearTraditional)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -61,14 +61,15 @@ std::string AlmanacHeader() {
            "xi_shen\tfu_shen\tcai_shen\tfu\tfu_day\tshujiu\tshujiu_day\n";
 }
 
-void AppendAlmanacRow(std::string& out, CivilDate date, cc::Reckoning reckoning) {
+void AppendAlmanacRow(std::string& out, CivilDate date, cc::Reckoning reckoning,
+                      ChnScript::Converter* script) {
     const AlmanacTexts t = TextsOf(date, reckoning);
     out += FormatCivilDate(date);
     for (const std::string* text :
          {&t.gzDay, &t.nayin, &t.officer, &t.mansion, &t.chong, &t.chongAnimal, &t.sha, &t.fetalGod,
           &t.pengzu, &t.xiShen, &t.fuShen, &t.caiShen, &t.fu, &t.fuDay, &t.shujiu, &t.shujiuDay}) {
         out += '\t';
-        out += *text;
+        out += script != nullptr ? script->Show(*text) : *text;
     }
     out += '\n';
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calendar/dayinfo/ChnScript.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/CivilDate.h"
 
@@ -13,9 +14,11 @@ namespace cncal {
 std::string AlmanacHeader();
 
 // A valid civil date -> appends its tab-separated almanac row (columns as AlmanacHeader) and a
-// newline to out.
+// newline to out; with `script`, each text in that script (looked up once converted, so a long
+// range costs no more than in simplified characters).
 void AppendAlmanacRow(std::string& out, CivilDate date,
-                      CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
+                      CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris,
+                      ChnScript::Converter* script = nullptr);
 
 // A valid civil date -> the almanac lines of --date: "Name" padded to 15 columns, then the
 // value, one field a line.

@@ -357,7 +357,10 @@ void AppendInt(std::string& out, long long value) {
 }
 }  // namespace
 
-void AppendDumpRow(std::string& out, const DayFacts& f) {
+void AppendDumpRow(std::string& out, const DayFacts& f, ChnScript::Converter* script) {
+    const auto shown = [script](const std::string& text) -> const std::string& {
+        return script != nullptr ? script->Show(text) : text;
+    };
     out += FormatCivilDate(f.date);
     out += '\t';
     if (f.lunar) {
@@ -385,7 +388,7 @@ void AppendDumpRow(std::string& out, const DayFacts& f) {
     for (const std::string* text :
          {&f.solarTerm, &f.holiday, &f.cnHoliday, &f.cnMonthText, &f.cnDayText, &f.eraText}) {
         out += '\t';
-        out += *text;
+        out += shown(*text);
     }
     out += '\t';
     out += f.solarTermTime;
@@ -393,7 +396,7 @@ void AppendDumpRow(std::string& out, const DayFacts& f) {
     if (f.official) {
         out += OfficialKindText(f.official->kind);
         out += '\t';
-        out += f.official->holiday;
+        out += shown(f.official->holiday);
     } else {
         out += '\t';
     }

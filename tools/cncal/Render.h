@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/dayinfo/ChnScript.h"
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/DayFacts.h"
 #include "tools/cncal/Ics.h"
@@ -55,7 +56,8 @@ std::string RenderDateReport(const DayFacts& facts, bool minguoYear = false);
 // The header line of dump, ending in a newline.
 std::string DumpHeader();
 // One dump row for the facts of a date, ending in a newline, appended to `out`.
-void AppendDumpRow(std::string& out, const DayFacts& facts);
+void AppendDumpRow(std::string& out, const DayFacts& facts,
+                   ChnScript::Converter* script = nullptr);
 
 // The iCalendar events of one date (lunar festival, Gregorian festival, solar term) of the
 // kinds selected, appended.

@@ -44,15 +44,21 @@ int BadInput(const std::string& message) {
 
 // The script of this run's output, when it is not simplified: each page of text is converted
 // as it goes out (a page at a time, so grids keep their columns: a character becomes one
-// character). The iCalendar file converts its texts before folding instead.
+// character). The iCalendar file converts its texts before folding instead, and the TSV tables
+// field by field, through the converter's kept texts.
 ChnScript::Converter* gPageScript = nullptr;
 
-// Writes out the buffer; false when standard output refuses it.
-bool Emit(std::string& buffer) {
-    if (gPageScript != nullptr) buffer = gPageScript->ShowOnce(buffer);
+// Writes out the buffer as it is; false when standard output refuses it.
+bool Write(std::string& buffer) {
     const bool ok = std::fwrite(buffer.data(), 1, buffer.size(), stdout) == buffer.size();
     buffer.clear();
     return ok;
+}
+
+// Writes out the buffer in the run's script.
+bool Emit(std::string& buffer) {
+    if (gPageScript != nullptr) buffer = gPageScript->ShowOnce(buffer);
+    return Write(buffer);
 }
 
 int Finish(bool written) {
@@ -168,21 +174,21 @@ int RunDump(const hol::Schedule& official, CivilDate from, CivilDate to,
     std::string buffer = DumpHeader();
     constexpr std::size_t kChunk = 1 << 20;
     for (CivilDate date = from;; date = NextDay(date)) {
-        AppendDumpRow(buffer, calculator.Compute(date));
-        if (buffer.size() >= kChunk && !Emit(buffer)) return Finish(false);
+        AppendDumpRow(buffer, calculator.Compute(date), gPageScript);
+        if (buffer.size() >= kChunk && !Write(buffer)) return Finish(false);
         if (date == to) break;
     }
-    return Finish(Emit(buffer));
+    return Finish(Write(buffer));
 }
 
 int RunAlmanac(CivilDate from, CivilDate to, CnCalendar::Reckoning reckoning) {
     std::string buffer = AlmanacHeader();
     for (CivilDate date = from;; date = NextDay(date)) {
-        AppendAlmanacRow(buffer, date, reckoning);
-        if (buffer.size() >= (1 << 20) && !Emit(buffer)) return Finish(false);
+        AppendAlmanacRow(buffer, date, reckoning, gPageScript);
+        if (buffer.size() >= (1 << 20) && !Write(buffer)) return Finish(false);
         if (date == to) break;
     }
-    return Finish(Emit(buffer));
+    return Finish(Write(buffer));
 }
 
 // The anniversaries of --event and --events, in that order, each once; false with `error` set
