@@ -142,6 +142,11 @@ std::string Converter::ShowOnce(std::string_view text) const {
     return Convert(handle_->converter, text);
 }
 
+const std::string* Converter::Kept(const std::string& text) const {
+    const auto found = kept_.find(text);
+    return found == kept_.end() ? nullptr : &found->second;
+}
+
 const std::vector<std::string>& FixedVocabulary() {
     static const std::vector<std::string> vocabulary = [] {
         std::vector<std::string> out{"农历"};

@@ -64,6 +64,9 @@ public:
     // As Show, without keeping the result: for texts that occur once, such as a whole page of
     // output.
     std::string ShowOnce(std::string_view text) const;
+    // The kept conversion of `text` (the fixed vocabulary, and what Show has converted), or
+    // nullptr when none is kept.
+    const std::string* Kept(const std::string& text) const;
     // How many distinct texts have been converted and kept.
     std::size_t KeptCount() const noexcept { return kept_.size(); }
 

@@ -27,6 +27,7 @@
 #include "app/CalendarWindow.h"
 #include "app/GoToDateDialog.h"
 #include "app/NamingWindow.h"
+#include "app/ShownScript.h"
 #include "app/StandaloneCalendar.h"
 #include "calendar/dayinfo/ChnScript.h"
 #include "platform/qt/Fonts.h"
@@ -392,3 +393,17 @@ TEST_F(TraditionalScript, WithoutOpenCCsDataTheWindowStaysSimplified) {
 }
 
 }  // namespace
+
+// Lines that carry a date are new on every day browsed: what is kept stays bounded, and a text
+// converted again after the cache started over reads the same.
+TEST(TraditionalScriptCache, KeepsABoundedNumberOfTextsHoweverManyDaysAreShown) {
+    TShownScript shown(ChnScript::Script::HantTw);
+    ASSERT_EQ(shown.Script(), ChnScript::Script::HantTw);
+    const QString first = shown.Show(QStringLiteral("0001 农历腊月廿三"));
+    for (int i = 0; i < 3 * TShownScript::kMaxKept; ++i) {
+        shown.Show(QStringLiteral("%1 农历腊月廿三").arg(i, 4, 10, QLatin1Char('0')));
+        ASSERT_LE(shown.KeptCount(), TShownScript::kMaxKept);
+    }
+    EXPECT_EQ(shown.Show(QStringLiteral("0001 农历腊月廿三")), first);
+    EXPECT_EQ(first, QStringLiteral("0001 農曆臘月廿三"));
+}
