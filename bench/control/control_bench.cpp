@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QImage>
 #include <cstdlib>
 #include <memory>
 
@@ -53,6 +54,25 @@ void BM_MonthRebuildTraditional(benchmark::State& state) {
     state.SetLabel(spread ? "hant-tw, years 1..2100 in strides" : "hant-tw, months of 2009..2010");
 }
 BENCHMARK(BM_MonthRebuildTraditional)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One paint of the whole control, the months of 2024 in turn (each with days off and working
+// days), without and with the official-day marks.
+void BM_PaintMonth(benchmark::State& state) {
+    chncal::TChnCalendar calendar;
+    calendar.resize(400, 300);
+    calendar.SetShowOfficialHolidays(state.range(0) != 0);
+    QImage image(calendar.size(), QImage::Format_RGB32);
+    int month = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        calendar.SetDateTime(platform::EncodeDate(2024, month % 12 + 1, 15));
+        ++month;
+        state.ResumeTiming();
+        calendar.render(&image);
+    }
+    state.SetLabel(state.range(0) != 0 ? "with marks" : "without marks");
+}
+BENCHMARK(BM_PaintMonth)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
