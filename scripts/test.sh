@@ -12,16 +12,16 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/scripts/lsan.supp:print_s
 jobs=$(nproc)
 
 echo "== normal build"
-"$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCNCAL_WERROR=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 "$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCNCAL_SANITIZE=ON \
-  -DCNCAL_BENCH=OFF
+  -DCNCAL_BENCH=OFF -DCNCAL_WERROR=ON
 ctest --test-dir "$here/build-asan" --output-on-failure -j "$jobs"
 
 echo "== libFuzzer targets (clang), ${CNCAL_FUZZ_SECONDS:-20} s each"
 CXX=clang++ "$here/scripts/build.sh" "$here/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCNCAL_FUZZ=ON -DCNCAL_GUI=OFF -DCNCAL_TESTS=OFF -DCNCAL_BENCH=OFF \
+  -DCNCAL_FUZZ=ON -DCNCAL_GUI=OFF -DCNCAL_TESTS=OFF -DCNCAL_BENCH=OFF -DCNCAL_WERROR=ON \
   -DCNCAL_FUZZ_SECONDS="${CNCAL_FUZZ_SECONDS:-20}"
 ctest --test-dir "$here/build-fuzz" --output-on-failure -j "$jobs"
