@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/dayinfo/ChnScript.h"
@@ -16,9 +17,8 @@ namespace {
 
 // One rebuild per iteration: the months step through 2009..2010, and the years 1..2100 in
 // random-like strides for the second case.
-void BM_MonthRebuild(benchmark::State& state) {
-    chncal::TChnCalendar calendar;
-    calendar.resize(400, 300);
+void RunMonthRebuilds(benchmark::State& state, chncal::TChnCalendar& calendar,
+                      const std::string& labelPrefix) {
     const bool spread = state.range(0) != 0;
     int month = 0;
     for (auto _ : state) {
@@ -26,7 +26,13 @@ void BM_MonthRebuild(benchmark::State& state) {
         calendar.SetDateTime(platform::EncodeDate(year, month % 12 + 1, 15));
         ++month;
     }
-    state.SetLabel(spread ? "years 1..2100 in strides" : "months of 2009..2010");
+    state.SetLabel(labelPrefix + (spread ? "years 1..2100 in strides" : "months of 2009..2010"));
+}
+
+void BM_MonthRebuild(benchmark::State& state) {
+    chncal::TChnCalendar calendar;
+    calendar.resize(400, 300);
+    RunMonthRebuilds(state, calendar, "");
 }
 BENCHMARK(BM_MonthRebuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -44,14 +50,7 @@ void BM_MonthRebuildTraditional(benchmark::State& state) {
         kept->insert(text, shown);
         return shown;
     });
-    const bool spread = state.range(0) != 0;
-    int month = 0;
-    for (auto _ : state) {
-        const int year = spread ? 1 + (month * 389) % 2100 : 2009 + month / 12 % 2;
-        calendar.SetDateTime(platform::EncodeDate(year, month % 12 + 1, 15));
-        ++month;
-    }
-    state.SetLabel(spread ? "hant-tw, years 1..2100 in strides" : "hant-tw, months of 2009..2010");
+    RunMonthRebuilds(state, calendar, "hant-tw, ");
 }
 BENCHMARK(BM_MonthRebuildTraditional)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

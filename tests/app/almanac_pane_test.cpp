@@ -174,21 +174,29 @@ TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndKeepsEarlierHandlers) {
     EXPECT_EQ(pane->TitleText(), ExpectedTitle());
 }
 
+// The standalone calendar's window with its pane, remembering its settings in a folder of its own.
+class AlmanacPaneStandalone : public ::testing::Test {
+protected:
+    AlmanacPaneStandalone() {
+        window.Standalone = new TStandaloneCalendar(window, settings);
+        pane = AttachAlmanacPane(window);
+    }
+    QTemporaryDir settingsDir;
+    QSettings settings{settingsDir.filePath("wannianli.ini"), QSettings::IniFormat};
+    TForm2 window;
+    TAlmanacPane* pane = nullptr;
+};
+
 // In the standalone window the pane grows with the window as the calendar does, and never
 // below its starting size.
-TEST(AlmanacPaneStandalone, GrowsTogetherWithTheCalendar) {
-    QTemporaryDir settingsDir;
-    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
-    TForm2 window;
-    window.Standalone = new TStandaloneCalendar(window, settings);
-    TAlmanacPane* pane = AttachAlmanacPane(window);
+TEST_F(AlmanacPaneStandalone, GrowsTogetherWithTheCalendar) {
     // A change of font reaches the window's layout through a chain of posted layout requests.
     const auto settle = [] {
         for (int i = 0; i < 4; ++i) QApplication::processEvents();
     };
     window.show();
     settle();
-    const auto fontSizes = [pane] {
+    const auto fontSizes = [this] {
         std::vector<int> sizes;
         for (const QLabel* label : pane->findChildren<QLabel*>())
             sizes.push_back(label->font().pixelSize());
@@ -224,12 +232,7 @@ TEST(AlmanacPaneStandalone, GrowsTogetherWithTheCalendar) {
 
 // In the standalone window the pane names the day's place in an official holiday, and the
 // rows under that line stay where they are whether a day has one or not.
-TEST(AlmanacPaneStandalone, NamesTheOfficialHolidayAndKeepsItsRoomOnOtherDays) {
-    QTemporaryDir settingsDir;
-    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
-    TForm2 window;
-    window.Standalone = new TStandaloneCalendar(window, settings);
-    TAlmanacPane* pane = AttachAlmanacPane(window);
+TEST_F(AlmanacPaneStandalone, NamesTheOfficialHolidayAndKeepsItsRoomOnOtherDays) {
     window.show();
     const QLabel* pillars = nullptr;
     for (const QLabel* label : pane->findChildren<QLabel*>())
@@ -290,16 +293,9 @@ TEST(AlmanacPaneProgram, OnlyTheStandaloneCalendarHasThePane) {
     EXPECT_FALSE(naming);
 }
 
-}  // namespace
-
 // Under a dark desktop palette the pane takes the calendar's dark ground and inks, each text
 // readable there, also when the palette turns while the window is open; back to light, white.
-TEST(AlmanacPaneStandalone, FollowsTheWindowIntoADarkPaletteAndBack) {
-    QTemporaryDir settingsDir;
-    QSettings settings(settingsDir.filePath("wannianli.ini"), QSettings::IniFormat);
-    TForm2 window;
-    window.Standalone = new TStandaloneCalendar(window, settings);
-    TAlmanacPane* pane = AttachAlmanacPane(window);
+TEST_F(AlmanacPaneStandalone, FollowsTheWindowIntoADarkPaletteAndBack) {
     window.ChnCalendar1->SetDateTime(platform::EncodeDate(2024, 2, 4));  // a 补班 day
     window.show();
     QApplication::processEvents();
@@ -329,3 +325,5 @@ TEST(AlmanacPaneStandalone, FollowsTheWindowIntoADarkPaletteAndBack) {
     EXPECT_FALSE(window.Standalone->Dark());
     EXPECT_EQ(pane->palette().color(QPalette::Window), QColor(Qt::white));
 }
+
+}  // namespace
