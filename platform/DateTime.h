@@ -14,16 +14,14 @@
 #include <string>
 #include <string_view>
 
+#include "cncal/CivilDate.h"
+
 namespace platform {
 
 using TDateTime = double;
 
-struct DateParts {
-    int year = 0;   // [1, 9999]
-    int month = 0;  // [1, 12]
-    int day = 0;    // [1, 31]
-    friend bool operator==(const DateParts&, const DateParts&) = default;
-};
+// A date split into year, month and day: the civil date of the calendar's core.
+using DateParts = cncal::CivilDate;
 
 // Raised by the throwing forms below for a date that does not exist or is out of range.
 class EConvertError : public std::runtime_error {
@@ -35,15 +33,11 @@ inline constexpr int kMinYear = 1;
 inline constexpr int kMaxYear = 9999;
 
 // Gregorian rule applied to every year: divisible by 4 and not by 100, or by 400.
-constexpr bool IsLeapYear(int year) noexcept {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+constexpr bool IsLeapYear(int year) noexcept { return cncal::IsGregorianLeapYear(year); }
 
 // Days of a Gregorian month; 0 for a month outside 1..12.
 constexpr int DaysInMonth(int year, int month) noexcept {
-    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) return 0;
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+    return cncal::MonthLength(month, IsLeapYear(year));
 }
 
 // True for an existing date of the years 1..9999.
@@ -88,44 +82,13 @@ std::string IntToStr(long long value);
 std::optional<int> StrToInt(std::string_view text) noexcept;
 
 // ---- The civil calendar: Julian up to 1582-10-04, Gregorian from 1582-10-15 ----
-// The ten days 1582-10-05..14 do not exist. Years are any int but 0: -1 is 1 BC, a Julian leap
-// year, and it is followed by the year 1.
-
-// Year (not 0) -> true for a leap year: the Gregorian rule from 1583, every fourth year before.
-constexpr bool IsCivilLeapYear(int year) noexcept {
-    if (year > 1582) return IsLeapYear(year);
-    const int astronomical = year < 0 ? year + 1 : year;  // 1 BC is 0
-    return astronomical % 4 == 0;  // also right for negative multiples of 4
-}
-
-// (Year, month) -> the month's last day number, 28..31; 0 for a month outside 1..12. October
-// 1582 ends on the 31st although only 21 of its days exist.
-constexpr int CivilLastDayOfMonth(int year, int month) noexcept {
-    if (month == 2) return IsCivilLeapYear(year) ? 29 : 28;
-    return DaysInMonth(2001, month);
-}
-
-// True for the days 1582-10-05 to 1582-10-14 that the calendar reform removed.
-constexpr bool InReformGap(int year, int month, int day) noexcept {
-    return year == 1582 && month == 10 && day >= 5 && day <= 14;
-}
-
-// True for a date that exists in the civil calendar (any year but 0).
-constexpr bool IsCivilDate(int year, int month, int day) noexcept {
-    return year != 0 && day >= 1 && day <= CivilLastDayOfMonth(year, month) &&
-           !InReformGap(year, month, day);
-}
-
-// (Year, month) -> how many days of the month exist: 28..31, 21 for October 1582; 0 for a month
-// outside 1..12.
-constexpr int CivilDaysInMonth(int year, int month) noexcept {
-    return year == 1582 && month == 10 ? 21 : CivilLastDayOfMonth(year, month);
-}
-
-// An existing civil date -> its Julian Day Number (2000-01-01 is 2451545, 1582-10-15 2299161).
-std::int64_t CivilToJulianDay(int year, int month, int day) noexcept;
-// Julian Day Number -> the civil date of that day (year negative before 1 AD, never 0).
-DateParts CivilFromJulianDay(std::int64_t jdn) noexcept;
+// Its rules and its day count are the calendar core's (cncal/CivilDate.h); the functions below
+// carry civil dates to and from the date-time value.
+using cncal::CivilDaysInMonth;
+using cncal::CivilLastDayOfMonth;
+using cncal::InReformGap;
+using cncal::IsCivilDate;
+using cncal::IsCivilLeapYear;
 
 // Year, month and day of the civil calendar (years 1..9999) -> the date at 00:00; nullopt for a
 // date that does not exist.

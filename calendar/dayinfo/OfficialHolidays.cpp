@@ -91,7 +91,7 @@ std::string DateText(const platform::DateParts& date) {
 
 // 1899-12-30, day 0 of the platform's date-time values.
 std::int64_t EpochJulianDay() {
-    static const std::int64_t epoch = platform::CivilToJulianDay(1899, 12, 30);
+    static const std::int64_t epoch = cncal::JulianDayNumber({1899, 12, 30});
     return epoch;
 }
 
@@ -201,8 +201,8 @@ private:
                                " (expected YYYY-MM-DD or YYYY-MM-DD..YYYY-MM-DD)");
             return;
         }
-        const std::int64_t firstDay = platform::CivilToJulianDay(first->year, first->month, first->day);
-        const std::int64_t lastDay = platform::CivilToJulianDay(last->year, last->month, last->day);
+        const std::int64_t firstDay = cncal::JulianDayNumber(*first);
+        const std::int64_t lastDay = cncal::JulianDayNumber(*last);
         if (lastDay < firstDay) {
             Report(number, "the run " + Quote(dates) + " ends before it begins");
             return;
@@ -257,7 +257,7 @@ private:
         // Each day once in a block.
         for (std::int64_t day = firstDay; day <= lastDay; ++day) {
             if (blockDays_.count(day)) {
-                Report(number, DateText(platform::CivilFromJulianDay(day)) +
+                Report(number, DateText(cncal::CivilFromJulianDay(day)) +
                                    " is already given under this '" +
                                    (block_->amend ? "amend" : "year") + "' line");
                 return;
@@ -424,7 +424,7 @@ Schedule Schedule::Build(std::span<const ParsedFile> files, std::vector<Diagnost
                     if (!block.amend && existing != days.end() &&
                         existing->second.owner != block.year) {
                         report(file, entry.line,
-                               DateText(platform::CivilFromJulianDay(day)) +
+                               DateText(cncal::CivilFromJulianDay(day)) +
                                    " is also given by the schedule of " +
                                    std::to_string(existing->second.owner) + "; this line wins");
                     }
@@ -479,7 +479,7 @@ std::optional<DayMark> Schedule::Lookup(int year, int month, int day) const {
     if (year < platform::kMinYear || year > platform::kMaxYear ||
         !platform::IsCivilDate(year, month, day))
         return std::nullopt;
-    if (const Day* found = Find(platform::CivilToJulianDay(year, month, day))) return MarkOf(*found);
+    if (const Day* found = Find(cncal::JulianDayNumber({year, month, day}))) return MarkOf(*found);
     return std::nullopt;
 }
 
@@ -506,7 +506,7 @@ bool Schedule::IsWorkday(int year, int month, int day) const {
     if (year < platform::kMinYear || year > platform::kMaxYear ||
         !platform::IsCivilDate(year, month, day))
         return false;
-    const std::int64_t jdn = platform::CivilToJulianDay(year, month, day);
+    const std::int64_t jdn = cncal::JulianDayNumber({year, month, day});
     if (const Day* found = Find(jdn)) {
         if (found->kind == DayKind::Off) return false;
         if (found->kind == DayKind::Work) return true;
@@ -546,7 +546,7 @@ std::optional<std::int64_t> JulianDayOf(const platform::DateParts& date) {
     if (date.year < platform::kMinYear || date.year > platform::kMaxYear ||
         !platform::IsCivilDate(date.year, date.month, date.day))
         return std::nullopt;
-    return platform::CivilToJulianDay(date.year, date.month, date.day);
+    return cncal::JulianDayNumber(date);
 }
 
 // The years from..to (ascending) that the schedule does not cover.
@@ -591,8 +591,8 @@ std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule, const platf
                                            long long n) {
     const auto start = JulianDayOf(date);
     if (!start) return std::nullopt;
-    const std::int64_t firstDay = platform::CivilToJulianDay(platform::kMinYear, 1, 1);
-    const std::int64_t lastDay = platform::CivilToJulianDay(platform::kMaxYear, 12, 31);
+    const std::int64_t firstDay = cncal::JulianDayNumber({platform::kMinYear, 1, 1});
+    const std::int64_t lastDay = cncal::JulianDayNumber({platform::kMaxYear, 12, 31});
     const int step = n < 0 ? -1 : 1;
     long long left = n < 0 ? -n : n;
     std::int64_t day = *start;
@@ -619,9 +619,9 @@ std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule, const platf
         if (working) --left;
     }
     NthWorkdayResult result;
-    result.date = platform::CivilFromJulianDay(day);
+    result.date = cncal::CivilFromJulianDay(day);
     if (day != *start) {
-        const platform::DateParts passedFrom = platform::CivilFromJulianDay(*start + step);
+        const platform::DateParts passedFrom = cncal::CivilFromJulianDay(*start + step);
         result.plainYears = UncoveredYears(schedule, std::min(passedFrom.year, result.date.year),
                                            std::max(passedFrom.year, result.date.year));
     }

@@ -28,6 +28,8 @@
 #include <string>
 #include <string_view>
 
+#include "cncal/CivilDate.h"
+
 namespace CnCalendar {
 
 // ---------------------------------------------------------------------------------------------
@@ -180,35 +182,15 @@ constexpr int SolarCalendarKind(int year, int month, int day) noexcept {
     return day <= 14 ? kReformGap : kGregorian;
 }
 
-// Year -> leap year? Gregorian rule from 1583, Julian for 0..1582, (Year - 3) mod 4 = 0 below 0.
+// Year -> leap year? Gregorian rule from 1583, Julian for 0..1582, (Year - 3) mod 4 = 0 below 0
+// (1 BC, 5 BC ... are leap): the civil calendar's rule, for any int.
 constexpr bool IsSolarLeapYear(int year) noexcept {
-    if (year > 1582) return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-    if (year >= 0) return year % 4 == 0;
-    // BC years have no year zero: 1 BC (-1), 5 BC (-5) ... are the leap years.
-    return (std::int64_t{year} - 3) % 4 == 0;
+    return cncal::IsCivilLeapYear(year);
 }
 
 // (Year, Month) -> days of the month (October 1582 has 31); 0 for a month outside 1..12.
 constexpr int SolarMonthDays(int year, int month) noexcept {
-    switch (month) {
-        case 2:
-            return IsSolarLeapYear(year) ? 29 : 28;
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 1:
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-        case 10:
-        case 12:
-            return 31;
-        default:
-            return 0;
-    }
+    return cncal::CivilLastDayOfMonth(year, month);
 }
 
 // Two solar dates -> 1 if the first is later, 0 if equal, -1 if earlier (field by field).
@@ -219,15 +201,26 @@ constexpr int CompareSolarDates(int y1, int m1, int d1, int y2, int m2, int d2) 
     return 0;
 }
 
+namespace detail {
+// Days of a common year before each month 1..12, and 365 after the last, from the civil
+// calendar's month lengths.
+constexpr std::array<int, 13> DeriveDaysBeforeMonth() {
+    std::array<int, 13> out{};
+    for (int month = 1; month <= 12; ++month)
+        out[static_cast<std::size_t>(month)] =
+            out[static_cast<std::size_t>(month - 1)] + cncal::MonthLength(month, false);
+    return out;
+}
+inline constexpr std::array<int, 13> kDaysBeforeMonth = DeriveDaysBeforeMonth();
+}  // namespace detail
+
 // (Year, Month, Day) -> day of year, 1 for 1 January; Day is added as given, unchecked, and
 // months outside 1..12 add no days of their own.
 constexpr std::int64_t SolarDayOfYear(int year, int month, int day) noexcept {
-    constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
-                                              212, 243, 273, 304, 334, 365};  // common year
     if (month <= 1) return day;
     const int full = month > 13 ? 12 : month - 1;  // [1, 12] whole months before the date
     const int leapDay = full >= 2 && IsSolarLeapYear(year) ? 1 : 0;  // 29 February
-    return std::int64_t{day} + kDaysBefore[static_cast<std::size_t>(full)] + leapDay;
+    return std::int64_t{day} + detail::kDaysBeforeMonth[static_cast<std::size_t>(full)] + leapDay;
 }
 
 // (Year, Month, Day) -> days counted with 365-day years (year 0 counts like year 1).
@@ -280,10 +273,7 @@ constexpr std::array<std::array<std::uint8_t, 367>, 2> DeriveMonthOfDayOfYear() 
         for (int d = 0; d <= 366; ++d) {
             if (d > monthEnd && month < 12) {
                 ++month;
-                monthEnd += month == 2 ? 28 + leap : month == 4 || month == 6 || month == 9 ||
-                                                             month == 11
-                                                         ? 30
-                                                         : 31;
+                monthEnd += cncal::MonthLength(month, leap == 1);
             }
             out[static_cast<std::size_t>(leap)][static_cast<std::size_t>(d)] =
                 static_cast<std::uint8_t>(month);
@@ -296,12 +286,11 @@ inline constexpr std::array<std::array<std::uint8_t, 367>, 2> kMonthOfDayOfYear 
 
 // Day of year 1..366 -> the date in that year by the engine's month lengths.
 constexpr SolarDate SplitDayOfYear(int year, std::int64_t dayOfYear) noexcept {
-    constexpr std::array<int, 13> kDaysBefore{0,   31,  59,  90,  120, 151, 181,
-                                              212, 243, 273, 304, 334, 365};  // common year
     const int leapDay = IsSolarLeapYear(year) ? 1 : 0;
     const int month = kMonthOfDayOfYear[static_cast<std::size_t>(leapDay)]
                                        [static_cast<std::size_t>(dayOfYear)];
-    const int before = kDaysBefore[static_cast<std::size_t>(month - 1)] + (month > 2 ? leapDay : 0);
+    const int before =
+        kDaysBeforeMonth[static_cast<std::size_t>(month - 1)] + (month > 2 ? leapDay : 0);
     return SolarDate{year, month, static_cast<int>(dayOfYear - before)};
 }
 }  // namespace detail

@@ -93,7 +93,7 @@ TEST(CivilDate, MonthLengthsAgreeWithTheEngine) {
         if (year == 0) continue;
         EXPECT_EQ(IsCivilLeapYear(year), CnCalendar::IsSolarLeapYear(year)) << year;
         for (int month = 1; month <= 12; ++month)
-            ASSERT_EQ(CivilMonthDays(year, month), CnCalendar::SolarMonthDays(year, month))
+            ASSERT_EQ(CivilLastDayOfMonth(year, month), CnCalendar::SolarMonthDays(year, month))
                 << year << "-" << month;
     }
 }

@@ -25,9 +25,9 @@ constexpr int kFirstYear = 2001;
 constexpr int kLastYear = 2026;
 
 std::int64_t Jdn(const DateParts& date) {
-    return platform::CivilToJulianDay(date.year, date.month, date.day);
+    return cncal::JulianDayNumber({date.year, date.month, date.day});
 }
-DateParts FromJdn(std::int64_t jdn) { return platform::CivilFromJulianDay(jdn); }
+DateParts FromJdn(std::int64_t jdn) { return cncal::CivilFromJulianDay(jdn); }
 std::string Text(const DateParts& date) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -36,7 +36,7 @@ std::string Text(const DateParts& date) {
 // 0 = Sunday ... 6 = Saturday.
 int Weekday(std::int64_t jdn) {
     return platform::CivilDayOfWeek(
-               static_cast<double>(jdn - platform::CivilToJulianDay(1899, 12, 30))) - 1;
+               static_cast<double>(jdn - cncal::JulianDayNumber({1899, 12, 30}))) - 1;
 }
 bool IsWeekend(std::int64_t jdn) { return Weekday(jdn) == 0 || Weekday(jdn) == 6; }
 

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const hol::NoticeBlock& block : files.back().blocks)
         for (const hol::DayEntry& entry : block.days)
             for (std::int64_t day = entry.firstDay - 1; day <= entry.lastDay + 1; ++day) {
-                const platform::DateParts date = platform::CivilFromJulianDay(day);
+                const platform::DateParts date = cncal::CivilFromJulianDay(day);
                 if (const auto mark = schedule.Lookup(date)) (void)hol::DescribeDay(*mark);
                 (void)schedule.IsWorkday(date.year, date.month, date.day);
             }

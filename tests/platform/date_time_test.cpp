@@ -191,11 +191,11 @@ TEST(CivilDate, LeapYearsMonthsAndTheReformGap) {
     EXPECT_FALSE(IsCivilDate(0, 1, 1));
     EXPECT_THROW(EncodeCivilDate(1582, 10, 10), EConvertError);
     EXPECT_THROW(DecodeCivilDate(std::numeric_limits<double>::quiet_NaN()), EConvertError);
-    EXPECT_EQ(CivilToJulianDay(1582, 10, 15), 2299161);
-    EXPECT_EQ(CivilToJulianDay(1582, 10, 4), 2299160);
-    EXPECT_EQ(CivilToJulianDay(2000, 1, 1), 2451545);
-    EXPECT_EQ(CivilFromJulianDay(1721424), (DateParts{1, 1, 1}));
-    EXPECT_EQ(CivilFromJulianDay(1721423), (DateParts{-1, 12, 31}));
+    EXPECT_EQ(cncal::JulianDayNumber({1582, 10, 15}), 2299161);
+    EXPECT_EQ(cncal::JulianDayNumber({1582, 10, 4}), 2299160);
+    EXPECT_EQ(cncal::JulianDayNumber({2000, 1, 1}), 2451545);
+    EXPECT_EQ(cncal::CivilFromJulianDay(1721424), (DateParts{1, 1, 1}));
+    EXPECT_EQ(cncal::CivilFromJulianDay(1721423), (DateParts{-1, 12, 31}));
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ namespace {
 std::string MonthGrid(int year, int month, DayCalculator& calculator, const GridStyle& style,
                       std::optional<CivilDate> today, MarksShown& marks) {
     std::vector<DayFacts> days;
-    for (int d = 1; d <= CivilMonthDays(year, month); ++d)
+    for (int d = 1; d <= CivilLastDayOfMonth(year, month); ++d)
         if (IsValidCivilDate(year, month, d)) days.push_back(calculator.Compute({year, month, d}));
 
     std::string out;
