@@ -336,7 +336,7 @@ enum class Reckoning : std::uint8_t {
 
 // The first and last civil years the ephemeris covers.
 inline constexpr int kFirstEphemerisYear = 1900;
-inline constexpr int kLastEphemerisYear = 2100;
+inline constexpr int kLastEphemerisYear = cncal::kLastYear;
 
 struct SolarTermMoment {
     int Month = 0;  // [1, 12]; 0 when the moment lies beyond the year's last month
@@ -382,7 +382,7 @@ std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day,
 // ---------------------------------------------------------------------------------------------
 
 inline constexpr int kFirstLunarYear = -849;  // supported solar years of the lunar conversion
-inline constexpr int kLastLunarYear = 2100;
+inline constexpr int kLastLunarYear = cncal::kLastYear;
 
 // One character per year from -849 to 2100 (year 0 included, at position Year + 849): the
 // month after which that year's leap month comes, "0" none, "1".."9", "a".."c" for 10..12.

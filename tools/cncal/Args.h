@@ -11,9 +11,9 @@
 
 namespace cncal {
 
-// Years whose months, days and festivals the calendar can show (its lunar data end in 2100).
-inline constexpr int kFirstShownYear = 1;
-inline constexpr int kLastShownYear = 2100;
+// Years whose months, days and festivals the calendar can show: the calendar's own range.
+inline constexpr int kFirstShownYear = kFirstYear;
+inline constexpr int kLastShownYear = kLastYear;
 // Years in which workdays and workday count (those of the official-day schedules' dates).
 inline constexpr int kFirstCountedYear = 1;
 inline constexpr int kLastCountedYear = 9999;

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "calendar/engine/CnCalendar.h"
+
 namespace golden {
 
-inline constexpr int kFirstYear = -849;
-inline constexpr int kLastYear = 2100;
+// The years of the lunar conversion.
+inline constexpr int kFirstYear = CnCalendar::kFirstLunarYear;
+inline constexpr int kLastYear = CnCalendar::kLastLunarYear;
 
 // The whole table: a few '#' lines saying what the fields are, then one line per civil year
 // kFirstYear..kLastYear (there is no year 0). Each line is
