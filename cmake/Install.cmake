@@ -63,12 +63,14 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programs development)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME cncal)
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+# The shared library's shlibs file and the ldconfig trigger.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# CPack writes the package summary as the first line of each description.
+set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME cncal-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
-    "cncal (= ${PROJECT_VERSION}), libopencc-dev (>= 1.1.6), pkg-config")
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "Chinese calendar library: development files\nHeaders (include/cncal/), the static library, the CMake package (find_package(cncal), cncal::calendar) and the pkg-config file (cncal) of the calendar library: civil and lunar dates, solar terms with their moments, sexagenary names, festivals, reign eras, the almanac and the official holidays.")
+    "cncal (= ${PROJECT_VERSION}), libopencc-dev, pkg-config")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "Development files of the calendar library: headers (include/cncal/), the static library, the CMake package (find_package(cncal), cncal::calendar) and the pkg-config file (cncal) of the calendar library: civil and lunar dates, solar terms with their moments, sexagenary names, festivals, reign eras, the almanac and the official holidays.")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -41,8 +41,12 @@ endforeach()
 # Only the public namespace leaves the shared library: the engine and the day information
 # stay internal, so they can change without breaking programs linked against it.
 set(_cncal_symbols ${CMAKE_CURRENT_LIST_DIR}/cncal.map)
-target_link_options(cncal_calendar PRIVATE -Wl,--version-script=${_cncal_symbols}
-                    -Wl,--no-undefined)
+target_link_options(cncal_calendar PRIVATE -Wl,--version-script=${_cncal_symbols})
+# Every symbol resolved at link time, except in the instrumented builds, whose sanitizer
+# run-time the programs bring.
+if(NOT CNCAL_SANITIZE AND NOT CNCAL_FUZZ)
+  target_link_options(cncal_calendar PRIVATE -Wl,--no-undefined)
+endif()
 set_target_properties(cncal_calendar PROPERTIES
   VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} EXPORT_NAME calendar
   LINK_DEPENDS ${_cncal_symbols})

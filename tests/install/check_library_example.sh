@@ -44,8 +44,9 @@ for kind in shared static; do
   check_output "$work/example-$kind/calendar_tour" "example ($kind)"
 done
 # The shared build loads the installed library, not the one in the build tree.
-ldd "$work/example-shared/calendar_tour" | grep -qF "$prefix/" ||
-  fail "the shared example does not use the installed library"
+# Read whole: grep -q may stop reading before ldd is done.
+libraries=$(ldd "$work/example-shared/calendar_tour")
+grep -qF "$prefix/" <<<"$libraries" || fail "the shared example does not use the installed library"
 
 # pkg-config, as a plain makefile would use it.
 export PKG_CONFIG_PATH=$(dirname "$pc")
