@@ -1,6 +1,10 @@
 # Installation layout and the Debian package. The programs get installed names of their own;
 # everything they need at run time is compiled in, so the build tree is not needed.
 include(GNUInstallDirs)
+# Two Debian packages: the programs (with the shared library) and cncal-dev for building
+# against the library (headers, static library, CMake package, pkg-config file).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME programs)
+include(Library)
 
 set(CNCAL_NAMING_PROGRAM gongsi-qiming)
 set(CNCAL_CALENDAR_PROGRAM wannianli)
@@ -56,5 +60,17 @@ set(CPACK_STRIP_FILES TRUE)
 # profiles for the texts in traditional characters (calendar/dayinfo/ChnScript.cpp).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), qt6-qpa-plugins, qt6-translations-l10n, libc6, libstdc++6, fonts-noto-cjk, fonts-liberation, fonts-lato, libopencc1.1 (>= 1.1.6), libopencc-data (>= 1.1.6)")
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL programs development)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME cncal)
+# The shared library's shlibs file and the ldconfig trigger.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+# CPack writes the package summary as the first line of each description.
+set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME cncal-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
+    "cncal (= ${PROJECT_VERSION}), libopencc-dev, pkg-config")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "Development files of the calendar library: headers (include/cncal/), the static library, the CMake package (find_package(cncal), cncal::calendar) and the pkg-config file (cncal) of the calendar library: civil and lunar dates, solar terms with their moments, sexagenary names, festivals, reign eras, the almanac and the official holidays.")
 set(CPACK_GENERATOR DEB)
 include(CPack)

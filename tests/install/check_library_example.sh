@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# check_library_example.sh BUILD_DIR SOURCE_DIR CXX GENERATOR: installs the build into a fresh
+# prefix, builds examples/ against it as another project would (CMake with the shared and with
+# the static library, then pkg-config), runs each program and checks what it prints.
+set -euo pipefail
+build=$1 source=$2 cxx=$3 generator=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in include/cncal/cncal.h include/cncal/CivilDate.h include/cncal/Version.h; do
+  [ -e "$prefix/$f" ] || fail "missing $f"
+done
+# Only the public headers: nothing of the tree's internal folders.
+[ -z "$(find "$prefix/include" -type d \( -name calendar -o -name platform \))" ] ||
+  fail "internal headers installed"
+config=$(find "$prefix" -name cncalConfig.cmake) || true
+[ -n "$config" ] || fail "missing cncalConfig.cmake"
+pc=$(find "$prefix" -name cncal.pc) || true
+[ -n "$pc" ] || fail "missing cncal.pc"
+
+check_output() {  # program name
+  local out
+  out=$("$1") || fail "$2 exited with $?"
+  for line in "2024-02-10 is lunar 2024 正月初一" "lunar 2023 闰二月初一 is 2023-03-22" \
+              "1582-10-04 is lunar 1582 九月十八" "立春 2024-02-04 16:27" \
+              "冬至 2024-12-21 17:20" "甲辰年 丙寅月 甲辰日, the year of the 龙" \
+              "festival: 春节, 国庆节" "era of 1900: [清]德宗 爱新觉罗载湉 光绪26年" \
+              "2024-07-25: 建除 危, 冲猴, 中伏第1天" "休 春节假期 第1天，共8天" \
+              "working days in 2024: 251" "the working day after 2024-09-30: 2024-10-08"; do
+    grep -qxF -- "$line" <<<"$out" || fail "$2: no line \"$line\" in:"$'\n'"$out"
+  done
+}
+
+for kind in shared static; do
+  static=OFF
+  [ "$kind" = static ] && static=ON
+  cmake -S "$source/examples" -B "$work/example-$kind" -G "$generator" \
+    -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCNCAL_EXAMPLE_STATIC=$static >/dev/null || fail "configure the example ($kind)"
+  cmake --build "$work/example-$kind" >/dev/null || fail "build the example ($kind)"
+  check_output "$work/example-$kind/calendar_tour" "example ($kind)"
+done
+# The shared build loads the installed library, not the one in the build tree.
+# Read whole: grep -q may stop reading before ldd is done.
+libraries=$(ldd "$work/example-shared/calendar_tour")
+grep -qF "$prefix/" <<<"$libraries" || fail "the shared example does not use the installed library"
+
+# pkg-config, as a plain makefile would use it.
+export PKG_CONFIG_PATH=$(dirname "$pc")
+flags=$(pkg-config --cflags --libs cncal) || fail "pkg-config cncal"
+# shellcheck disable=SC2086
+"$cxx" -std=c++20 "$source/examples/calendar_tour.cpp" -o "$work/tour-pc" $flags ||
+  fail "build the example with pkg-config"
+LD_LIBRARY_PATH=$(pkg-config --variable=libdir cncal) check_output "$work/tour-pc" "example (pkg-config)"
+echo "library example OK"
