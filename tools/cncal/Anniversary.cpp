@@ -291,8 +291,8 @@ void AnniversarySchedule::ForEachUnplacedNote(
         std::array<int, kListedYears> first{};
     };
     std::array<Missed, 720> missed;
-    // Lunar 2100 ends with the supported days on 2100-12-31: a later day is no miss.
-    for (int lunarYear = fromYear_; lunarYear <= toYear_ && lunarYear < 2100; ++lunarYear)
+    // The last lunar year runs past the last supported day: a later day is no miss.
+    for (int lunarYear = fromYear_; lunarYear <= toYear_ && lunarYear < kLastYear; ++lunarYear)
         for (const std::size_t slot : slots_)
             if (!LunarDateText::LunarAnniversary(lunarYear, DayOfSlot(slot), reckoning_)) {
                 Missed& m = missed[slot];
