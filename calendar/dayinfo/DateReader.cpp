@@ -164,19 +164,22 @@ struct WesternFields {
 // The forms of a Western date.
 enum class WesternForms {
     Iso,    // YYYY-MM-DD: a year of 1..9 digits, a month and a day of 1 or 2 digits
+    Fixed,  // YYYY-MM-DD: four digits, two and two
     Typed,  // the forms ReadTypedDate lists, with blanks between the parts
 };
 
 // The one place that splits a Western date into its fields. `body`: the text after any sign.
 std::optional<WesternFields> SplitWestern(std::string_view body, WesternForms forms) {
-    if (forms == WesternForms::Iso) {
+    if (forms != WesternForms::Typed) {
+        const std::size_t least = forms == WesternForms::Fixed ? 2 : 1;  // digits of a field
         Scanner in(body);
         WesternFields f;
-        f.year = in.TakeDigits(1, 9);
+        f.year = in.TakeDigits(forms == WesternForms::Fixed ? 4 : 1,
+                               forms == WesternForms::Fixed ? 4 : 9);
         if (f.year.empty() || !in.Take("-")) return std::nullopt;
-        f.month = in.TakeDigits(1, 2);
+        f.month = in.TakeDigits(least, 2);
         if (f.month.empty() || !in.Take("-")) return std::nullopt;
-        f.day = in.TakeDigits(1, 2);
+        f.day = in.TakeDigits(least, 2);
         if (f.day.empty() || !in.AtEnd()) return std::nullopt;
         return f;
     }
@@ -351,6 +354,12 @@ DateReading ReadCivilDate(std::string_view text, int firstYear, int lastYear) {
     const bool negative = text.starts_with('-');
     if (negative) text.remove_prefix(1);
     ReadWestern(text, negative, WesternForms::Iso, firstYear, lastYear, out);
+    return out;
+}
+
+DateReading ReadFixedCivilDate(std::string_view text, int firstYear, int lastYear) {
+    DateReading out;
+    ReadWestern(text, false, WesternForms::Fixed, firstYear, lastYear, out);
     return out;
 }
 

@@ -82,6 +82,11 @@ struct DateReading {
 DateReading ReadCivilDate(std::string_view text, int firstYear = cncal::kFirstYear,
                           int lastYear = cncal::kLastYear);
 
+// "YYYY-MM-DD" with four, two and two digits and no sign, as data files and the status line
+// write dates -> the date as ReadCivilDate reads it (the form is all that differs).
+DateReading ReadFixedCivilDate(std::string_view text, int firstYear = cncal::kFirstYear,
+                               int lastYear = cncal::kLastYear);
+
 // A date as people type it -> the civil date in firstYear..lastYear, or why not. Full-width
 // digits and separators count as ASCII ones, traditional characters as simplified ones, blanks
 // around the text and its parts are allowed. Western forms:

@@ -65,10 +65,9 @@ std::string Quote(std::string_view text) {
     return "'" + std::string(text.substr(0, cut)) + "...'";
 }
 
-// "YYYY-MM-DD", four digits, two and two -> the date, when it exists in the civil calendar.
+// "YYYY-MM-DD" -> the date, when it exists in the civil calendar.
 std::optional<platform::DateParts> ParseDate(std::string_view text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    return DateReader::ReadCivilDate(text, platform::kMinYear, platform::kMaxYear).date;
+    return DateReader::ReadFixedCivilDate(text, platform::kMinYear, platform::kMaxYear).date;
 }
 
 std::string DateText(const platform::DateParts& date) {

@@ -151,6 +151,25 @@ TEST(DateReader, ARefusalKeepsTheFieldsForTheMessage) {
     EXPECT_EQ(bc.year, -44);
 }
 
+// Data files and the status line write four digits, two and two, and nothing else.
+TEST(DateReader, TheFixedFormTakesFourTwoAndTwoDigits) {
+    struct Case {
+        std::string_view text;
+        DateError error;
+    };
+    const Case cases[] = {
+        {"2024-02-10", DateError::None},  {"0001-01-01", DateError::None},
+        {"2024-2-10", DateError::Form},   {"2024-02-1", DateError::Form},
+        {"02024-02-10", DateError::Form}, {"-024-02-10", DateError::Form},
+        {"2024-02-10 ", DateError::Form}, {"0000-01-01", DateError::YearZero},
+        {"2024-02-30", DateError::Day},   {"1582-10-05", DateError::ReformGap},
+        {"2024-13-01", DateError::Month},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateReader::ReadFixedCivilDate(c.text, 1, 9999).error, c.error) << c.text;
+    EXPECT_EQ(DateReader::ReadFixedCivilDate("2101-01-01").error, DateError::YearRange);
+}
+
 // Every day from 850 BC to 2100, written YYYY-MM-DD, reads back as itself, and the day after
 // each month's last reads as no such day (the ten days of the 1582 reform as the reform's).
 TEST(DateReader, EveryDayReadsBackAndNoMonthRunsOver) {
