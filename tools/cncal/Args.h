@@ -12,8 +12,8 @@
 namespace cncal {
 
 // Years whose months, days and festivals the calendar can show (its lunar data end in 2100).
-inline constexpr int kFirstShownYear = 1;
-inline constexpr int kLastShownYear = 2100;
+inline constexpr int kFirstShownYear = kFirstYear;
+inline constexpr int kLastShownYear = kLastYear;
 // Years in which workdays and workday count (those of the official-day schedules' dates).
 inline constexpr int kFirstCountedYear = 1;
 inline constexpr int kLastCountedYear = 9999;
