@@ -1,19 +1,18 @@
 // Dates as people type them into the standalone calendar: on its command line and in its
-// "转到日期" dialog. A Western date is a civil date (Julian up to 1582-10-04, Gregorian from
-// 1582-10-15), the calendar's day count is days since 1899-12-30.
+// "转到日期" dialog, read by DateReader (calendar/dayinfo) and handed over as QString and as the
+// calendar's day count. A Western date is a civil date (Julian up to 1582-10-04, Gregorian from
+// 1582-10-15), the calendar's day count is days since 1899-12-30, the years shown are
+// cncal::kFirstYear..kLastYear.
 #pragma once
 
 #include <QString>
 #include <optional>
 
+#include "calendar/dayinfo/DateReader.h"
 #include "platform/DateTime.h"
 
-// The years the calendar shows.
-inline constexpr int kFirstShownYear = 1;
-inline constexpr int kLastShownYear = 2100;
-
 // The most characters of the typed text a message quotes; longer texts are cut with "…".
-inline constexpr int kQuotedInputLength = 40;
+inline constexpr int kQuotedInputLength = DateReader::kQuotedLength;
 
 // The result of reading typed text: the day (at 00:00), or a message for the user saying why
 // the text names no day the calendar can show.

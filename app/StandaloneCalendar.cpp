@@ -26,6 +26,7 @@
 #include "app/GoToDateDialog.h"
 #include "app/ShownScript.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
+#include "cncal/CivilDate.h"
 #include "platform/qt/Label.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/Fonts.h"
@@ -278,21 +279,21 @@ namespace {
 constexpr int MonthNumber(int year, int month) noexcept {
     return year * 12 + month - 1;
 }
-constexpr int kFirstMonth = MonthNumber(kFirstShownYear, 1);
-constexpr int kLastMonth = MonthNumber(kLastShownYear, 12);
+constexpr int kFirstMonth = MonthNumber(cncal::kFirstYear, 1);
+constexpr int kLastMonth = MonthNumber(cncal::kLastYear, 12);
 
 platform::TDateTime FirstShownDay() {
-    return platform::TryEncodeCivilDate(kFirstShownYear, 1, 1).value_or(0);
+    return platform::TryEncodeCivilDate(cncal::kFirstYear, 1, 1).value_or(0);
 }
 platform::TDateTime LastShownDay() {
-    return platform::TryEncodeCivilDate(kLastShownYear, 12, 31).value_or(0);
+    return platform::TryEncodeCivilDate(cncal::kLastYear, 12, 31).value_or(0);
 }
 
 QString FirstMonthText() {
-    return QStringLiteral("已是万年历的第一个月（公元%1年1月）").arg(kFirstShownYear);
+    return QStringLiteral("已是万年历的第一个月（公元%1年1月）").arg(cncal::kFirstYear);
 }
 QString LastMonthText() {
-    return QStringLiteral("已是万年历的最后一个月（%1年12月）").arg(kLastShownYear);
+    return QStringLiteral("已是万年历的最后一个月（%1年12月）").arg(cncal::kLastYear);
 }
 
 // How long a note at the edge stays.
@@ -386,11 +387,11 @@ void TStandaloneCalendar::StepYears(int count) {
             platform::TryDecodeCivilDate(FView->Calendar()->DateTime());
         if (!shown) return;
         const int year = shown->year + (count > 0 ? 1 : -1);
-        if (year < kFirstShownYear || year > kLastShownYear) {
+        if (year < cncal::kFirstYear || year > cncal::kLastYear) {
             SayAtEdge(*FView,
                       Shown(count > 0
-                          ? QStringLiteral("已是万年历的最后一年（%1年）").arg(kLastShownYear)
-                          : QStringLiteral("已是万年历的第一年（公元%1年）").arg(kFirstShownYear)));
+                          ? QStringLiteral("已是万年历的最后一年（%1年）").arg(cncal::kLastYear)
+                          : QStringLiteral("已是万年历的第一年（公元%1年）").arg(cncal::kFirstYear)));
             return;
         }
         years->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calendar/dayinfo/ChnCalendarUse.h"
+#include "cncal/CivilDate.h"
 
 namespace LunarDateText {
 namespace {
@@ -257,10 +258,11 @@ ParsedLunarDate ParseLunarDate(std::string_view text, cc::Reckoning reckoning) {
             "year " + Quote(yearPiece.empty() ? in.Rest() : yearPiece) + " is not a number");
     in.Take("年");
     const int y = negative ? -*year : *year;
-    const std::string range = std::to_string(kFirstYear) + ".." + std::to_string(kLastYear);
+    const std::string range =
+        std::to_string(cncal::kFirstYear) + ".." + std::to_string(cncal::kLastYear);
     if (*year < 0)
         return fail(LunarTextError::Year, "year " + Quote(yearPiece) + " has too many digits");
-    if (y < kFirstYear || y > kLastYear)
+    if (y < cncal::kFirstYear || y > cncal::kLastYear)
         return fail(LunarTextError::Year,
                     "year " + std::to_string(y) + " lies outside the lunar years " + range);
     out.lunar.LunarYear = y;
@@ -291,7 +293,7 @@ ParsedLunarDate ParseLunarDate(std::string_view text, cc::Reckoning reckoning) {
     if (d.LunarDay == 30 && cc::LunarToSolar(y, d.LunarMonth, 29, d.IsLeap, reckoning))
         return fail(LunarTextError::Day,
                     monthText + " of " + YearText(y) + " has 29 days, no day 30");
-    if (y == kLastYear)
+    if (y == cncal::kLastYear)
         return fail(LunarTextError::Unplaced,
                     "lunar " + FormatLunarMonthDay({d.LunarMonth, d.LunarDay, d.IsLeap}) + " of " +
                         std::to_string(y) + " falls after 2100-12-31, the last supported day");

@@ -23,15 +23,11 @@
 
 namespace LunarDateText {
 
-// Lunar years a typed date may name: the years the calendar shows.
-inline constexpr int kFirstYear = 1;
-inline constexpr int kLastYear = 2100;
-
 // Which part of a typed lunar date is wrong.
 enum class LunarTextError {
     None,       // read and placed on a civil date
     Form,       // not a lunar date at all, or text after the day
-    Year,       // not a number, or outside kFirstYear..kLastYear
+    Year,       // not a number, or outside the years cncal::kFirstYear..kLastYear
     Month,      // not 1..12 or a month name
     LeapMonth,  // a leap month the year does not have
     Day,        // not 1..30 or a day name, or day 30 of a month of 29 days

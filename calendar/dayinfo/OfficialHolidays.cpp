@@ -9,6 +9,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "calendar/dayinfo/DateReader.h"
 #include "platform/Utf8.h"
 
 namespace ChnCalendarUse::holidays {
@@ -65,20 +66,8 @@ std::string Quote(std::string_view text) {
 }
 
 // "YYYY-MM-DD" -> the date, when it exists in the civil calendar.
-std::optional<platform::DateParts> ParseDate(std::string_view text) noexcept {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
-        int value = 0;
-        for (std::size_t k = from; k < from + count; ++k) {
-            if (text[k] < '0' || text[k] > '9') return std::nullopt;
-            value = value * 10 + (text[k] - '0');
-        }
-        return value;
-    };
-    const auto y = number(0, 4), m = number(5, 2), d = number(8, 2);
-    if (!y || !m || !d || *y < platform::kMinYear || !platform::IsCivilDate(*y, *m, *d))
-        return std::nullopt;
-    return platform::DateParts{*y, *m, *d};
+std::optional<platform::DateParts> ParseDate(std::string_view text) {
+    return DateReader::ReadFixedCivilDate(text, platform::kMinYear, platform::kMaxYear).date;
 }
 
 std::string DateText(const platform::DateParts& date) {

@@ -52,7 +52,7 @@ void CheckResult(const TDateInput& input) {
     CHECK(std::isfinite(day) && day == std::floor(day));
     const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(day);
     CHECK(parts.has_value());
-    CHECK(parts->year >= kFirstShownYear && parts->year <= kLastShownYear);
+    CHECK(parts->year >= cncal::kFirstYear && parts->year <= cncal::kLastYear);
     CHECK(platform::TryEncodeCivilDate(parts->year, parts->month, parts->day) == day);
 }
 

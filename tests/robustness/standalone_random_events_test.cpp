@@ -67,7 +67,7 @@ public:
         chncal::TChnCalendar* calendar = window->ChnCalendar1;
         const std::optional<platform::DateParts> shown =
             platform::TryDecodeCivilDate(calendar->DateTime());
-        if (!shown || shown->year < kFirstShownYear || shown->year > kLastShownYear)
+        if (!shown || shown->year < cncal::kFirstYear || shown->year > cncal::kLastYear)
             return "the calendar shows no day of the years 1..2100";
         TCalendarView* view = standalone->View();
         const qreal zoom = calendar->Zoom();

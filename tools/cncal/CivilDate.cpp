@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calendar/dayinfo/DateReader.h"
 #include "tools/cncal/TextWidth.h"
 
 namespace cncal {
@@ -33,53 +34,41 @@ std::optional<int> ParseInt(std::string_view text) noexcept {
 }
 
 ParsedDate ParseCivilDate(std::string_view text) {
+    using DateReader::DateError;
     ParsedDate out;
-    const std::string shown = ShowArgument(text);
-    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
-    const std::size_t dash1 = text.find('-', start);
-    const std::size_t dash2 = dash1 == std::string_view::npos ? dash1 : text.find('-', dash1 + 1);
-    const auto malformed = [&] {
-        out.error = "invalid date " + shown + ": expected YYYY-MM-DD";
-        return out;
-    };
-    if (dash2 == std::string_view::npos) return malformed();
-    const std::string_view yearText = text.substr(0, dash1);
-    const std::string_view monthText = text.substr(dash1 + 1, dash2 - dash1 - 1);
-    const std::string_view dayText = text.substr(dash2 + 1);
-    if (monthText.empty() || monthText.size() > 2 || dayText.empty() || dayText.size() > 2 ||
-        monthText.front() == '-' || dayText.front() == '-')
-        return malformed();
-    const std::optional<int> year = ParseInt(yearText);
-    const std::optional<int> month = ParseInt(monthText);
-    const std::optional<int> day = ParseInt(dayText);
-    if (!year || !month || !day) return malformed();
-    if (*year == 0) {
-        out.error = "invalid date " + shown + ": there is no year 0 (1 BC is -1)";
+    const DateReader::DateReading read = DateReader::ReadCivilDate(text, kMinYear, kMaxYear);
+    if (read.date) {
+        out.date = read.date;
         return out;
     }
-    if (*year < kMinYear || *year > kMaxYear) {
-        out.error = "invalid date " + shown + ": year outside -9999..9999";
-        return out;
+    const std::string start = "invalid date " + ShowArgument(text) + ": ";
+    switch (read.error) {
+        case DateError::YearZero:
+            out.error = start + "there is no year 0 (1 BC is -1)";
+            break;
+        case DateError::YearRange:
+            out.error = start + "year outside " + std::to_string(kMinYear) + ".." +
+                        std::to_string(kMaxYear);
+            break;
+        case DateError::Month:
+            out.error = start + "month " + std::to_string(read.month) + " does not exist (1..12)";
+            break;
+        case DateError::ReformGap:
+            out.error = start +
+                        "1582-10-05 to 1582-10-14 do not exist (1582-10-04 is followed by "
+                        "1582-10-15)";
+            break;
+        case DateError::Day: {
+            std::string yearMonth = FormatCivilDate({read.year, read.month, 1});
+            yearMonth.resize(yearMonth.size() - 3);  // drop "-01"
+            out.error = start + "no such day, " + yearMonth + " has " +
+                        std::to_string(CivilLastDayOfMonth(read.year, read.month)) + " days";
+            break;
+        }
+        default:
+            out.error = start + "expected YYYY-MM-DD";
+            break;
     }
-    if (*month < 1 || *month > 12) {
-        out.error = "invalid date " + shown + ": month " + std::to_string(*month) +
-                    " does not exist (1..12)";
-        return out;
-    }
-    if (InReformGap(*year, *month, *day)) {
-        out.error =
-            "invalid date " + shown +
-            ": 1582-10-05 to 1582-10-14 do not exist (1582-10-04 is followed by 1582-10-15)";
-        return out;
-    }
-    if (!IsValidCivilDate(*year, *month, *day)) {
-        std::string yearMonth = FormatCivilDate({*year, *month, 1});
-        yearMonth.resize(yearMonth.size() - 3);  // drop "-01"
-        out.error = "invalid date " + shown + ": no such day, " + yearMonth + " has " +
-                    std::to_string(CivilLastDayOfMonth(*year, *month)) + " days";
-        return out;
-    }
-    out.date = CivilDate{*year, *month, *day};
     return out;
 }
 

@@ -24,9 +24,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "app/DateInput.h"
 #include "calendar/control/ChnCalendarPicker.h"
+#include "calendar/dayinfo/DateReader.h"
+#include "platform/DateTime.h"
 #include "platform/qt/Colors.h"
 #include "platform/qt/Fonts.h"
 
@@ -163,12 +165,17 @@ int main(int argc, char** argv) {
     }
     std::optional<platform::TDateTime> date;
     if (dateText != nullptr) {
-        const TDateInput input = ReadWesternDate(QString::fromLocal8Bit(dateText));
-        if (!input.date) {
-            std::fprintf(stderr, "control_snapshot: %s\n", input.error.toUtf8().constData());
+        // Read as the standalone calendar reads its --date (any Western form, its messages).
+        const std::string typed = QString::fromLocal8Bit(dateText).toStdString();
+        const DateReader::DateReading reading =
+            DateReader::ReadTypedDate(typed, DateReader::TypedCalendars::Western);
+        if (!reading.date) {
+            std::fprintf(stderr, "control_snapshot: %s\n",
+                         DateReader::ChineseRefusal(reading, typed).c_str());
             return 2;
         }
-        date = input.date;
+        date = platform::TryEncodeCivilDate(reading.date->year, reading.date->month,
+                                            reading.date->day);
     }
     if (locale != nullptr) setenv("LC_ALL", locale, 1);  // read when the application object starts
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,0 +1,515 @@
+#include "calendar/dayinfo/DateReader.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "calendar/dayinfo/ChnScript.h"
+#include "calendar/dayinfo/LunarDateText.h"
+#include "platform/Utf8.h"
+
+namespace DateReader {
+namespace {
+
+// ---- Characters ----
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// A blank as a text field trims it: ASCII blanks, NEL, and the Unicode space, line and
+// paragraph separators.
+bool IsSpace(char32_t c) noexcept {
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
+bool IsControl(char32_t c) noexcept {
+    return c < 0x20 || c == 0x7F;
+}
+
+// The text without the blanks (IsSpace) around it.
+std::string_view Trimmed(std::string_view text) noexcept {
+    while (!text.empty()) {
+        const platform::DecodedChar c = platform::DecodeUtf8(text);
+        if (!IsSpace(c.cp)) break;
+        text.remove_prefix(c.length);
+    }
+    // Blanks are whole characters, so the last one starts at its first byte.
+    for (std::size_t end = text.size(); end > 0;) {
+        std::size_t start = end - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80 &&
+               end - start < 4)
+            --start;
+        const platform::DecodedChar c = platform::DecodeUtf8(text.substr(start, end - start));
+        if (c.length != end - start || !IsSpace(c.cp)) break;
+        end = start;
+        text = text.substr(0, end);
+    }
+    return text;
+}
+
+// Full-width digits and separators (as a Chinese input method types them) as their ASCII
+// forms, the ideographic space and control characters as blanks, malformed bytes as U+FFFD,
+// traditional characters as simplified ones; blanks around removed.
+std::string Normalised(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool ascii = true;
+    while (!text.empty()) {
+        const platform::DecodedChar d = platform::DecodeUtf8(text);
+        text.remove_prefix(d.length);
+        char32_t c = d.cp;
+        if (c >= 0xFF10 && c <= 0xFF19)
+            c = U'0' + (c - 0xFF10);
+        else if (c == 0xFF0D || c == 0x2212)  // full-width hyphen-minus, minus sign
+            c = U'-';
+        else if (c == 0xFF0F)
+            c = U'/';
+        else if (c == 0xFF0E)
+            c = U'.';
+        else if (c == 0x3000 || IsControl(c))
+            c = U' ';
+        if (c >= 0x80) ascii = false;
+        AppendUtf8(out, c);
+    }
+    // Traditional characters (農曆、閏、臘月) as the simplified ones the readers know.
+    if (!ascii) out = ChnScript::ToSimplified(out);
+    return std::string(Trimmed(out));
+}
+
+// Takes the first of `prefixes` that opens `text` (and the blanks after it) off its front.
+bool TakePrefix(std::string_view& text, std::span<const std::string_view> prefixes) {
+    for (const std::string_view prefix : prefixes) {
+        if (!text.starts_with(prefix)) continue;
+        text = Trimmed(text.substr(prefix.size()));
+        return true;
+    }
+    return false;
+}
+
+constexpr std::array<std::string_view, 1> kBeforeCommonEraPrefixes = {"公元前"};
+constexpr std::array<std::string_view, 5> kWesternPrefixes = {"公历", "公曆", "阳历", "陽曆",
+                                                              "公元"};
+constexpr std::array<std::string_view, 4> kLunarPrefixes = {"农历", "農曆", "阴历", "陰曆"};
+
+// The blanks between the parts of a typed date: ASCII ones (the others are no blanks there).
+bool IsAsciiBlank(char c) noexcept {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// ---- Western dates ----
+
+// Reads the text left to right; every Take* moves past what it matched.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : rest_(text) {}
+
+    bool AtEnd() const noexcept { return rest_.empty(); }
+
+    bool Take(std::string_view word) noexcept {
+        if (!rest_.starts_with(word)) return false;
+        rest_.remove_prefix(word.size());
+        return true;
+    }
+
+    // A run of ASCII digits of minDigits..maxDigits characters; empty when there is none.
+    std::string_view TakeDigits(std::size_t minDigits = 1,
+                                std::size_t maxDigits = std::string_view::npos) noexcept {
+        std::size_t n = 0;
+        while (n < rest_.size() && n < maxDigits && rest_[n] >= '0' && rest_[n] <= '9') ++n;
+        if (n < minDigits) return {};
+        const std::string_view digits = rest_.substr(0, n);
+        rest_.remove_prefix(n);
+        return digits;
+    }
+
+    // Skips the blanks a typed date may have between its parts.
+    void SkipBlanks() noexcept {
+        while (!rest_.empty() && IsAsciiBlank(rest_[0])) rest_.remove_prefix(1);
+    }
+
+    // One of `chars` -> it, or '\0' when the next byte is none of them.
+    char TakeOneOf(std::string_view chars) noexcept {
+        if (rest_.empty() || chars.find(rest_[0]) == std::string_view::npos) return '\0';
+        const char c = rest_[0];
+        rest_.remove_prefix(1);
+        return c;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+// Year, month and day as written, still unchecked.
+struct WesternFields {
+    std::string_view year, month, day;
+};
+
+// The forms of a Western date.
+enum class WesternForms {
+    Iso,    // YYYY-MM-DD: a year of 1..9 digits, a month and a day of 1 or 2 digits
+    Fixed,  // YYYY-MM-DD: four digits, two and two
+    Typed,  // the forms ReadTypedDate lists, with blanks between the parts
+};
+
+// The one place that splits a Western date into its fields. `body`: the text after any sign.
+std::optional<WesternFields> SplitWestern(std::string_view body, WesternForms forms) {
+    if (forms != WesternForms::Typed) {
+        const std::size_t least = forms == WesternForms::Fixed ? 2 : 1;  // digits of a field
+        Scanner in(body);
+        WesternFields f;
+        f.year = in.TakeDigits(forms == WesternForms::Fixed ? 4 : 1,
+                               forms == WesternForms::Fixed ? 4 : 9);
+        if (f.year.empty() || !in.Take("-")) return std::nullopt;
+        f.month = in.TakeDigits(least, 2);
+        if (f.month.empty() || !in.Take("-")) return std::nullopt;
+        f.day = in.TakeDigits(least, 2);
+        if (f.day.empty() || !in.AtEnd()) return std::nullopt;
+        return f;
+    }
+    {  // 2024年2月10日
+        Scanner in(body);
+        WesternFields f;
+        f.year = in.TakeDigits();
+        in.SkipBlanks();
+        if (!f.year.empty() && in.Take("年")) {
+            in.SkipBlanks();
+            f.month = in.TakeDigits();
+            in.SkipBlanks();
+            if (!f.month.empty() && in.Take("月")) {
+                in.SkipBlanks();
+                f.day = in.TakeDigits();
+                in.SkipBlanks();
+                if (!in.Take("日")) in.Take("号");
+                if (!f.day.empty() && in.AtEnd()) return f;
+            }
+        }
+    }
+    {  // 2024-2-10, 2024/2/10, 2024.2.10
+        Scanner in(body);
+        WesternFields f;
+        f.year = in.TakeDigits();
+        in.SkipBlanks();
+        const char separator = in.TakeOneOf("-/.");
+        if (!f.year.empty() && separator != '\0') {
+            in.SkipBlanks();
+            f.month = in.TakeDigits();
+            in.SkipBlanks();
+            if (!f.month.empty() && in.Take(std::string_view(&separator, 1))) {
+                in.SkipBlanks();
+                f.day = in.TakeDigits();
+                if (!f.day.empty() && in.AtEnd()) return f;
+            }
+        }
+    }
+    if (body.size() == 8 &&
+        std::all_of(body.begin(), body.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return WesternFields{body.substr(0, 4), body.substr(4, 2), body.substr(6, 2)};
+    return std::nullopt;
+}
+
+// A run of ASCII digits -> its value, or kHugeField for a run of more significant digits than
+// any field has.
+int FieldValue(std::string_view digits) noexcept {
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+    if (digits.size() - first > static_cast<std::size_t>(kFieldDigits)) return kHugeField;
+    int value = 0;  // [0, 999'999'999]
+    for (std::size_t i = first; i < digits.size(); ++i) value = value * 10 + (digits[i] - '0');
+    return value;
+}
+
+// `body`: the text of a Western date without its sign or era; `beforeCommonEra`: a year before
+// AD 1. Fills the Western part of `out`.
+void ReadWestern(std::string_view body, bool beforeCommonEra, WesternForms forms, int firstYear,
+                 int lastYear, DateReading& out) {
+    out.calendar = DateCalendar::Western;
+    const std::optional<WesternFields> fields = SplitWestern(body, forms);
+    if (!fields) {
+        out.error = DateError::Form;
+        return;
+    }
+    const int magnitude = FieldValue(fields->year);  // [0, kHugeField]
+    out.year = beforeCommonEra ? -magnitude : magnitude;
+    out.month = FieldValue(fields->month);
+    out.day = FieldValue(fields->day);
+    out.monthDigits = fields->month;
+    out.dayDigits = fields->day;
+    if (out.year == 0)
+        out.error = DateError::YearZero;
+    else if (out.year < firstYear || out.year > lastYear)
+        out.error = DateError::YearRange;
+    else if (out.month < 1 || out.month > 12)
+        out.error = DateError::Month;
+    else if (cncal::InReformGap(out.year, out.month, out.day))
+        out.error = DateError::ReformGap;
+    else if (!cncal::IsCivilDate(out.year, out.month, out.day))
+        out.error = DateError::Day;
+    else {
+        out.error = DateError::None;
+        out.date = cncal::CivilDate{out.year, out.month, out.day};
+    }
+}
+
+// ---- Lunar dates ----
+
+// Decodes `text` one character at a time; false from `f` stops.
+template <class F>
+void ForEachChar(std::string_view text, F f) {
+    while (!text.empty()) {
+        const platform::DecodedChar c = platform::DecodeUtf8(text);
+        if (!f(c.cp)) return;
+        text.remove_prefix(c.length);
+    }
+}
+
+// Characters that only a lunar date (or a date in Chinese numerals, which the lunar reader
+// takes) uses: numerals, 正 冬 腊 of the month names, 初 廿 卅 of the day names, the leap mark.
+bool UsesLunarNames(std::string_view text) {
+    static constexpr std::u32string_view kMarks = U"〇零一二三四五六七八九十廿卅初正元冬腊臘闰閏";
+    bool found = false;
+    ForEachChar(text, [&](char32_t c) {
+        found = kMarks.find(c) != std::u32string_view::npos;
+        return !found;
+    });
+    return found;
+}
+
+// True when the year of a lunar text is written as a number (so a refused year lies outside
+// the lunar years) rather than missing or not a number at all.
+bool LunarYearIsANumber(std::string_view text) {
+    for (const std::string_view prefix : kLunarPrefixes)
+        if (text.starts_with(prefix)) {
+            text.remove_prefix(prefix.size());
+            break;
+        }
+    while (!text.empty() && IsAsciiBlank(text[0])) text.remove_prefix(1);
+    if (text.starts_with('-')) text.remove_prefix(1);
+    if (text.empty()) return false;
+    if (text[0] >= '0' && text[0] <= '9') return true;
+    static constexpr std::u32string_view kNumerals = U"〇零一二三四五六七八九";
+    return kNumerals.find(platform::DecodeUtf8(text).cp) != std::u32string_view::npos;
+}
+
+void ReadLunar(const std::string& normalised, int firstYear, int lastYear, DateReading& out) {
+    using LunarDateText::LunarTextError;
+    out.calendar = DateCalendar::Lunar;
+    const LunarDateText::ParsedLunarDate parsed = LunarDateText::ParseLunarDate(normalised);
+    out.lunar = parsed.lunar;
+    switch (parsed.error) {
+        case LunarTextError::None: {
+            const cncal::CivilDate date{parsed.solar.Year, parsed.solar.Month, parsed.solar.Day};
+            if (!cncal::IsCivilDate(date) || date.year < firstYear || date.year > lastYear) {
+                out.error = DateError::YearRange;
+                return;
+            }
+            out.error = DateError::None;
+            out.date = date;
+            return;
+        }
+        case LunarTextError::Form:
+            out.error = DateError::Form;
+            return;
+        case LunarTextError::Year:
+            out.error =
+                LunarYearIsANumber(normalised) ? DateError::YearRange : DateError::LunarYear;
+            return;
+        case LunarTextError::Month:
+            out.error = DateError::LunarMonth;
+            return;
+        case LunarTextError::LeapMonth:
+            out.error = DateError::LunarLeapMonth;
+            return;
+        case LunarTextError::Day:
+            out.error = DateError::LunarDay;
+            return;
+        case LunarTextError::Unplaced:
+            // A day of the last lunar year that falls after the last civil day.
+            out.error = parsed.lunar.LunarYear >= cncal::kLastYear ? DateError::YearRange
+                                                                   : DateError::LunarUnplaced;
+            return;
+    }
+    out.error = DateError::Form;
+}
+
+}  // namespace
+
+DateReading ReadCivilDate(std::string_view text, int firstYear, int lastYear) {
+    DateReading out;
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    ReadWestern(text, negative, WesternForms::Iso, firstYear, lastYear, out);
+    return out;
+}
+
+DateReading ReadFixedCivilDate(std::string_view text, int firstYear, int lastYear) {
+    DateReading out;
+    ReadWestern(text, false, WesternForms::Fixed, firstYear, lastYear, out);
+    return out;
+}
+
+DateReading ReadTypedDate(std::string_view text, TypedCalendars calendars, int firstYear,
+                          int lastYear) {
+    DateReading out;
+    out.askedLunar = calendars == TypedCalendars::WesternOrLunar;
+    const std::string normalised = Normalised(text);
+    std::string_view body = normalised;
+    if (body.empty()) {
+        out.error = DateError::Empty;
+        return out;
+    }
+    bool beforeCommonEra = false;
+    if (TakePrefix(body, kBeforeCommonEraPrefixes)) {
+        out.marker = DateMarker::BeforeCommonEra;
+        beforeCommonEra = true;
+    } else if (TakePrefix(body, kWesternPrefixes)) {
+        out.marker = DateMarker::Western;
+    } else if (out.askedLunar) {
+        // Lunar names make a text lunar; Arabic digits alone (with 年月日 or separators) are
+        // the Western calendar, as everyday writing uses them.
+        const bool lunarPrefix =
+            std::any_of(kLunarPrefixes.begin(), kLunarPrefixes.end(),
+                        [&](std::string_view prefix) { return body.starts_with(prefix); });
+        if (lunarPrefix) out.marker = DateMarker::Lunar;
+        if (lunarPrefix || UsesLunarNames(body)) {
+            ReadLunar(normalised, firstYear, lastYear, out);
+            return out;
+        }
+    }
+    if (body.starts_with('-')) {
+        beforeCommonEra = true;
+        body = Trimmed(body.substr(1));
+    }
+    ReadWestern(body, beforeCommonEra, WesternForms::Typed, firstYear, lastYear, out);
+    return out;
+}
+
+std::string QuotedText(std::string_view text) {
+    std::string out;
+    int units = 0;  // UTF-16 code units taken, [0, kQuotedLength]
+    bool cut = false;
+    ForEachChar(Trimmed(text), [&](char32_t c) {
+        const int width = c >= 0x10000 ? 2 : 1;
+        if (units + width > kQuotedLength) {
+            cut = true;
+            return false;
+        }
+        units += width;
+        AppendUtf8(out, IsControl(c) ? U' ' : c);
+        return true;
+    });
+    return cut ? out + "…" : out;
+}
+
+namespace {
+
+// A run of ASCII digits as a message shows it: without leading zeros, at most 8 digits.
+std::string FieldText(std::string_view digits) {
+    std::size_t first = 0;
+    while (first + 1 < digits.size() && digits[first] == '0') ++first;
+    const std::string_view shown = digits.substr(first);
+    return shown.size() > 8 ? std::string(shown.substr(0, 8)) + "…" : std::string(shown);
+}
+
+// The month as the user would write it: "正月", "闰四月", "腊月".
+std::string LunarMonthText(int month, bool leap) {
+    static constexpr std::array<std::string_view, 12> kNames = {"正月", "二月", "三月", "四月",
+                                                                "五月", "六月", "七月", "八月",
+                                                                "九月", "十月", "冬月", "腊月"};
+    if (month < 1 || month > 12) return {};
+    return (leap ? std::string("闰") : std::string()) +
+           std::string(kNames[static_cast<std::size_t>(month - 1)]);
+}
+
+constexpr std::string_view kLunarExample = "例如 农历 2024 正月 初一";
+
+// A refused lunar date -> why, in the user's words.
+std::string LunarWhy(const DateReading& reading) {
+    const CnCalendar::LunarDate& lunar = reading.lunar;
+    const std::string year = std::to_string(lunar.LunarYear);
+    switch (reading.error) {
+        case DateError::LunarYear:
+            return "农历年份须是" + std::to_string(cncal::kFirstYear) + "至" +
+                   std::to_string(cncal::kLastYear) + "之间的数（" + std::string(kLunarExample) +
+                   "）";
+        case DateError::LunarMonth:
+            return "没有这个农历月份（正月至腊月，闰月前加“闰”）";
+        case DateError::LunarLeapMonth:
+            return "农历" + year + "年没有" + LunarMonthText(lunar.LunarMonth, true);
+        case DateError::LunarDay:
+            if (lunar.LunarDay >= 1 && lunar.LunarDay <= 30)
+                return "农历" + year + "年" + LunarMonthText(lunar.LunarMonth, lunar.IsLeap) +
+                       "没有" + CnCalendar::LunarDayName(lunar.LunarDay) + "：这个月只有二十九天";
+            return "农历日子须是初一至三十";
+        case DateError::LunarUnplaced:
+            return "万年历无法把这个农历日期换算成公历日期";
+        default:
+            return "不是农历日期（" + std::string(kLunarExample) + "）";
+    }
+}
+
+// A refused Western date -> why, in the user's words.
+std::string WesternWhy(const DateReading& reading) {
+    switch (reading.error) {
+        case DateError::Month:
+            return "公历没有" + FieldText(reading.monthDigits) + "月，月份须是1至12";
+        case DateError::ReformGap:
+            return "公历1582年10月5日至14日不存在：历法改革时删去了这十天";
+        case DateError::Day:
+            return "公历" + std::to_string(reading.year) + "年" + std::to_string(reading.month) +
+                   "月没有" + FieldText(reading.dayDigits) + "日";
+        default:
+            break;
+    }
+    // No Western form: the example fits what the text opened with.
+    if (!reading.askedLunar) return "不是公历日期（例如 2024-02-10 或 2024年2月10日）";
+    switch (reading.marker) {
+        case DateMarker::BeforeCommonEra:
+            return "不是公历日期";
+        case DateMarker::Western:
+            return "不是公历日期（例如 公历2024年2月10日）";
+        default:
+            return "不是公历日期，也不是农历日期（例如 2024-02-10、2024年2月10日 或 农历 2024 "
+                   "正月 初一）";
+    }
+}
+
+}  // namespace
+
+std::string ChineseRefusal(const DateReading& reading, std::string_view typed) {
+    switch (reading.error) {
+        case DateError::None:
+            return {};
+        case DateError::Empty:
+            if (reading.askedLunar)
+                return "请输入日期，例如 2024-02-10、2024年2月10日 或 农历 2024 正月 初一。";
+            break;
+        case DateError::YearZero:
+        case DateError::YearRange:
+            // Every date outside the years shown, of any form, gets this one message.
+            return "万年历只显示公元" + std::to_string(cncal::kFirstYear) + "年至" +
+                   std::to_string(cncal::kLastYear) + "年的日期。";
+        default:
+            break;
+    }
+    const std::string why =
+        reading.calendar == DateCalendar::Lunar ? LunarWhy(reading) : WesternWhy(reading);
+    return QuotedText(typed) + "：" + why;
+}
+
+}  // namespace DateReader
