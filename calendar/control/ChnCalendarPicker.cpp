@@ -538,7 +538,8 @@ void TChnCalendar::RebuildMonth() {
             }
 
             if (d == shown.day) {
-                FDays[kConstellationRecord].DayText = Shown(QString::fromStdString(title.constellation));
+                FDays[kConstellationRecord].DayText =
+                    Shown(QString::fromStdString(title.constellation));
                 // The grid asks GridSelectCell about these moves; the flag lets them through.
                 const TFlagScope selecting(FSelectingCell);
                 FGrid->SetRow(day.Row());

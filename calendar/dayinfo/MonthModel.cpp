@@ -41,8 +41,8 @@ bool MonthModel::Show(cncal::CivilDate selected, TChnCal& cal) {
         if (hasLunar) {
             day.lunarMonth = cal.CnMonth;
             day.lunarDay = cal.CnDay;
-            line = PickLunarLine({cal.CnHoliday, cal.SolarTerm, cal.Holiday, cal.CnMonth,
-                                  cal.CnDay, cal.Lunar()->LunarDay});
+            line = PickLunarLine({cal.CnHoliday, cal.SolarTerm, cal.Holiday, cal.CnMonth, cal.CnDay,
+                                  cal.Lunar()->LunarDay});
         } else {
             holiday = HolidayOf(date);
             term = SolarTermOf(date, cal.Source);

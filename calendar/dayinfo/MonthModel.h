@@ -68,10 +68,11 @@ struct MonthDay {
     std::string lunarDay;    // "初一" ... "三十"; empty without a lunar date
     std::string line;        // the line under the day number (PickLunarLine)
     LunarLineKind lineKind = LunarLineKind::None;
-    int isoWeek = 0;         // ISO 8601 week number 1..53; 0 outside the years 1..9999
+    int isoWeek = 0;  // ISO 8601 week number 1..53; 0 outside the years 1..9999
 
-    int Row() const noexcept { return (cell - 1) / kMonthGridColumns + 1; }     // [1, 6]
-    int Column() const noexcept { return (cell - 1) % kMonthGridColumns + 1; }  // [1, 7], 1 = Sunday
+    // The cell's row 1..6 and column 1..7 (1 = Sunday).
+    int Row() const noexcept { return (cell - 1) / kMonthGridColumns + 1; }
+    int Column() const noexcept { return (cell - 1) % kMonthGridColumns + 1; }
 };
 
 // What a month's title shows about the selected day.
@@ -81,7 +82,7 @@ struct MonthTitleInfo {
     // the lunar year, which turns at 春节, even where the solar-term year has turned at 立春.
     std::string yearName;
     std::string animalYear;
-    std::string eraText;        // era-year text of the civil year; empty from 1949
+    std::string eraText;  // era-year text of the civil year; empty from 1949
 };
 
 class MonthModel {

@@ -11,11 +11,11 @@
 
 namespace {
 
-using cncal::CivilDate;
 using ChnCalendarUse::LunarLineKind;
 using ChnCalendarUse::MonthDay;
 using ChnCalendarUse::MonthModel;
 using ChnCalendarUse::TChnCal;
+using cncal::CivilDate;
 
 std::string Iso(CivilDate d) {
     return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
@@ -54,9 +54,9 @@ TEST(PickLunarLine, FestivalThenTermThenHolidayThenMonthNameThenDay) {
         {"", "", "", 0, "", LunarLineKind::None},
     };
     for (const auto& c : cases) {
-        const ChnCalendarUse::LunarLine line = ChnCalendarUse::PickLunarLine(
-            {c.cnHoliday, c.solarTerm, c.holiday, "冬月", c.lunarDay == 1 ? "初一" : "初二",
-             c.lunarDay});
+        const ChnCalendarUse::LunarLine line =
+            ChnCalendarUse::PickLunarLine({c.cnHoliday, c.solarTerm, c.holiday, "冬月",
+                                           c.lunarDay == 1 ? "初一" : "初二", c.lunarDay});
         EXPECT_EQ(line.text, c.text) << c.cnHoliday << c.solarTerm << c.holiday << c.lunarDay;
         EXPECT_EQ(line.kind, c.kind) << c.text;
     }
@@ -69,7 +69,7 @@ TEST(MonthModel, DaysWithTwoCandidatesShowThePreferredOne) {
         std::string_view line;
         LunarLineKind kind;
     } cases[] = {
-        {{2019, 2, 4}, "除夕", LunarLineKind::CnHoliday},    // and 立春
+        {{2019, 2, 4}, "除夕", LunarLineKind::CnHoliday},     // and 立春
         {{2001, 10, 1}, "中秋节", LunarLineKind::CnHoliday},  // and 国庆节
         {{2014, 12, 22}, "冬至", LunarLineKind::SolarTerm},   // and 冬月初一
         {{2009, 6, 21}, "夏至", LunarLineKind::SolarTerm},    // and 父亲节
@@ -264,7 +264,8 @@ TEST(TChnCalCivil, DatesBeforeAD1HaveTextsAndAnAlmanacButNoDateTime) {
 
     // A date that does not exist leaves the texts and has no almanac.
     const std::string holiday = cal.Holiday;
-    for (const CivilDate none : {CivilDate{2023, 2, 30}, CivilDate{0, 1, 1}, CivilDate{1582, 10, 6}}) {
+    for (const CivilDate none :
+         {CivilDate{2023, 2, 30}, CivilDate{0, 1, 1}, CivilDate{1582, 10, 6}}) {
         cal.Calculate(none);
         EXPECT_EQ(cal.Date(), std::nullopt) << Iso(none);
         EXPECT_EQ(cal.Holiday, holiday) << Iso(none);
@@ -288,8 +289,8 @@ TEST(TChnCalCivil, DateTimeFormsGiveTheCivilFormsTexts) {
         ASSERT_EQ(byValue.Date(), byDate.Date()) << Iso(d);
         ASSERT_EQ(byValue.CnMonth + byValue.CnDay + byValue.GzDay + byValue.Holiday +
                       byValue.CnHoliday + byValue.SolarTermMoment + byValue.EraText,
-                  byDate.CnMonth + byDate.CnDay + byDate.GzDay + byDate.Holiday +
-                      byDate.CnHoliday + byDate.SolarTermMoment + byDate.EraText)
+                  byDate.CnMonth + byDate.CnDay + byDate.GzDay + byDate.Holiday + byDate.CnHoliday +
+                      byDate.SolarTermMoment + byDate.EraText)
             << Iso(d);
         ASSERT_EQ(ChnCalendarUse::HolidayOf(d.day, value), ChnCalendarUse::HolidayOf(d)) << Iso(d);
     }
