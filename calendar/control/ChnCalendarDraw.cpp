@@ -160,12 +160,15 @@ void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGrid
     const TcnDateInf& record = FDays[i];
     if (!record.Valid) return;
 
-    if (i >= 40) {
+    if (i >= kConstellationRecord) {
         // Title information: constellation, then the year name and animal as one phrase.
         if (record.DayText.isEmpty()) return;
         canvas.setFont(PlainSongTi(font()));
-        canvas.setPen(platform::ToQColor(i == 40 ? FColorTitleConstellation : FColorTitleAnimalsYear));
-        const int alignment = i == 40 ? Qt::AlignHCenter : i == 41 ? Qt::AlignRight : Qt::AlignLeft;
+        canvas.setPen(platform::ToQColor(i == kConstellationRecord ? FColorTitleConstellation
+                                                                   : FColorTitleAnimalsYear));
+        const int alignment = i == kConstellationRecord ? Qt::AlignHCenter
+                              : i == kYearNameRecord    ? Qt::AlignRight
+                                                        : Qt::AlignLeft;
         DrawCellText(canvas, TitleInfoRect(w, h), record.DayText, alignment | Qt::AlignTop);
         return;
     }

@@ -15,9 +15,6 @@ namespace chncal {
 
 namespace {
 
-constexpr int kMinYear = 1;
-constexpr int kMaxYear = 2100;  // the year up-down's range, which SetDateTime keeps to
-
 // Runs `step`, logging instead of passing on any failure.
 template <typename Step>
 void Guarded(const char* what, Step&& step) {
@@ -60,7 +57,7 @@ void TChnCalendar::MonthUpDownClick() {
             FYearUpDown->SetPosition(year);
             FMonthUpDown->SetPosition(12);
         }
-        if (year < kMinYear || year > kMaxYear) {
+        if (year < cncal::kFirstYear || year > cncal::kLastYear) {  // the year up-down's range
             FYearUpDown->SetPosition(shown.year);
             FMonthUpDown->SetPosition(shown.month);
             return;

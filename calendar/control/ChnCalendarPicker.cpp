@@ -38,8 +38,6 @@ private:
     bool& FFlag;
 };
 
-const QString kLunarFirstDay = QStringLiteral("初一");
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -207,7 +205,7 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
     FYearUpDown = new platform::TUpDown(this);
     FYearUpDown->setObjectName(QStringLiteral("FYearUpDown"));
     FYearUpDown->move(220, 10);
-    FYearUpDown->SetRange(1, 2100);
+    FYearUpDown->SetRange(cncal::kFirstYear, cncal::kLastYear);
     FYearUpDown->SetOnClick([this](platform::TUpDownButton) { YearUpDownClick(); });
 
     // The pointer leaving any child counts as leaving the control for the mouse-press flag.
@@ -444,7 +442,7 @@ void TChnCalendar::SetDateTime(TDateTime value) {
     if (value == FDateTime) return;
     // NaN, infinities and far-off values stop here, before any date arithmetic sees them.
     const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
-    if (!parts || parts->year < 1 || parts->year > 2100) return;
+    if (!parts || parts->year < cncal::kFirstYear || parts->year > cncal::kLastYear) return;
     FDateTime = value;
     RebuildMonth();
 }
@@ -469,29 +467,30 @@ void TChnCalendar::RebuildMonth() {
     FYearUpDown->SetPosition(year);
     FMonthUpDown->SetPosition(month);
 
-    FChnCal.Calculate(FDateTime);
-    FCnMonth = QString::fromStdString(FChnCal.CnMonth);
-    FCnDay = QString::fromStdString(FChnCal.CnDay);
+    // Every day of the month through FChnCal, which then holds the month's last day.
+    FMonth.Show(shown, FChnCal);
+    const ChnCalendarUse::MonthTitleInfo& title = FMonth.Title();
+    const ChnCalendarUse::MonthDay* selected = FMonth.SelectedDay();
+    FCnMonth = selected ? QString::fromStdString(selected->lunarMonth) : QString();
+    FCnDay = selected ? QString::fromStdString(selected->lunarDay) : QString();
     FCnDate = FCnMonth + FCnDay;
 
     FYearLabel->SetText(QString::number(year));
     FMonthLabel->SetText(QString::number(month));
 
-    for (int i = 40; i <= 42; ++i) FDays[i].Valid = true;
-    // Records 41 and 42 read as one phrase ("甲辰龙年"): the name and the animal of one year,
-    // the lunar year, even between 立春 and 春节 where the year's cycle name has turned.
-    FDays[41].DayText = Shown(QString::fromStdString(FChnCal.GzCnYear));
-    FDays[42].DayText = Shown(QString::fromStdString(FChnCal.Animal) + QStringLiteral("年"));
+    for (int i : {kConstellationRecord, kYearNameRecord, kAnimalYearRecord}) FDays[i].Valid = true;
+    FDays[kYearNameRecord].DayText = Shown(QString::fromStdString(title.yearName));
+    FDays[kAnimalYearRecord].DayText = Shown(QString::fromStdString(title.animalYear));
 
     const QString lunar = QStringLiteral(" 农历") + FCnDate;
     FStatusLabel->SetText(Shown(year >= 1949
                               ? QString::fromStdString(platform::FormatDateISO(FDateTime)) + lunar
-                              : QString::fromStdString(FChnCal.EraText) + lunar));
+                              : QString::fromStdString(title.eraText) + lunar));
 
     FitStatusLine();
 
     for (int k = 1; k <= 6; ++k) FWeekNums[k].clear();
-    for (int i = 1; i <= 37; ++i) {
+    for (int i = 1; i <= ChnCalendarUse::kLastMonthDayCell; ++i) {
         TcnDateInf& record = FDays[i];
         record.Valid = false;
         record.CnMonth.clear();
@@ -502,56 +501,49 @@ void TChnCalendar::RebuildMonth() {
         record.DateColor = (i % 7 == 1 || i % 7 == 0) ? platform::clRed : FColorDate;
     }
 
-    const TDateTime firstOfMonth = platform::EncodeCivilDate(year, month, 1);
-    const int first = platform::CivilDayOfWeek(firstOfMonth);  // [1, 7], 1 = Sunday
-    const int days = DaysInMonthOf(firstOfMonth);              // [21, 31]
-
     try {
         int previousWeek = 0;  // ISO weeks are 1..53, so day 1 always starts an entry
         int nextWeekEntry = 1;
-        // The cells run on day by day; October 1582 goes from its 4th straight to its 15th.
-        for (int k = 0; k < days; ++k) {
-            const int i = first + k;  // [1, 37]
-            const TDateTime day = firstOfMonth + k;
-            const int d = platform::DecodeCivilDate(day).day;
-            FChnCal.Calculate(day);
+        for (const ChnCalendarUse::MonthDay& day : FMonth.Days()) {
+            const int i = day.cell;  // [1, 37]
+            const int d = day.date.day;
 
-            const int week = platform::CivilWeekOfTheYear(day);
-            if (week != previousWeek) FWeekNums[nextWeekEntry++] = QString::number(week);
-            previousWeek = week;
+            if (day.isoWeek != previousWeek)
+                FWeekNums[nextWeekEntry++] = QString::number(day.isoWeek);
+            previousWeek = day.isoWeek;
 
             TcnDateInf& record = FDays[i];
             record.DayText = QString::number(d);
             record.DayOfMonth = d;
-            record.CnMonth = QString::fromStdString(FChnCal.CnMonth);
-            record.CnDay = QString::fromStdString(FChnCal.CnDay);
-
-            if (record.CnDay == kLunarFirstDay) {
-                record.CnText = record.CnMonth;
+            record.CnMonth = QString::fromStdString(day.lunarMonth);
+            record.CnDay = QString::fromStdString(day.lunarDay);
+            record.CnText = QString::fromStdString(day.line);
+            switch (day.lineKind) {
+            case ChnCalendarUse::LunarLineKind::LunarMonth:
                 record.CnColor = platform::clRed;
-            } else {
-                record.CnText = record.CnDay;
-                record.CnColor = FColorCnDate;
-            }
-            if (!FChnCal.Holiday.empty()) {
-                record.CnText = QString::fromStdString(FChnCal.Holiday);
+                break;
+            case ChnCalendarUse::LunarLineKind::Holiday:
                 record.CnColor = FColorHoliday;
-            }
-            if (!FChnCal.SolarTerm.empty()) {
-                record.CnText = QString::fromStdString(FChnCal.SolarTerm);
+                break;
+            case ChnCalendarUse::LunarLineKind::SolarTerm:
                 record.CnColor = FColorLunarHolDay;
-            }
-            if (!FChnCal.CnHoliday.empty()) {
-                record.CnText = QString::fromStdString(FChnCal.CnHoliday);
+                break;
+            case ChnCalendarUse::LunarLineKind::CnHoliday:
                 record.CnColor = FColorCnHolDay;
+                break;
+            case ChnCalendarUse::LunarLineKind::LunarDay:
+            case ChnCalendarUse::LunarLineKind::None:
+                record.CnColor = FColorCnDate;
+                break;
             }
 
             if (d == shown.day) {
-                FDays[40].DayText = Shown(QString::fromStdString(FChnCal.Constellation));
+                FDays[kConstellationRecord].DayText =
+                    Shown(QString::fromStdString(title.constellation));
                 // The grid asks GridSelectCell about these moves; the flag lets them through.
                 const TFlagScope selecting(FSelectingCell);
-                FGrid->SetRow((i - 1) / 7 + 1);
-                FGrid->SetCol((i - 1) % 7 + 1);
+                FGrid->SetRow(day.Row());
+                FGrid->SetCol(day.Column());
             }
             if (FShownText) record.CnText = FShownText(record.CnText);
             record.Valid = true;

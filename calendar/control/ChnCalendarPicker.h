@@ -28,6 +28,7 @@
 
 #include "calendar/control/ChnCalendarLargeNumbers.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
+#include "calendar/dayinfo/MonthModel.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/DateTime.h"
 #include "platform/qt/Bitmap.h"
@@ -81,6 +82,13 @@ struct TcnDateInf {
     TColor DateColor = 0;         // colour of DayText
     TColor CnColor = 0;           // colour of CnText
 };
+
+// The title-information records of FDays: the bottom-right cells of the grid (row 6, columns
+// 5, 6 and 7) show the selected day's constellation, then its lunar year's sexagenary name and
+// animal as one phrase ("甲辰" "龙年").
+inline constexpr int kConstellationRecord = 40;
+inline constexpr int kYearNameRecord = 41;
+inline constexpr int kAnimalYearRecord = 42;
 
 class TChnCalendar;
 
@@ -503,6 +511,8 @@ private:
     render::LargeNumberPainter FMonthNumber;
     bool FGridMouseDown = false;
     ChnCalendarUse::TChnCal FChnCal;
+    // The shown month's days and title, computed with FChnCal by each rebuild.
+    ChnCalendarUse::MonthModel FMonth;
     bool FSelectingCell = false;
     TIndexedFrom1<TcnDateInf, 50> FDays;
     TIndexedFrom1<QString, 6> FWeekNums;

@@ -9,12 +9,11 @@ void TChnCal::CalculateAlmanac() {
     for (std::string* field : {&Nayin, &DayOfficer, &Mansion, &ClashDay, &ClashAnimal, &Sha,
                                &Pengzu, &FetalGod, &XiShen, &FuShen, &CaiShen, &Fu, &Shujiu})
         field->clear();
-    // The civil date, as Calculate reads it (Julian before 1582-10-15).
-    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(DateTime);
-    if (!parts) return;
-    const int y = parts->year;
-    const int m = parts->month;
-    const int d = parts->day;
+    // The civil date of the last Calculate, also where the engine had no lunar date for it.
+    if (!date_) return;
+    const int y = date_->year;
+    const int m = date_->month;
+    const int d = date_->day;
 
     using namespace CnCalendar;
     const DayAlmanac a = AlmanacOf(y, m, d, Source);

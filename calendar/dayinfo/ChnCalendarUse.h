@@ -5,10 +5,10 @@
 // it stand the festival rules and the reign-era chronology with its era-year text. Pure C++,
 // no GUI; every text is UTF-8. The calendar engine (CnCalendar) does the astronomy.
 //
-// Dates come in as platform::TDateTime values and are split into the civil year, month and day
-// (Julian up to 1582-10-04, Gregorian from 1582-10-15, as the engine counts) by the platform's
-// date functions; a value that is not finite or lies outside the years 1..9999 is treated like
-// a date the engine cannot convert.
+// Dates come in as civil dates (cncal::CivilDate: Julian up to 1582-10-04, Gregorian from
+// 1582-10-15, years before AD 1 negative, as the engine counts). Each operation also has a form
+// that takes a platform::TDateTime value, split into its civil date once; a value that is not
+// finite or lies outside the years 1..9999 is treated like a date the engine cannot convert.
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "calendar/engine/CnCalendar.h"
+#include "cncal/CivilDate.h"
 #include "platform/DateTime.h"
 
 namespace ChnCalendarUse {
@@ -37,31 +38,47 @@ inline constexpr std::array<std::string_view, 13> LunarMonthNames{
 // The reckoning of the functions below is where solar terms and new moons come from: the
 // ephemeris for 1900..2100 by default, or the formulas for every year (CnCalendar::Reckoning).
 
-// Date-time -> name of the solar term whose moment falls on its day ("立春" ...), whichever
-// month or year the term belongs to; empty on other days and for a value outside 1..9999.
+// Civil date -> name of the solar term whose moment falls on it ("立春" ...), whichever month
+// or year the term belongs to; empty on other days and for a date that does not exist.
+std::string SolarTermOf(cncal::CivilDate date,
+                        CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
+// As above for the civil date of a date-time; empty for a value outside 1..9999.
 std::string SolarTermOf(platform::TDateTime dateTime,
                         CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
-// Date-time -> the moment of the solar term on its day as "12-07 00:09" (civil month and day,
-// hour and minute in UTC+8; a moment in the day's last half minute reads 23:59); empty on
-// other days and for a value outside 1..9999.
+// Civil date -> the moment of the solar term on it as "12-07 00:09" (civil month and day, hour
+// and minute in UTC+8; a moment in the day's last half minute reads 23:59); empty on other
+// days and for a date that does not exist.
+std::string SolarTermMomentOf(cncal::CivilDate date,
+                              CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
+// As above for the civil date of a date-time; empty for a value outside 1..9999.
 std::string SolarTermMomentOf(platform::TDateTime dateTime,
                               CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
-// (Day of month, date-time giving year and month) -> Gregorian festival of that day, such as
-// "元旦节" or "母亲节"; empty if none, for a day that does not exist in that month, or for a
-// value outside the years 1..9999.
+// Civil date -> its Gregorian festival, such as "元旦节" or "母亲节" (the weekday rules count the
+// weekdays of the civil calendar, in every year); empty if none or for a date that does not
+// exist.
+std::string HolidayOf(cncal::CivilDate date);
+// (Day of month, date-time giving year and month) -> the festival of that day of the value's
+// civil month, as above; empty also for a day outside 1..31 and for a value outside 1..9999.
 std::string HolidayOf(int day, platform::TDateTime dateTime);
 
-// (Lunar month 1..12, lunar day 1..30 and leap flag of dateTime, dateTime) -> lunar festival
+// (Lunar month 1..12, lunar day 1..30 and leap flag of `date`, civil date) -> lunar festival
 // such as "春节" or "除夕"; empty if none. A day of a leap month has no festival, except
-// 除夕 on the last day of a leap twelfth month; dateTime is read only to see whether the next
-// day is lunar 1/1 (New Year's Eve).
+// 除夕 on the last day of a leap twelfth month; the date is read only to see whether its next
+// day is lunar 1/1 (New Year's Eve), which a date that does not exist never is.
+std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, cncal::CivilDate date,
+                        CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
+// As above with the civil date of a date-time; a value outside 1..9999 is no New Year's Eve.
 std::string CnHolidayOf(int lunarMonth, int lunarDay, bool isLeap, platform::TDateTime dateTime,
                         CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
-// Date-time -> the engine's lunar date of its civil year, month and day, unchanged;
-// nullopt when the value lies outside the years 1..9999 or the engine cannot convert it.
+// Civil date -> the engine's lunar date of it, unchanged; nullopt for a date that does not
+// exist or that the engine cannot convert (years outside -849..2100).
+std::optional<CnCalendar::LunarDate> DateToCnDate(
+    cncal::CivilDate date,
+    CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris) noexcept;
+// As above for the civil date of a date-time; nullopt also for a value outside 1..9999.
 std::optional<CnCalendar::LunarDate> DateToCnDate(
     platform::TDateTime dateTime,
     CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris) noexcept;
@@ -86,6 +103,8 @@ std::string RowField(std::string_view row, int n);
 // Gregorian year -> era-year text such as "[清]德宗 爱新觉罗载湉 光绪26年" ("元年" for the first
 // year of a row); empty for years before -2069 and from 1949 on.
 std::string EraTextOf(int year);
+// Civil year (-1 is 1 BC, no year 0) -> the era-year text of EraTextOf for that year.
+std::string EraTextOfCivilYear(int year);
 
 // ---------------------------------------------------------------------------------------------
 // Day information
@@ -100,7 +119,9 @@ public:
     CnCalendar::Reckoning Source = CnCalendar::Reckoning::Ephemeris;
     int KeptCnYear = 0;                 // lunar year of the last year-text build; 0 before
     int KeptCnMonth = 0;                // lunar month 1..12 of the last month-text build; 0 before
-    platform::TDateTime DateTime = 0;   // the date passed to the last Calculate
+    // The date passed to the last Calculate; for a civil date its value at 00:00, or NaN for
+    // one that has no date-time (before AD 1, or no date at all).
+    platform::TDateTime DateTime = 0;
     std::string SolarTerm;              // solar term on the day, such as "立春"; else empty
     std::string SolarTermMoment;        // its moment as "12-07 00:09" (UTC+8); else empty
     std::string Holiday;                // Gregorian festival, such as "元旦节"; else empty
@@ -134,16 +155,31 @@ public:
     std::string Fu;           // place in 三伏, such as "中伏第1天"; else empty
     std::string Shujiu;       // place in 数九, such as "一九第1天"; else empty
 
-    // Date-time -> fills the fields for its civil date. When the value lies outside the years
-    // 1..9999 or the engine cannot convert the date (years outside -849..2100), only DateTime
-    // changes: every text and both kept values stay those of the previous date.
+    // Civil date -> fills the fields for it. For a date that does not exist or that the engine
+    // cannot convert (years outside -849..2100), only DateTime, Date() and Lunar() change:
+    // every text and both kept values stay those of the previous date.
+    void Calculate(cncal::CivilDate date);
+    // Date-time -> Calculate for its civil date, with DateTime the value as given. A value
+    // outside the years 1..9999 counts as no date.
     void Calculate(platform::TDateTime dateTime);
 
-    // Fills the almanac fields above for DateTime, the civil date of the last Calculate; a
-    // value outside the years 1..9999 empties them. Leaves every other field as it is.
+    // Fills the almanac fields above for the civil date of the last Calculate; no date (a value
+    // outside the years 1..9999, a date that does not exist) empties them. Leaves every other
+    // field as it is.
     void CalculateAlmanac();
 
+    // The civil date of the last Calculate; nullopt before the first and after one with no date.
+    const std::optional<cncal::CivilDate>& Date() const noexcept { return date_; }
+    // The lunar date of the last Calculate; nullopt when it had none, and then the texts are
+    // still those of an earlier date.
+    const std::optional<CnCalendar::LunarDate>& Lunar() const noexcept { return lunar_; }
+
 private:
+    // The texts of `date`, an existing civil date.
+    void Fill(cncal::CivilDate date);
+
+    std::optional<cncal::CivilDate> date_;
+    std::optional<CnCalendar::LunarDate> lunar_;
     // The rest of what the kept texts depend on, so that they always belong to the last date.
     int keptGregorianYear_ = 0;
     int keptYearCycle_ = -1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "calendar/dayinfo/MonthModel.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/CivilDate.h"
@@ -32,10 +33,14 @@ struct DayFacts {
     // day and for every day of a year no schedule covers.
     std::optional<ChnCalendarUse::holidays::DayMark> official;
 
-    // The line under the day number in a month grid, and what kind of text it is.
-    enum class LineKind { LunarDay, LunarMonth, Holiday, SolarTerm, CnHoliday, None };
+    // The line under the day number in a month grid, and what kind of text it is, by the
+    // month model's rule.
+    using LineKind = ChnCalendarUse::LunarLineKind;
     std::string LunarLine() const;
     LineKind LunarLineKind() const;
+
+private:
+    ChnCalendarUse::LunarLine Line() const noexcept;
 };
 
 // Computes DayFacts, every column asked of the engine and the day information for the date
