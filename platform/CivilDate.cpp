@@ -72,4 +72,12 @@ int WeekdayOfJulianDay(std::int64_t jdn) noexcept {
     return static_cast<int>(n - FloorDiv(n, 7) * 7);
 }
 
+int IsoWeekOf(CivilDate date) noexcept {
+    const std::int64_t day = JulianDayNumber(date);
+    const int isoWeekday = (WeekdayOfJulianDay(day) + 6) % 7 + 1;  // [1, 7], 1 = Monday
+    const std::int64_t thursday = day - isoWeekday + 4;
+    const std::int64_t firstOfYear = JulianDayNumber({CivilFromJulianDay(thursday).year, 1, 1});
+    return static_cast<int>((thursday - firstOfYear) / 7 + 1);  // [1, 53]
+}
+
 }  // namespace cncal

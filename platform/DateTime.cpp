@@ -139,13 +139,9 @@ int CivilDayOfWeek(TDateTime value) {
 }
 
 int CivilWeekOfTheYear(TDateTime value) {
-    const long day = CheckedCivilDayOf(value);
-    const long isoWeekday = (CivilDayOfWeek(value) + 5) % 7 + 1;  // [1, 7], 1 = Monday
-    // The week belongs to the civil year of its Thursday.
-    const long thursday = day - isoWeekday + 4;
-    const int year = cncal::CivilFromJulianDay(thursday + kEpochJulianDay).year;
-    const std::int64_t firstOfYear = cncal::JulianDayNumber({year, 1, 1}) - kEpochJulianDay;
-    return static_cast<int>((thursday - firstOfYear) / 7 + 1);  // [1, 53]
+    const std::optional<DateParts> date = CivilOfValue(value);
+    if (!date) throw EConvertError("date-time value out of range");
+    return cncal::IsoWeekOf(*date);
 }
 
 std::string IntToStr(long long value) { return std::to_string(value); }

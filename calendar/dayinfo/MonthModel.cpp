@@ -1,20 +1,7 @@
 // MonthModel: the days of a shown month with their cells and texts.
 #include "calendar/dayinfo/MonthModel.h"
 
-#include "platform/DateTime.h"
-
 namespace ChnCalendarUse {
-
-namespace {
-
-// ISO 8601 week number of a date of the years 1..9999; 0 for any other.
-int IsoWeekOf(cncal::CivilDate date) {
-    const std::optional<platform::TDateTime> value =
-        platform::TryEncodeCivilDate(date.year, date.month, date.day);
-    return value ? platform::CivilWeekOfTheYear(*value) : 0;
-}
-
-}  // namespace
 
 bool MonthModel::Show(cncal::CivilDate selected, TChnCal& cal) {
     selected_ = selected;
@@ -34,7 +21,7 @@ bool MonthModel::Show(cncal::CivilDate selected, TChnCal& cal) {
         MonthDay& day = days_.emplace_back();
         day.date = date;
         day.cell = cell++;
-        day.isoWeek = IsoWeekOf(date);
+        day.isoWeek = cncal::IsoWeekOf(date);
         const bool hasLunar = cal.Lunar().has_value();
         LunarLine line;
         std::string holiday, term;  // for a day without a lunar date, whose cal texts are stale

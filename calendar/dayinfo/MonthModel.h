@@ -68,7 +68,7 @@ struct MonthDay {
     std::string lunarDay;    // "初一" ... "三十"; empty without a lunar date
     std::string line;        // the line under the day number (PickLunarLine)
     LunarLineKind lineKind = LunarLineKind::None;
-    int isoWeek = 0;  // ISO 8601 week number 1..53; 0 outside the years 1..9999
+    int isoWeek = 0;  // ISO 8601 week number 1..53
 
     // The cell's row 1..6 and column 1..7 (1 = Sunday).
     int Row() const noexcept { return (cell - 1) / kMonthGridColumns + 1; }

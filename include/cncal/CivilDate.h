@@ -137,4 +137,9 @@ int WeekdayOfJulianDay(std::int64_t jdn) noexcept;
 // The weekday of an existing date: 0 = Sunday ... 6 = Saturday.
 inline int CivilWeekday(CivilDate date) noexcept { return WeekdayOfJulianDay(JulianDayNumber(date)); }
 
+// An existing date -> its ISO 8601 week number, 1..53: weeks run Monday to Sunday and belong to
+// the civil year of their Thursday, so the first days of January may lie in week 52 or 53 of
+// the year before.
+int IsoWeekOf(CivilDate date) noexcept;
+
 }  // namespace cncal
