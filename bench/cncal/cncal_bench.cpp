@@ -1,6 +1,7 @@
-// Cost of the day facts behind cncal dump: one year of dates.
+// Cost of the day facts behind cncal dump, one year of dates, and of a year of month grids.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "calendar/dayinfo/ChnScript.h"
@@ -42,6 +43,21 @@ void BM_DumpYearTraditional(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DumpYearTraditional)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);
+
+// The year view of cncal: twelve month grids of one year, each day laid out, its line picked
+// and its official mark looked up.
+void BM_RenderYearGrid(benchmark::State& state) {
+    const int year = static_cast<int>(state.range(0));
+    const cncal::GridStyle style{};
+    for (auto _ : state) {
+        cncal::DayCalculator calculator;
+        std::string out = cncal::RenderYear(year, calculator, style, std::nullopt, 3);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 365);
+}
+
+BENCHMARK(BM_RenderYearGrid)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,18 +58,14 @@ DayFacts DayCalculator::Compute(CivilDate date) {
                                       reckoning_);
     }
     f.eraText = EraTextFor(y);
-    // The schedules count civil years from AD 1.
-    if (schedule_ != nullptr && y >= 1) f.official = schedule_->Lookup(y, m, d);
+    f.official = OfficialDay(date);
     return f;
 }
 
-cu::LunarLine DayFacts::Line() const noexcept {
-    return cu::PickLunarLine({cnHoliday, solarTerm, holiday, cnMonthText, cnDayText,
-                              lunar ? lunar->LunarDay : 0});
+std::optional<cu::holidays::DayMark> DayCalculator::OfficialDay(CivilDate date) const {
+    // The schedules count civil years from AD 1.
+    if (schedule_ == nullptr || date.year < 1) return std::nullopt;
+    return schedule_->Lookup(date.year, date.month, date.day);
 }
-
-DayFacts::LineKind DayFacts::LunarLineKind() const { return Line().kind; }
-
-std::string DayFacts::LunarLine() const { return std::string(Line().text); }
 
 }  // namespace cncal

@@ -6,7 +6,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "calendar/dayinfo/MonthModel.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/CivilDate.h"
@@ -32,15 +31,6 @@ struct DayFacts {
     // The official day off or make-up working day the schedules name; nullopt for an ordinary
     // day and for every day of a year no schedule covers.
     std::optional<ChnCalendarUse::holidays::DayMark> official;
-
-    // The line under the day number in a month grid, and what kind of text it is, by the
-    // month model's rule.
-    using LineKind = ChnCalendarUse::LunarLineKind;
-    std::string LunarLine() const;
-    LineKind LunarLineKind() const;
-
-private:
-    ChnCalendarUse::LunarLine Line() const noexcept;
 };
 
 // Computes DayFacts, every column asked of the engine and the day information for the date
@@ -56,6 +46,12 @@ public:
         : schedule_(&schedule), reckoning_(reckoning) {}
 
     DayFacts Compute(CivilDate date);
+
+    // The official mark of `date` (DayFacts::official) alone, for the month grids, which take
+    // the rest of their days from the month model.
+    std::optional<ChnCalendarUse::holidays::DayMark> OfficialDay(CivilDate date) const;
+    // Where the solar terms and new moons come from.
+    CnCalendar::Reckoning Reckoning() const noexcept { return reckoning_; }
 
 private:
     std::string EraTextFor(int year);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/dayinfo/ChnScript.h"
+#include "calendar/dayinfo/MonthModel.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/Ics.h"
@@ -16,6 +17,7 @@ namespace cncal {
 namespace {
 
 namespace cc = CnCalendar;
+namespace cu = ChnCalendarUse;
 namespace hol = ChnCalendarUse::holidays;
 
 // SGR sequences for the grid's colours (the calendar control's palette, approximately).
@@ -62,19 +64,19 @@ std::string Line(const std::array<std::string, 7>& cells) {
     return out;
 }
 
-std::string_view LineColor(DayFacts::LineKind kind) {
+std::string_view LineColor(cu::LunarLineKind kind) {
     switch (kind) {
-        case DayFacts::LineKind::LunarDay:
+        case cu::LunarLineKind::LunarDay:
             return kGreen;
-        case DayFacts::LineKind::LunarMonth:
+        case cu::LunarLineKind::LunarMonth:
             return kRed;
-        case DayFacts::LineKind::Holiday:
+        case cu::LunarLineKind::Holiday:
             return kOrange;
-        case DayFacts::LineKind::SolarTerm:
+        case cu::LunarLineKind::SolarTerm:
             return kBlue;
-        case DayFacts::LineKind::CnHoliday:
+        case cu::LunarLineKind::CnHoliday:
             return kOrange;
-        case DayFacts::LineKind::None:
+        case cu::LunarLineKind::None:
             break;
     }
     return {};
@@ -112,22 +114,19 @@ std::string_view OfficialKindText(hol::DayKind kind) {
     return {};
 }
 
-hol::DayKind OfficialKind(const DayFacts& day) {
-    return day.official ? day.official->kind : hol::DayKind::None;
-}
-
 // The day number in its cell; a day off or make-up working day carries its mark (休, 班) in
 // the two columns right of the number, which are blank in every other cell, so that the
 // numbers stay where they were and the columns keep their width.
-std::string NumberCell(const DayFacts& day, std::string_view numberColor, const GridStyle& style) {
-    const std::string number = Number(day.date.day);
-    const std::string_view mark = hol::BadgeOf(OfficialKind(day));
+std::string NumberCell(int day, hol::DayKind official, std::string_view numberColor,
+                       const GridStyle& style) {
+    const std::string number = Number(day);
+    const std::string_view mark = hol::BadgeOf(official);
     if (mark.empty()) return Cell(number, numberColor, style);
     // The blanks around the number as Cell places them; the mark takes those on the right.
     const int spare = std::max(0, kCellWidth - DisplayWidth(number));
     std::string out(static_cast<std::size_t>(spare - spare / 2), ' ');
     out += Paint(number, numberColor, style);
-    out += Paint(mark, OfficialKind(day) == hol::DayKind::Off ? kDayOffMark : kWorkdayMark, style);
+    out += Paint(mark, official == hol::DayKind::Off ? kDayOffMark : kWorkdayMark, style);
     out.append(static_cast<std::size_t>(std::max(0, spare / 2 - DisplayWidth(mark))), ' ');
     return out;
 }
@@ -136,9 +135,9 @@ std::string NumberCell(const DayFacts& day, std::string_view numberColor, const 
 struct MarksShown {
     bool off = false;
     bool work = false;
-    void Add(const DayFacts& day) {
-        off = off || OfficialKind(day) == hol::DayKind::Off;
-        work = work || OfficialKind(day) == hol::DayKind::Work;
+    void Add(hol::DayKind kind) {
+        off = off || kind == hol::DayKind::Off;
+        work = work || kind == hol::DayKind::Work;
     }
 };
 
@@ -163,31 +162,46 @@ std::string Legend(MarksShown marks, const GridStyle& style) {
 
 }  // namespace
 
-std::string MonthTitle(const DayFacts& firstDay) {
+std::string MonthTitle(const cu::MonthModel& month, cc::Reckoning reckoning) {
+    const CivilDate first = month.Selected();
+    const cu::MonthTitleInfo& info = month.Title();
     // The name beside the animal is the lunar year's, as the animal is: 2023-02 starts before
-    // 立春 but after 春节, in 癸卯, the year of the rabbit.
-    const int cycle =
-        firstDay.lunar ? cc::YearCycleIndex(firstDay.lunar->LunarYear) : firstDay.yearCycle;
-    std::string title = Number(firstDay.date.year) + "年" + Number(firstDay.date.month) + "月 " +
-                        cc::SexagenaryName(cycle) + "年";
-    if (firstDay.animalIndex >= 0) title += " " + cc::AnimalName(firstDay.animalIndex) + "年";
-    if (!firstDay.eraText.empty()) title += " " + firstDay.eraText;
+    // 立春 but after 春节, in 癸卯, the year of the rabbit. Without a lunar date the model has
+    // neither, and the name is that of the year turning at 立春.
+    const std::string yearName = info.yearName.empty()
+                                     ? cc::SexagenaryName(cc::YearCycleIndexOfDate(
+                                           first.year, first.month, first.day, reckoning))
+                                     : info.yearName;
+    std::string title = Number(first.year) + "年" + Number(first.month) + "月 " + yearName + "年";
+    if (!info.animalYear.empty()) title += " " + info.animalYear;
+    if (!info.eraText.empty()) title += " " + info.eraText;
     return title;
 }
 
 namespace {
 
+// What the month grids of one view share: the month model, the day information it walks
+// (whose kept year and month texts carry over from month to month) and the official days.
+struct GridSource {
+    explicit GridSource(const DayCalculator& days) : calculator(days) {
+        cal.Source = days.Reckoning();
+    }
+    const DayCalculator& calculator;
+    cu::TChnCal cal;
+    cu::MonthModel month;
+};
+
 // The month grid without its legend; the marks it shows are added to `marks`.
-std::string MonthGrid(int year, int month, DayCalculator& calculator, const GridStyle& style,
+std::string MonthGrid(int year, int month, GridSource& source, const GridStyle& style,
                       std::optional<CivilDate> today, MarksShown& marks) {
-    std::vector<DayFacts> days;
-    for (int d = 1; d <= CivilLastDayOfMonth(year, month); ++d)
-        if (IsValidCivilDate(year, month, d)) days.push_back(calculator.Compute({year, month, d}));
+    // Shown on its first day, the model's title is the month's.
+    source.month.Show({year, month, 1}, source.cal);
+    const std::vector<cu::MonthDay>& days = source.month.Days();
 
     std::string out;
-    std::string title = MonthTitle(days.front());
+    std::string title = MonthTitle(source.month, source.cal.Source);
     // Before 1949 the era text already ends with the 民國 year (or the reign before it).
-    if (style.minguoYears && days.front().eraText.empty() && year >= 1912)
+    if (style.minguoYears && source.month.Title().eraText.empty() && year >= 1912)
         title += " " + ChnScript::MinguoYearText(year);
     std::string centred = Center(title, kGridWidth);
     while (!centred.empty() && centred.back() == ' ') centred.pop_back();
@@ -209,25 +223,26 @@ std::string MonthGrid(int year, int month, DayCalculator& calculator, const Grid
         numbers = {};
         lunar = {};
     };
-    for (const DayFacts& day : days) {
-        const auto column = static_cast<std::size_t>(day.weekday);
+    for (const cu::MonthDay& day : days) {
+        const auto column = static_cast<std::size_t>(day.Column() - 1);  // 0 = Sunday
+        const std::optional<hol::DayMark> official = source.calculator.OfficialDay(day.date);
+        const hol::DayKind kind = official ? official->kind : hol::DayKind::None;
         // Red for days of rest: weekends, unless made working days, and official days off.
-        const hol::DayKind kind = OfficialKind(day);
         const bool rest = kind == hol::DayKind::Off ||
                           ((column == 0 || column == 6) && kind != hol::DayKind::Work);
         std::string_view numberColor = rest ? kRed : std::string_view{};
-        std::string number = NumberCell(day, numberColor, style);
+        std::string number = NumberCell(day.date.day, kind, numberColor, style);
         if (today && *today == day.date) {
             // Today in reverse video across the whole cell, keeping its colour.
-            number = Paint(NumberCell(day, {}, GridStyle{}),
+            number = Paint(NumberCell(day.date.day, kind, {}, GridStyle{}),
                            std::string(kReverse) + std::string(numberColor), style);
         }
-        marks.Add(day);
+        marks.Add(kind);
         numbers[column] = number;
-        lunar[column] = Cell(day.LunarLine(), LineColor(day.LunarLineKind()), style);
+        lunar[column] = Cell(day.line, LineColor(day.lineKind), style);
         if (column == 6) flush();
     }
-    if (days.back().weekday != 6) flush();
+    if (days.back().Column() != cu::kMonthGridColumns) flush();
     return out;
 }
 
@@ -236,7 +251,8 @@ std::string MonthGrid(int year, int month, DayCalculator& calculator, const Grid
 std::string RenderMonth(int year, int month, DayCalculator& calculator, const GridStyle& style,
                         std::optional<CivilDate> today) {
     MarksShown marks;
-    std::string out = MonthGrid(year, month, calculator, style, today, marks);
+    GridSource source(calculator);
+    std::string out = MonthGrid(year, month, source, style, today, marks);
     return out + Legend(marks, style);
 }
 
@@ -251,13 +267,14 @@ std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& sty
     monthsPerRow = std::clamp(monthsPerRow, 1, 3);
     std::string out;
     MarksShown marks;  // one legend for the year, under the last months
+    GridSource source(calculator);
     for (int first = 1; first <= 12; first += monthsPerRow) {
         if (first > 1) out += '\n';
         std::vector<std::vector<std::string>> grids;  // lines of each month of the row
         std::size_t height = 0;
         for (int month = first; month < first + monthsPerRow && month <= 12; ++month) {
             std::vector<std::string> lines;
-            const std::string grid = MonthGrid(year, month, calculator, style, today, marks);
+            const std::string grid = MonthGrid(year, month, source, style, today, marks);
             for (std::size_t start = 0; start < grid.size();) {
                 const std::size_t end = grid.find('\n', start);
                 lines.push_back(grid.substr(start, end - start));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/dayinfo/ChnScript.h"
+#include "calendar/dayinfo/MonthModel.h"
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/DayFacts.h"
 #include "tools/cncal/Ics.h"
@@ -43,9 +44,11 @@ int MonthsPerRow(int terminalColumns) noexcept;
 std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& style,
                        std::optional<CivilDate> today, int monthsPerRow);
 
-// The title line of a month grid without colour: year and month, the sexagenary name and
-// animal of the lunar year of the month's first day and, before 1949, the era-year text.
-std::string MonthTitle(const DayFacts& firstDay);
+// The title line of a month grid without colour, from a model shown on the month's first day:
+// year and month, the sexagenary name and animal of the lunar year of that day and, before
+// 1949, the era-year text.
+std::string MonthTitle(const ChnCalendarUse::MonthModel& month,
+                       CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
 // A civil date -> the report of --date: the date, its lunar date and every text of the day,
 // the official day among them (Official: off or work, OfficialName: the holiday,
