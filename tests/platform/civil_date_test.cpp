@@ -1,0 +1,74 @@
+// The civil-date core: the day count across the reform and the era, weekdays and ISO weeks.
+#include "cncal/CivilDate.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace cncal {
+namespace {
+
+TEST(CivilDateCore, DayArithmeticCrossesTheReformAndTheEra) {
+    struct Case {
+        CivilDate from;
+        std::int64_t days;
+        CivilDate to;
+    } const cases[] = {
+        {{1582, 10, 4}, 1, {1582, 10, 15}},   // the ten dropped days are skipped
+        {{1582, 10, 15}, -1, {1582, 10, 4}},
+        {{1582, 9, 30}, 31, {1582, 11, 10}},  // October 1582 has 21 days
+        {{-1, 12, 31}, 1, {1, 1, 1}},         // no year 0
+        {{1, 1, 1}, -366, {-1, 1, 1}},        // 1 BC is a Julian leap year
+        {{-5, 2, 28}, 1, {-5, 2, 29}},
+        {{1700, 2, 28}, 1, {1700, 3, 1}},     // Gregorian by then: no 29 February
+        {{1500, 2, 28}, 1, {1500, 2, 29}},    // Julian: every fourth year
+        {{2024, 2, 10}, 366, {2025, 2, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.year << "-" << c.from.month << "-" << c.from.day
+                                        << " + " << c.days);
+        EXPECT_EQ(AddDays(c.from, c.days), c.to);
+        EXPECT_EQ(DaysBetween(c.from, c.to), c.days);
+        EXPECT_TRUE(IsCivilDate(c.to));
+    }
+    EXPECT_EQ(NextDay({2100, 12, 31}), (CivilDate{2101, 1, 1}));
+    EXPECT_EQ(PreviousDay({1, 3, 1}), (CivilDate{1, 2, 28}));
+}
+
+TEST(CivilDateCore, WeekdaysAndIsoWeeks) {
+    struct Case {
+        CivilDate date;
+        int weekday;  // 0 = Sunday
+        int isoWeek;
+    } const cases[] = {
+        {{2021, 1, 3}, 0, 53},  {{2021, 1, 4}, 1, 1},    {{2020, 12, 31}, 4, 53},
+        {{2024, 12, 30}, 1, 1}, {{2027, 1, 1}, 5, 53},   {{2000, 1, 1}, 6, 52},
+        // Thursday 4 October 1582 was followed by Friday 15 October: one week, the 40th.
+        {{1582, 10, 4}, 4, 40}, {{1582, 10, 15}, 5, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
+        EXPECT_EQ(CivilWeekday(c.date), c.weekday);
+        EXPECT_EQ(IsoWeekOf(c.date), c.isoWeek);
+    }
+    // Weekdays of day numbers before JDN 0 keep the seven-day cycle.
+    EXPECT_EQ(WeekdayOfJulianDay(0), 1);   // a Monday
+    EXPECT_EQ(WeekdayOfJulianDay(-1), 0);  // a Sunday
+    EXPECT_EQ(WeekdayOfJulianDay(-7), 1);
+}
+
+TEST(CivilDateCore, RulesHoldForEveryInt) {
+    EXPECT_FALSE(IsCivilDate(0, 1, 1));
+    EXPECT_FALSE(IsCivilDate(2023, 2, 29));
+    EXPECT_FALSE(IsCivilDate(1582, 10, 10));
+    EXPECT_TRUE(IsCivilDate(1582, 10, 31));
+    EXPECT_EQ(CivilDaysInMonth(1582, 10), 21);
+    EXPECT_EQ(CivilLastDayOfMonth(2024, 13), 0);
+    // No overflow at the ends of int: the year is widened before it is shifted.
+    EXPECT_TRUE(IsCivilLeapYear(INT_MIN + 3));  // astronomically a multiple of 4
+    EXPECT_FALSE(IsCivilDate(INT_MAX, 2, 30));
+    EXPECT_TRUE(IsGregorianLeapYear(INT_MIN));
+}
+
+}  // namespace
+}  // namespace cncal
