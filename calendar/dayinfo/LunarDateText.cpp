@@ -340,14 +340,18 @@ std::string FormatLunarMonthDay(const cc::LunarMonthDay& day) {
     return buf;
 }
 
-std::string ChineseLunarMonthDay(const cc::LunarMonthDay& day) {
-    if (day.LunarMonth < 1 || day.LunarMonth > 12 || day.LunarDay < 1 || day.LunarDay > 30)
-        return {};
-    std::string out = day.IsLeap ? "闰" : "";
-    out += ChnCalendarUse::LunarMonthNames[static_cast<std::size_t>(day.LunarMonth)];
+std::string ChineseLunarMonth(int month, bool isLeap) {
+    if (month < 1 || month > 12) return {};
+    std::string out = isLeap ? "闰" : "";
+    out += ChnCalendarUse::LunarMonthNames[static_cast<std::size_t>(month)];
     out += "月";
-    out += cc::LunarDayName(day.LunarDay);
     return out;
+}
+
+std::string ChineseLunarMonthDay(const cc::LunarMonthDay& day) {
+    if (day.LunarDay < 1 || day.LunarDay > 30) return {};
+    const std::string month = ChineseLunarMonth(day.LunarMonth, day.IsLeap);
+    return month.empty() ? month : month + cc::LunarDayName(day.LunarDay);
 }
 
 }  // namespace LunarDateText

@@ -82,6 +82,9 @@ std::optional<AnniversaryDate> LunarAnniversary(
 // Lunar month and day -> "08-15", "L03-10" (the form ParseLunarMonthDay reads).
 std::string FormatLunarMonthDay(const CnCalendar::LunarMonthDay& day);
 
+// Lunar month 1..12 and leap flag -> "八月", "闰三月"; empty for a month outside 1..12.
+std::string ChineseLunarMonth(int month, bool isLeap);
+
 // Lunar month and day -> "八月十五", "闰三月初十".
 std::string ChineseLunarMonthDay(const CnCalendar::LunarMonthDay& day);
 

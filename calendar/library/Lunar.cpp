@@ -1,9 +1,6 @@
 // Lunar dates through the engine's conversions.
 #include "cncal/Lunar.h"
 
-#include <cstddef>
-
-#include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/dayinfo/LunarDateText.h"
 #include "calendar/library/Convert.h"
 
@@ -39,11 +36,7 @@ std::optional<int> LeapMonthOf(int year) {
 }
 
 std::optional<std::string> LunarMonthName(int month, bool leap) {
-    if (month < 1 || month > 12) return std::nullopt;
-    std::string name = leap ? "闰" : "";
-    name += ChnCalendarUse::LunarMonthNames[static_cast<std::size_t>(month)];
-    name += "月";
-    return name;
+    return NonEmpty(LunarDateText::ChineseLunarMonth(month, leap));
 }
 
 std::optional<std::string> LunarDayName(int day) {

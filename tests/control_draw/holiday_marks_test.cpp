@@ -20,14 +20,7 @@
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "platform/qt/DrawGrid.h"
 #include "tests/support/InkBox.h"
-
-#ifndef CNCAL_TEST_SCALE
-#define CNCAL_TEST_SCALE 1
-#endif
-
-// Read when the application object starts, after this program's globals are set up.
-[[maybe_unused]] static const bool kScaleSet =
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(CNCAL_TEST_SCALE));
+#include "tests/support/TestScale.h"
 
 namespace chncal {
 namespace {
