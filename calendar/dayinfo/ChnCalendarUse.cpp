@@ -77,6 +77,12 @@ std::string LunarFestival(int lunarMonth, int lunarDay, bool isLeap,
 
 }  // namespace
 
+std::string CnMonthText(int lunarMonth, bool isLeap) {
+    if (lunarMonth < 1 || lunarMonth > 12) return {};
+    const std::string name(LunarMonthNames[static_cast<std::size_t>(lunarMonth)]);
+    return isLeap ? "闰" + name : name + "月";
+}
+
 std::string SolarTermOf(cncal::CivilDate date, CnCalendar::Reckoning reckoning) {
     // The name table counts from 立春, two terms after the engine's 小寒.
     const std::optional<CnCalendar::DaySolarTerm> term = TermOnDay(date, reckoning);
@@ -240,8 +246,7 @@ void TChnCal::Fill(cncal::CivilDate date) {
         KeptCnMonth = lunar->LunarMonth;
         keptLeap_ = lunar->IsLeap;
         keptMonthCycle_ = monthCycle;
-        const std::string_view name = LunarMonthNames[static_cast<std::size_t>(lunar->LunarMonth)];
-        CnMonth = lunar->IsLeap ? "闰" + std::string(name) : std::string(name) + "月";
+        CnMonth = CnMonthText(lunar->LunarMonth, lunar->IsLeap);
         GzMonth = CnCalendar::SexagenaryName(monthCycle);
     }
 

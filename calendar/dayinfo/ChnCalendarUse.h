@@ -31,6 +31,10 @@ namespace ChnCalendarUse {
 inline constexpr std::array<std::string_view, 13> LunarMonthNames{
     "", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
 
+// (Lunar month 1..12, leap?) -> the month as a day's record names it: "七月", "冬月", "腊月";
+// a leap month "闰五" (no "月"). Empty for a month outside 1..12.
+std::string CnMonthText(int lunarMonth, bool isLeap);
+
 // ---------------------------------------------------------------------------------------------
 // Solar terms and festivals
 // ---------------------------------------------------------------------------------------------

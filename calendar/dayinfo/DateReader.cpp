@@ -426,16 +426,6 @@ std::string FieldText(std::string_view digits) {
     return shown.size() > 8 ? std::string(shown.substr(0, 8)) + "…" : std::string(shown);
 }
 
-// The month as the user would write it: "正月", "闰四月", "腊月".
-std::string LunarMonthText(int month, bool leap) {
-    static constexpr std::array<std::string_view, 12> kNames = {"正月", "二月", "三月", "四月",
-                                                                "五月", "六月", "七月", "八月",
-                                                                "九月", "十月", "冬月", "腊月"};
-    if (month < 1 || month > 12) return {};
-    return (leap ? std::string("闰") : std::string()) +
-           std::string(kNames[static_cast<std::size_t>(month - 1)]);
-}
-
 constexpr std::string_view kLunarExample = "例如 农历 2024 正月 初一";
 
 // A refused lunar date -> why, in the user's words.
@@ -450,10 +440,10 @@ std::string LunarWhy(const DateReading& reading) {
         case DateError::LunarMonth:
             return "没有这个农历月份（正月至腊月，闰月前加“闰”）";
         case DateError::LunarLeapMonth:
-            return "农历" + year + "年没有" + LunarMonthText(lunar.LunarMonth, true);
+            return "农历" + year + "年没有" + LunarDateText::ChineseLunarMonth(lunar.LunarMonth, true);
         case DateError::LunarDay:
             if (lunar.LunarDay >= 1 && lunar.LunarDay <= 30)
-                return "农历" + year + "年" + LunarMonthText(lunar.LunarMonth, lunar.IsLeap) +
+                return "农历" + year + "年" + LunarDateText::ChineseLunarMonth(lunar.LunarMonth, lunar.IsLeap) +
                        "没有" + CnCalendar::LunarDayName(lunar.LunarDay) + "：这个月只有二十九天";
             return "农历日子须是初一至三十";
         case DateError::LunarUnplaced:

@@ -15,12 +15,6 @@ std::string SolarTermOnDate(CivilDate date, cc::Reckoning reckoning) {
     return term ? cc::SolarTermName((term->Term + 22) % 24) : std::string();
 }
 
-std::string LunarMonthText(int lunarMonth, bool isLeap) {
-    if (lunarMonth < 1 || lunarMonth > 12) return {};
-    const std::string name(cu::LunarMonthNames[static_cast<std::size_t>(lunarMonth)]);
-    return isLeap ? "闰" + name : name + "月";
-}
-
 std::string DayCalculator::EraTextFor(int year) {
     const auto it = eraTexts_.find(year);
     if (it != eraTexts_.end()) return it->second;
@@ -52,7 +46,7 @@ DayFacts DayCalculator::Compute(CivilDate date) {
     if (f.lunar) {
         const cc::LunarDate& lunar = *f.lunar;
         f.animalIndex = cc::AnimalIndex(lunar.LunarYear);
-        f.cnMonthText = LunarMonthText(lunar.LunarMonth, lunar.IsLeap);
+        f.cnMonthText = cu::CnMonthText(lunar.LunarMonth, lunar.IsLeap);
         f.cnDayText = cc::LunarDayName(lunar.LunarDay);
         f.cnHoliday = cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap, date,
                                       reckoning_);

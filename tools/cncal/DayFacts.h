@@ -65,7 +65,4 @@ private:
 std::string SolarTermOnDate(CivilDate date,
                             CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
-// Lunar month text: "闰" + name for a leap month, name + "月" otherwise.
-std::string LunarMonthText(int lunarMonth, bool isLeap);
-
 }  // namespace cncal
