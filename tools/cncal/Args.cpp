@@ -95,14 +95,13 @@ std::optional<long long> ReadDayCount(std::string_view text, std::string& error)
     std::string_view digits = text;
     const bool negative = !digits.empty() && digits[0] == '-';
     if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+    // Nine digits at most, checked before any is added up, so no length overflows the sum.
     bool ok = !digits.empty() && digits.size() <= 9;
     long long value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            ok = false;
-            break;
-        }
-        value = value * 10 + (c - '0');
+    for (std::size_t i = 0; ok && i < digits.size(); ++i) {
+        const char c = digits[i];
+        ok = c >= '0' && c <= '9';
+        if (ok) value = value * 10 + (c - '0');
     }
     if (!ok) {
         error = "invalid number of working days " + Quoted(text) +
