@@ -443,8 +443,9 @@ std::string LunarWhy(const DateReading& reading) {
             return "农历" + year + "年没有" + LunarDateText::ChineseLunarMonth(lunar.LunarMonth, true);
         case DateError::LunarDay:
             if (lunar.LunarDay >= 1 && lunar.LunarDay <= 30)
-                return "农历" + year + "年" + LunarDateText::ChineseLunarMonth(lunar.LunarMonth, lunar.IsLeap) +
-                       "没有" + CnCalendar::LunarDayName(lunar.LunarDay) + "：这个月只有二十九天";
+                return "农历" + year + "年" +
+                       LunarDateText::ChineseLunarMonth(lunar.LunarMonth, lunar.IsLeap) + "没有" +
+                       CnCalendar::LunarDayName(lunar.LunarDay) + "：这个月只有二十九天";
             return "农历日子须是初一至三十";
         case DateError::LunarUnplaced:
             return "万年历无法把这个农历日期换算成公历日期";

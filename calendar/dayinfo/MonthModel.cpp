@@ -38,15 +38,16 @@ bool MonthModel::Show(cncal::CivilDate selected, TChnCal& cal) {
         day.line = line.text;
         day.lineKind = line.kind;
 
-        if (d == selected.day) {
+        if (d != selected.day) continue;
+        if (hasLunar) {
+            title_.constellation = cal.Constellation;
+            title_.yearName = cal.GzCnYear;
+            title_.animalYear = cal.Animal + "年";
+            title_.eraText = cal.EraText;
+        } else {
             title_.constellation =
-                hasLunar ? cal.Constellation
-                         : CnCalendar::ConstellationName(CnCalendar::ConstellationIndex(month, d));
-            if (hasLunar) {
-                title_.yearName = cal.GzCnYear;
-                title_.animalYear = cal.Animal + "年";
-            }
-            title_.eraText = hasLunar ? cal.EraText : EraTextOfCivilYear(year);
+                CnCalendar::ConstellationName(CnCalendar::ConstellationIndex(month, d));
+            title_.eraText = EraTextOfCivilYear(year);
         }
     }
     return true;

@@ -10,6 +10,15 @@ using library::InRange;
 using library::NonEmpty;
 using library::ToEngine;
 
+namespace {
+
+// A month and day that some lunar month may have.
+constexpr bool HasLunarShape(LunarDate date) noexcept {
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 30;
+}
+
+}  // namespace
+
 std::optional<LunarDate> SolarToLunar(CivilDate date, Reckoning reckoning) {
     if (!InRange(date)) return std::nullopt;
     const std::optional<CnCalendar::LunarDate> lunar =
@@ -19,7 +28,7 @@ std::optional<LunarDate> SolarToLunar(CivilDate date, Reckoning reckoning) {
 }
 
 std::optional<CivilDate> LunarToSolar(LunarDate date, Reckoning reckoning) {
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 30) return std::nullopt;
+    if (!HasLunarShape(date)) return std::nullopt;
     const std::optional<CnCalendar::SolarDate> solar = CnCalendar::LunarToSolar(
         date.year, date.month, date.day, date.leap, ToEngine(reckoning));
     if (!solar) return std::nullopt;
@@ -44,7 +53,7 @@ std::optional<std::string> LunarDayName(int day) {
 }
 
 std::optional<std::string> LunarDateName(LunarDate date) {
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 30) return std::nullopt;
+    if (!HasLunarShape(date)) return std::nullopt;
     return LunarDateText::ChineseLunarMonthDay(
         CnCalendar::LunarMonthDay{date.month, date.day, date.leap});
 }

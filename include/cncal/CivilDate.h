@@ -135,7 +135,9 @@ inline std::int64_t DaysBetween(CivilDate from, CivilDate to) noexcept {
 // The weekday of a Julian Day Number: 0 = Sunday ... 6 = Saturday.
 int WeekdayOfJulianDay(std::int64_t jdn) noexcept;
 // The weekday of an existing date: 0 = Sunday ... 6 = Saturday.
-inline int CivilWeekday(CivilDate date) noexcept { return WeekdayOfJulianDay(JulianDayNumber(date)); }
+inline int CivilWeekday(CivilDate date) noexcept {
+    return WeekdayOfJulianDay(JulianDayNumber(date));
+}
 
 // An existing date -> its ISO 8601 week number, 1..53: weeks run Monday to Sunday and belong to
 // the civil year of their Thursday, so the first days of January may lie in week 52 or 53 of

@@ -23,7 +23,8 @@ std::optional<std::string> GregorianFestival(CivilDate date);
 // Civil date -> its festival of the lunar calendar, such as "春节", "中秋节" or "除夕" (the
 // last day of the lunar year, 29th or 30th); nullopt for a day without one. Days of a leap
 // month have none, except 除夕 on the last day of a leap twelfth month.
-std::optional<std::string> LunarFestival(CivilDate date, Reckoning reckoning = Reckoning::Ephemeris);
+std::optional<std::string> LunarFestival(CivilDate date,
+                                         Reckoning reckoning = Reckoning::Ephemeris);
 
 // Civil year 1..1948 -> the dynasty, ruler and reign-era year, such as
 // "[清]德宗 爱新觉罗载湉 光绪26年" ("元年" for an era's first year); nullopt from 1949 on and

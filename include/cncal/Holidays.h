@@ -79,7 +79,8 @@ public:
 private:
     explicit HolidaySchedule(std::shared_ptr<const Impl> impl) noexcept : impl_(std::move(impl)) {}
     friend HolidayLoadResult LoadHolidays(std::span<const std::string> userFiles);
-    friend std::optional<WorkdayCount> WorkdaysBetween(const HolidaySchedule&, CivilDate, CivilDate);
+    friend std::optional<WorkdayCount> WorkdaysBetween(const HolidaySchedule&, CivilDate,
+                                                       CivilDate);
     friend std::optional<NthWorkdayResult> NthWorkday(const HolidaySchedule&, CivilDate, long long);
     std::shared_ptr<const Impl> impl_;
 };

@@ -20,7 +20,7 @@ namespace cncal {
 
 // Where the moments of the solar terms and the days of the new moons come from.
 enum class Reckoning {
-    Ephemeris,  // 1900..2100 from a table computed with the IAU's routines; earlier years by formula
+    Ephemeris,  // 1900..2100 from a table made with the IAU's routines; earlier by formula
     Formula,    // the formulas for every year
 };
 

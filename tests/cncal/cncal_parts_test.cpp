@@ -256,7 +256,8 @@ TEST(Args, LunarIcsOptionsAndBareColor) {
                              "unexpected argument '2' after the date and number of workday"},
                          Bad{{"workday", "2024-01-01", "1000000000"}, "number of working days"},
                          // Too long to add up without overflow.
-                         Bad{{"workday", "2024-01-01", "66666666666666666666"}, "number of working days"},
+                         Bad{{"workday", "2024-01-01", "66666666666666666666"},
+                             "number of working days"},
                          Bad{{"workday", "2024-01-01", "1-"}, "number of working days"},
                          Bad{{"workday", "2024-01-01", "1e3"}, "number of working days"},
                          Bad{{"workdays", "10000-01-01", "2024-01-01"}, "-9999..9999"},

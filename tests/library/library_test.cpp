@@ -41,7 +41,8 @@ template <typename F>
 void WalkDays(int stride, F&& check) {
     const std::int64_t first = cncal::JulianDayNumber({cncal::kFirstYear, 1, 1});
     const std::int64_t last = cncal::JulianDayNumber({cncal::kLastYear, 12, 31});
-    for (std::int64_t jdn = first; jdn <= last; jdn += stride) check(cncal::CivilFromJulianDay(jdn));
+    for (std::int64_t jdn = first; jdn <= last; jdn += stride)
+        check(cncal::CivilFromJulianDay(jdn));
     check(cncal::CivilFromJulianDay(last));
 }
 
@@ -68,7 +69,8 @@ const ConversionCase kConversions[] = {
 
 TEST(LibraryLunar, ConvertsBothWaysAsTheEngine) {
     for (const ConversionCase& c : kConversions) {
-        SCOPED_TRACE(testing::Message() << c.civil.year << "-" << c.civil.month << "-" << c.civil.day);
+        SCOPED_TRACE(testing::Message()
+                     << c.civil.year << "-" << c.civil.month << "-" << c.civil.day);
         const auto engine = CnCalendar::SolarToLunar(c.civil.year, c.civil.month, c.civil.day);
         ASSERT_TRUE(engine);
         const LunarDate fromEngine{engine->LunarYear, engine->LunarMonth, engine->LunarDay,
