@@ -79,10 +79,10 @@ BENCHMARK(BM_SolarToLunar_MedianDayOfYear)
 
 // One call in each year in turn: every call asks for another year.
 void BM_SolarToLunar_FirstCallOfYear(benchmark::State& state) {
-    int year = 1;
+    int year = cncal::kFirstYear;
     for (auto _ : state) {
         benchmark::DoNotOptimize(SolarToLunar(year, 6, 1));
-        year = year == 2100 ? 1 : year + 1;
+        year = year == cncal::kLastYear ? cncal::kFirstYear : year + 1;
     }
 }
 BENCHMARK(BM_SolarToLunar_FirstCallOfYear);
