@@ -14,18 +14,19 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/scripts/lsan.supp:print_s
 jobs=$(nproc)
 
 echo "== normal build"
-"$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCNCAL_WERROR=ON
+"$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCNCAL_TESTS=ON \
+  -DCNCAL_BENCH=ON -DCNCAL_WERROR=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 "$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCNCAL_SANITIZE=ON \
-  -DCNCAL_BENCH=OFF -DCNCAL_WERROR=ON
+  -DCNCAL_TESTS=ON -DCNCAL_BENCH=OFF -DCNCAL_WERROR=ON
 ctest --test-dir "$here/build-asan" --output-on-failure -j "$jobs"
 
 # Qt is not built for ThreadSanitizer, so the windows stay out of this one.
 echo "== ThreadSanitizer build (without the GUI)"
 "$here/scripts/build.sh" "$here/build-tsan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCNCAL_TSAN=ON \
-  -DCNCAL_GUI=OFF -DCNCAL_BENCH=OFF -DCNCAL_WERROR=ON
+  -DCNCAL_GUI=OFF -DCNCAL_TESTS=ON -DCNCAL_BENCH=OFF -DCNCAL_WERROR=ON
 ctest --test-dir "$here/build-tsan" --output-on-failure -j "$jobs"
 
 echo "== libFuzzer targets (clang), ${CNCAL_FUZZ_SECONDS:-20} s each"
