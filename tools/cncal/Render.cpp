@@ -325,6 +325,7 @@ std::string RenderYear(int year, DayCalculator& calculator, const GridStyle& sty
 
 std::string RenderDateReport(const DayFacts& f, bool minguoYear, std::string_view eraDate) {
     std::vector<std::pair<std::string, std::string>> rows;
+    rows.reserve(24);  // every row at once; also spares GCC 12 -O3 a false -Warray-bounds
     rows.emplace_back("Date", FormatCivilDate(f.date) + " 星期" +
                                   std::string(kWeekdays[static_cast<std::size_t>(f.weekday)]));
     if (minguoYear && f.date.year >= 1912)
