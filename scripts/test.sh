@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite headless: once as a normal build, once under
-# AddressSanitizer + UndefinedBehaviorSanitizer, the tests without the windows once more under
-# ThreadSanitizer, and the fuzz targets for a bounded time each.
+# Sets up, builds and runs the whole test suite headless: once as a normal build, followed by
+# clang-tidy over its compile commands, once under AddressSanitizer + UndefinedBehaviorSanitizer,
+# the tests without the windows once more under ThreadSanitizer, and the fuzz targets for a
+# bounded time each.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -17,6 +18,9 @@ echo "== normal build"
 "$here/scripts/build.sh" "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCNCAL_TESTS=ON \
   -DCNCAL_BENCH=ON -DCNCAL_WERROR=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
+
+echo "== clang-tidy"
+"$here/scripts/check-tidy.sh" "$here/build"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 "$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCNCAL_SANITIZE=ON \

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -101,7 +102,8 @@ struct Figures {
     double At(double q) const {
         std::vector<double> sorted = values;
         std::sort(sorted.begin(), sorted.end());
-        return sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5)];
+        const long at = std::lround(q * static_cast<double>(sorted.size() - 1));
+        return sorted[static_cast<std::size_t>(at)];
     }
 };
 

@@ -896,7 +896,8 @@ std::u32string NoticeReader::AmendedHoliday() const {
     if (named.size() == 1) return named.front();
     for (const std::u32string_view word : {std::u32string_view(U"调整"), std::u32string_view(U"延长")})
         if (rest.substr(0, word.size()) == word) rest = rest.substr(word.size());
-    if (std::optional<int> year = YearIn(rest); year && rest.find(U"年") == 4) rest = rest.substr(5);
+    if (std::optional<int> year = YearIn(rest); year && rest.find(U'年') == 4)
+        rest = rest.substr(5);
     for (const std::u32string_view tail :
          {std::u32string_view(U"调休放假"), std::u32string_view(U"放假调休安排"),
           std::u32string_view(U"放假调休"), std::u32string_view(U"放假安排"),
@@ -957,9 +958,7 @@ std::optional<NoticeReader::Header> NoticeReader::HeaderAt(std::size_t pos) cons
     if (header.names.empty()) return std::nullopt;
     while (p < w.size() && w[p] == U' ') ++p;
     if (p >= w.size()) return std::nullopt;
-    if (w[p] == U':') {
-        ++p;
-    } else if (numbered && w[p] == U'。') {
+    if (w[p] == U':' || (numbered && w[p] == U'。')) {
         ++p;
     } else if (numbered && w[p] == U'…') {
         while (p < w.size() && (w[p] == U'…' || w[p] == U'.')) ++p;

@@ -188,7 +188,7 @@ TEST(TextWidth, ShowArgumentEscapesAndCuts) {
 // Command line
 // ---------------------------------------------------------------------------------------------
 
-ParsedCommand Parse(std::vector<std::string_view> args) {
+ParsedCommand Parse(const std::vector<std::string_view>& args) {
     return ParseCommandLine(args);
 }
 

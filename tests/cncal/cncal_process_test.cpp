@@ -269,7 +269,7 @@ TEST(CncalMonth, TitleNamesYearCycleAnimalAndEraBefore1949) {
         << title1900;
     const std::string title1949 = SplitLines(Cncal({"1949", "1"}).out)[0];
     EXPECT_NE(title1949.find("1949年1月 戊子年 鼠年"), std::string::npos) << title1949;
-    EXPECT_EQ(title1949.find("["), std::string::npos);
+    EXPECT_EQ(title1949.find('['), std::string::npos);
 }
 
 // The title's year name and animal both name the lunar year of the 1st, also when the 1st
@@ -1815,12 +1815,10 @@ TEST(CncalErrors, BadInputGivesOneLineOnStandardErrorAndExitCode2) {
 // Hostile arguments reach standard error escaped, cut and on one line, wherever they stand.
 TEST(CncalErrors, ArgumentsAreShownSafely) {
     const std::string longArg(200, 'x');
-    const std::vector<std::string> hostile{"\x1b]0;owned\x07",
-                                           "\x1b[2J\x1b[31mred",
-                                           "two\nlines",
-                                           "cr\rreturn",
-                                           "\x7f\x01",
-                                           "\xc2\x9b"
+    const std::vector<std::string> hostile{"\x1b]0;owned\x07", "\x1b[2J\x1b[31mred", "two\nlines",
+                                           "cr\rreturn", "\x7f\x01",
+                                           // Two literals: a hex escape would take "31".
+                                           "\xc2\x9b"  // NOLINT(bugprone-suspicious-missing-comma)
                                            "31m",
                                            "\xff\xfe",
                                            "\xe2\x80\xae"

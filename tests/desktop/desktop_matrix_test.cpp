@@ -169,7 +169,7 @@ protected:
     // Draws the window with the day numbers and the lunar lines shown or left out.
     // The program's own handlers (today's mark, the colours of a dark palette) still run first.
     QImage RenderLines(bool days, bool lunar) {
-        const auto leaveOut = [](chncal::TDrawDateCellEvent own, bool shown) {
+        const auto leaveOut = [](const chncal::TDrawDateCellEvent& own, bool shown) {
             return [own, shown](TChnCalendar* sender, int day, QPainter& canvas, const QRect& r,
                                 bool selected, QString& text, bool& draw) {
                 if (own) own(sender, day, canvas, r, selected, text, draw);

@@ -77,6 +77,8 @@ TEST(SexagenaryNames, StemFollowedByBranchForEveryIndex) {
 
 TEST(SexagenaryNames, BuildingAgainFromManyThreadsChangesNothing) {
     const std::string* const first = &SexagenaryNames()[0];
+    // A copy, not a reference: it keeps the names from before the threads build them again.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::array<std::string, 60> before = SexagenaryNames();
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)

@@ -523,6 +523,8 @@ TEST(LibraryHolidays, AMovedFromScheduleIsEmpty) {
     cncal::HolidaySchedule assigned = cncal::HolidaySchedule::BuiltIn();
     cncal::HolidaySchedule target = cncal::HolidaySchedule::BuiltIn();
     target = std::move(assigned);
+    // Reading the moved-from schedules is the point.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     const cncal::HolidaySchedule* const emptied[] = {&source, &assigned};
     for (const cncal::HolidaySchedule* empty : emptied) {
         EXPECT_FALSE(empty->Lookup({2024, 2, 10}));

@@ -429,6 +429,8 @@ int RunHolidaysImport(const std::string& file, const hol::Schedule& official) {
 
 }  // namespace
 
+// The parser takes only script names that ScriptNamed knows, so its value() cannot throw.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     const ParsedCommand parsed = ParseCommandLine(args);
