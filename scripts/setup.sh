@@ -2,7 +2,7 @@
 # Installs what building, running and testing need on a Debian machine; a no-op when present.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config clang-tidy clang-format python3
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev liberfa-dev
   libopencc-dev libopencc1.1 libopencc-data

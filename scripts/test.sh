@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite headless: once as a normal build, followed by
-# clang-tidy over its compile commands, once under AddressSanitizer + UndefinedBehaviorSanitizer,
-# the tests without the windows once more under ThreadSanitizer, and the fuzz targets for a
-# bounded time each.
+# clang-tidy over its compile commands and the format check (scripts/check-*.sh), once under
+# AddressSanitizer + UndefinedBehaviorSanitizer, the tests without the windows once more under
+# ThreadSanitizer, and the fuzz targets for a bounded time each.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -19,8 +19,9 @@ echo "== normal build"
   -DCNCAL_BENCH=ON -DCNCAL_WERROR=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 
-echo "== clang-tidy"
+echo "== clang-tidy and clang-format"
 "$here/scripts/check-tidy.sh" "$here/build"
+"$here/scripts/check-format.sh"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build"
 "$here/scripts/build.sh" "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DCNCAL_SANITIZE=ON \
