@@ -124,7 +124,11 @@ std::size_t Occurrences(const std::string& text, const std::string& word) {
 // Month grids
 // ---------------------------------------------------------------------------------------------
 
-TEST(CncalMonth, September2009MatchesExpectedFile) {
+// data/month-2009-09.txt is the month grid's layout, reviewed by eye once and kept to catch a
+// change to it. Its facts have sources of their own: the lunar days and terms are the 2009
+// calendar's (七月十三 on 1 September, 八月 from 19 September, 白露 on the 7th, 秋分 on the
+// 23rd), and 27 September the working day of the 2009 notice (official-holidays.txt).
+TEST(CncalMonth, September2009KeepsItsLayout) {
     const std::string expected = ReadFile(std::string(CNCAL_TEST_DATA) + "/month-2009-09.txt");
     const ProcessResult month = Cncal({"2009", "9"});
     EXPECT_EQ(month.exitCode, 0);

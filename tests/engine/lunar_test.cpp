@@ -52,8 +52,9 @@ struct LunarCase {
     LunarDate lunar;
 };
 
-// Dates checked against published Chinese calendars, the engine's own decisions around the
-// reform, and the three ranges with hard-wired or mended new moons.
+// Dates checked against published Chinese calendars; the two days either side of the reform,
+// which follow each other (Julian 1582-10-04, then Gregorian 1582-10-15), so their lunar days
+// do too; and the three ranges with hard-wired or mended new moons.
 const LunarCase kLunarCases[] = {
     {{2023, 1, 21}, {2022, 12, 30, false}},
     {{2023, 1, 22}, {2023, 1, 1, false}},

@@ -1,4 +1,4 @@
-#include "tools/golden/GoldenTable.h"
+#include "tools/engine_record/EngineRecord.h"
 
 #include <cstdint>
 #include <map>
@@ -7,7 +7,7 @@
 
 #include "calendar/engine/CnCalendar.h"
 
-namespace golden {
+namespace engine_record {
 namespace {
 
 namespace cc = CnCalendar;
@@ -130,7 +130,7 @@ std::string MonthLengths(const std::optional<MonthStart>& from, const std::optio
 
 }  // namespace
 
-std::vector<std::string> GoldenLines(int fromYear, int toYear) {
+std::vector<std::string> RecordLines(int fromYear, int toYear) {
     // The years either side hold the first days that open or close the years asked for.
     const int walkFrom = fromYear > kFirstYear ? YearBefore(fromYear) : kFirstYear;
     const int walkTo = toYear < kLastYear ? YearAfter(toYear) : kLastYear;
@@ -165,15 +165,16 @@ std::vector<std::string> GoldenLines(int fromYear, int toYear) {
     return lines;
 }
 
-std::string GoldenTable() {
+std::string EngineRecord() {
     std::string out =
-        "# The calendar engine's golden table, written by tools/golden (cncal_golden).\n"
+        "# The calendar engine's record, written by tools/engine_record (cncal_engine_record):\n"
+        "# what the engine says, kept to show any change to it; not a reference.\n"
         "# YEAR NEWYEAR MONTHS LEAP TERMS, one civil year a line (no year 0):\n"
         "# NEWYEAR the date of 正月初一 (MMDD, <MMDD in December before); MONTHS the lunar\n"
         "# months from it to the next 正月初一, L = 30 days, s = 29; LEAP the leap month and the\n"
         "# date of its first day (>MMDD in January after); TERMS the 24 terms 小寒..冬至, each\n"
         "# four base-36 digits: minutes from 00:00 of 1 January, plus 64 days, to the moment.\n";
-    for (const std::string& line : GoldenLines(kFirstYear, kLastYear)) out += line + "\n";
+    for (const std::string& line : RecordLines(kFirstYear, kLastYear)) out += line + "\n";
     return out;
 }
 
@@ -208,4 +209,4 @@ std::string DescribeLine(const std::string& line) {
     return out;
 }
 
-}  // namespace golden
+}  // namespace engine_record

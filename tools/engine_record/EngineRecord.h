@@ -1,6 +1,7 @@
-// The golden table: what the engine says about every year from -849 to 2100, one line a year,
-// so that a change to any rule or constant of the lunar conversion or the solar terms shows as
-// a difference in a committed file.
+// The engine record: what the engine says now about every year from -849 to 2100, one line a
+// year, committed so that a change to any rule or constant of the lunar conversion or the solar
+// terms shows as a difference in it. A change detector, not a reference: the record was written
+// by the engine itself, so agreeing with it proves only that nothing changed.
 #pragma once
 
 #include <string>
@@ -8,13 +9,13 @@
 
 #include "calendar/engine/CnCalendar.h"
 
-namespace golden {
+namespace engine_record {
 
 // The years of the lunar conversion.
 inline constexpr int kFirstYear = CnCalendar::kFirstLunarYear;
 inline constexpr int kLastYear = CnCalendar::kLastLunarYear;
 
-// The whole table: a few '#' lines saying what the fields are, then one line per civil year
+// The whole record: a few '#' lines saying what the fields are, then one line per civil year
 // kFirstYear..kLastYear (there is no year 0). Each line is
 //
 //   YEAR NEWYEAR MONTHS LEAP TERMS
@@ -29,13 +30,13 @@ inline constexpr int kLastYear = CnCalendar::kLastLunarYear;
 //          ephemeris in 1900..2100, the formulas elsewhere): four base-36 digits each, the
 //          minutes from 00:00 of 1 January to the moment (hour and minute as SolarTermDate
 //          gives them), plus 64 days so that a moment in December before stays positive.
-std::string GoldenTable();
+std::string EngineRecord();
 
-// The lines of the table for the years from..to, without the '#' lines.
-std::vector<std::string> GoldenLines(int fromYear, int toYear);
+// The lines of the record for the years from..to, without the '#' lines.
+std::vector<std::string> RecordLines(int fromYear, int toYear);
 
-// A line of the table -> the same facts in words ("year 2023: 正月初一 0122, ..., 立春 02-04
+// A line of the record -> the same facts in words ("year 2023: 正月初一 0122, ..., 立春 02-04
 // 10:34, ..."), for messages about a line that differs.
 std::string DescribeLine(const std::string& line);
 
-}  // namespace golden
+}  // namespace engine_record
