@@ -3,7 +3,9 @@
 // reads or merges the built-in text when it starts. cncal_holidays_tables
 // (HolidaysTableGenerator.cpp) writes the tables from data/official-holidays*.txt with the very
 // Parse and Build the programs use for a user's file, and refuses data that reads with a
-// problem; BuiltInHolidays.cpp turns them back into ParsedFile and Schedule.
+// problem; ScheduleTables (OfficialHolidays.h) turns them back into ParsedFile and Schedule.
+// Only the tables' form is here, beneath the schedules, so that they read it and it knows
+// nothing of them.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/dayinfo/OfficialHolidays.h"
+#include "calendar/dayinfo/HolidayKinds.h"
 
 namespace ChnCalendarUse::holidays {
 
@@ -95,18 +97,5 @@ struct Tables {
 Tables BuiltInTables() noexcept;
 
 }  // namespace compiled
-
-// Between the compiled tables and the schedules they stand for; a friend of Schedule.
-class ScheduleTables {
-public:
-    // The tables -> the schedule of region, the index-th file (CompiledHolidays.cpp).
-    static Schedule ToSchedule(const compiled::Tables& tables, Region region);
-    static ParsedFile ToParsedFile(const compiled::Tables& tables, std::size_t index);
-
-    // Parsed files and the schedule of each region of kRegions made of them -> the C++ source
-    // of the tables (HolidaysTableGenerator.cpp).
-    static std::string SourceOf(std::span<const ParsedFile> files,
-                                std::span<const Schedule> schedules);
-};
 
 }  // namespace ChnCalendarUse::holidays

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "calendar/dayinfo/CompiledHolidays.h"
+#include "calendar/dayinfo/OfficialHolidays.h"
 
 namespace ChnCalendarUse::holidays {
 

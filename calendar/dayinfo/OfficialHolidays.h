@@ -30,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/dayinfo/HolidayKinds.h"
 #include "platform/DateTime.h"
 
 namespace ChnCalendarUse::holidays {
@@ -37,16 +38,6 @@ namespace ChnCalendarUse::holidays {
 // ---------------------------------------------------------------------------------------------
 // Marks
 // ---------------------------------------------------------------------------------------------
-
-// Whose days off a schedule gives.
-enum class Region {
-    Mainland,  // 中国大陆: the State Council's notices
-    Taiwan,    // 台灣: 行政院人事行政總處's calendar of government offices
-    HongKong,  // 香港: the gazetted general holidays
-    Macau,     // 澳門: the government's public holidays
-};
-inline constexpr Region kRegions[] = {Region::Mainland, Region::Taiwan, Region::HongKong,
-                                      Region::Macau};
 
 // "cn", "tw", "hk", "mo": the region's name in files and on command lines.
 std::string_view RegionCode(Region region) noexcept;
@@ -59,13 +50,6 @@ std::optional<Region> RegionOfCode(std::string_view code) noexcept;
 Region RegionOfLocale(std::string_view locale) noexcept;
 // As above, for this process's locale (LC_ALL, LC_MESSAGES, then LANG).
 Region RegionOfEnvironment() noexcept;
-
-enum class DayKind {
-    None,       // an ordinary day
-    Off,        // a day off of a holiday (休)
-    Work,       // a weekend day made a working day for a holiday (班)
-    Statutory,  // a statutory day off of a year whose arrangement is not published (法)
-};
 
 // What the schedules say of one day.
 struct DayMark {
@@ -205,18 +189,6 @@ std::vector<StatutoryDay> StatutoryDaysOf(int year);
 struct WorkdayCount;
 struct NthWorkdayResult;
 
-namespace detail {
-// A marked day of a schedule, as Schedule keeps it and the compiled tables hold it.
-struct MarkedDay {
-    std::int64_t jdn = 0;
-    DayKind kind = DayKind::None;
-    std::uint32_t holiday = 0;  // index into the schedule's names
-    int year = 0;               // the schedule year that gave the day
-    int indexInRun = 0;
-    int runLength = 0;
-};
-}  // namespace detail
-
 // The days of all the schedules of one region read, merged. Cheap to query; immutable once
 // built.
 class Schedule {
@@ -284,6 +256,24 @@ private:
     std::vector<YearInfo> years_;  // ascending by year
     std::vector<int> statutoryYears_;  // ascending
     Region region_ = Region::Mainland;
+};
+
+namespace compiled {
+struct Tables;
+}
+
+// Between the compiled tables (CompiledHolidays.h) and the schedules they stand for; a friend of
+// Schedule.
+class ScheduleTables {
+public:
+    // The tables -> the schedule of region, the index-th file (OfficialHolidays.cpp).
+    static Schedule ToSchedule(const compiled::Tables& tables, Region region);
+    static ParsedFile ToParsedFile(const compiled::Tables& tables, std::size_t index);
+
+    // Parsed files and the schedule of each region of kRegions made of them -> the C++ source
+    // of the tables (HolidaysTableGenerator.cpp).
+    static std::string SourceOf(std::span<const ParsedFile> files,
+                                std::span<const Schedule> schedules);
 };
 
 // A region's built-in schedule alone, built at build time and made of its tables on first use.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/dayinfo/CompiledHolidays.h"
+#include "calendar/dayinfo/OfficialHolidays.h"
 
 namespace hol = ChnCalendarUse::holidays;
 
