@@ -240,6 +240,10 @@ inline constexpr std::int64_t kFixedDayZero = 1721425;  // JDN of fixed day 0 (G
 // 13 (January of the next year), and year 0, which no civil date has, counted like year 1
 // with a leap day (the civil rule's reading of 0).
 constexpr std::int64_t DayNumber(int year, int month, int day) noexcept {
+    // The dates of the calendar's years straight to the core's count of them.
+    if (month >= 1 && month <= 12 && day >= 1 && day <= 31 && year != 0 &&
+        year > -cncal::detail::kNarrowYears && year < cncal::detail::kNarrowYears)
+        return cncal::detail::NarrowJulianDayOf(year, month, day);
     if (year == 0) return cncal::JulianDayNumber({1, 1, 0}) + SolarDayOfYear(year, month, day);
     const int m = month < 1 ? 1 : month > 13 ? 13 : month;
     return cncal::JulianDayNumber({year, m, day});
@@ -256,11 +260,21 @@ namespace detail {
 // 365 (Year - 1) + (Year - 1) div 4 - 2 + day of year, divides truncating and by the civil
 // year number, not the astronomical one. 0 from AD 1 on.
 constexpr std::int64_t FixedDayShift(int year) noexcept {
-    if (year >= 1) return 0;
     const std::int64_t y = year;
-    return -365 + (y - 1) / 4 - cncal::detail::FloorDiv(y, 4);
+    // (y - 3) / 4 is y / 4 rounded down for y <= 0; computed for every year and chosen without
+    // a branch, which random years before and after AD 1 would mispredict.
+    const std::int64_t beforeAd = -365 + (y - 1) / 4 - (y - 3) / 4;
+    return year >= 1 ? 0 : beforeAd;
 }
 }  // namespace detail
+
+// (Year, Month, Day) -> the day as the formulas of the lunar conversion count it, on the JDN's
+// line: the JDN from AD 1 on, and before it FixedDayNumber's own count (so that the formulas'
+// years before AD 1 stay as they are), moved by kFixedDayZero. A date of the reform's gap gets
+// the JDN of its Julian reading; the conversions give such a date no lunar date.
+constexpr std::int64_t FormulaDayNumber(int year, int month, int day) noexcept {
+    return DayNumber(year, month, day) + detail::FixedDayShift(year);
+}
 
 // (Year, Month, Day) -> fixed day number: Gregorian AD 1-01-01 is day 1, Julian 1582-10-04 day
 // 577735, 1582-10-15 day 577736; 0 for a date in the reform gap. From AD 1 on it is the JDN less
@@ -268,7 +282,7 @@ constexpr std::int64_t FixedDayShift(int year) noexcept {
 // -366).
 constexpr std::int64_t FixedDayNumber(int year, int month, int day) noexcept {
     if (SolarCalendarKind(year, month, day) == kReformGap) return 0;
-    return DayNumber(year, month, day) - kFixedDayZero + detail::FixedDayShift(year);
+    return FormulaDayNumber(year, month, day) - kFixedDayZero;
 }
 
 namespace detail {
@@ -303,6 +317,13 @@ constexpr SolarDate SplitDayOfYear(int year, std::int64_t dayOfYear) noexcept {
     return SolarDate{year, month, static_cast<int>(dayOfYear - before)};
 }
 }  // namespace detail
+
+// Julian Day Number -> the civil date of that day as a solar date; {0, 0, 0} when its year does
+// not fit an int.
+constexpr SolarDate SolarDateOfJulianDay(std::int64_t jdn) noexcept {
+    const cncal::CivilDate d = cncal::CivilFromJulianDay(jdn);
+    return SolarDate{d.year, d.month, d.day};
+}
 
 // Fixed day number N >= 0 -> its solar date (Julian up to day 577735, Gregorian from 577736),
 // the exact inverse of FixedDayNumber; nullopt for N < 0 or a year beyond the int range.
@@ -510,7 +531,8 @@ int LeapMonthOf(int year, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> lunar day 1..30 from the new moons of the date's year (UTC+8); -1 if no new
 // moon fits. Meaningful for the years -849..2100, defined for any ints.
 int LunarDayOf(int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
-// Solar date -> lunar month 1..12, negated for a leap month. Meaningful for -849..2100.
+// Solar date -> lunar month 1..12, negated for a leap month; 0 for a date in the 1582 reform
+// gap. Meaningful for -849..2100.
 int LunarMonthOf(int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> lunar month, day and leap flag; nullopt for a year outside -849..2100 and for a
 // date no new moon of its year fits (the reform gap 1582-10-05..14, a day far outside the year).

@@ -144,6 +144,27 @@ constexpr std::int64_t JulianDayOf(std::int64_t year, int month, int day, bool g
     return julian - (gregorian ? dropped : 0);
 }
 
+// The JDN of an existing civil date of the years -999999..999999 in 32-bit steps and without
+// a branch on the date, as dates asked at random would mispredict one: JulianDayOf, with the
+// years shifted by a million (2500 Gregorian cycles) and the calendar told by one comparison of
+// the date's fields packed into one number.
+inline constexpr int kNarrowYears = 1'000'000;
+constexpr std::int64_t NarrowJulianDayOf(int year, int month, int day) noexcept {
+    const bool gregorian = year * 512 + month * 32 + day >= 1582 * 512 + 10 * 32 + 15;
+    const int march = static_cast<int>(month <= 2);  // January and February end a March year
+    const auto y = static_cast<std::uint32_t>(year + static_cast<int>(year < 0) - march +
+                                              kNarrowYears);  // astronomical, shifted
+    const auto fromMarch = static_cast<std::uint32_t>(month - 3 + 12 * march);  // [0, 11]
+    // Days from 1 March of the shifted year 0 to the date as a Julian date, below 2^30; then
+    // JulianDayOf's -32083 with the shift's 995200 years (kNarrowYears - 4800) taken off.
+    const auto julian = static_cast<std::int32_t>(365 * y + y / 4 + (153 * fromMarch + 2) / 5) +
+                        day + (-32083 - 365 * 995200 - 995200 / 4);
+    // The Gregorian calendar's dropped leap days, y div 100 - y div 400 of the shifted years
+    // less those of the shift (9952 - 2488) and JulianDayOf's 38.
+    const auto dropped = static_cast<std::int32_t>(y / 100 - y / 400) - (9952 - 2488) - 38;
+    return julian - (gregorian ? dropped : 0);
+}
+
 // A day of the Julian or the proleptic Gregorian calendar with its astronomical year kept
 // wide, so that the days just beyond the int years can still be named.
 struct WideDate {
@@ -231,6 +252,9 @@ inline constexpr std::int64_t kLastGregorianDay = JulianDayOf(INT_MAX, 12, 31, t
 // month 13 January of the next year), as a Julian date up to 1582-10-14 and a Gregorian one
 // from 1582-10-15; year 0 counts like 1 BC.
 [[nodiscard]] constexpr std::int64_t JulianDayNumber(CivilDate date) noexcept {
+    if (date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31 &&
+        date.year > -detail::kNarrowYears && date.year < detail::kNarrowYears)
+        return detail::NarrowJulianDayOf(date.year, date.month, date.day);
     const bool gregorian =
         date.year > 1582 ||
         (date.year == 1582 && (date.month > 10 || (date.month == 10 && date.day >= 15)));
@@ -300,6 +324,9 @@ inline constexpr std::int64_t kLastGregorianDay = JulianDayOf(INT_MAX, 12, 31, t
 
 // Facts the functions above are held to, checked wherever the header is compiled.
 static_assert(JulianDayNumber({2000, 1, 1}) == 2451545);
+static_assert(detail::NarrowJulianDayOf(-4713, 1, 1) == 0);  // JDN 0, in both counts
+static_assert(detail::NarrowJulianDayOf(999999, 12, 31) ==
+              detail::JulianDayOf(999999, 12, 31, true));
 static_assert(CivilFromJulianDay(2451545) == CivilDate{2000, 1, 1});
 // The reform: Thursday 4 October 1582 (Julian) was followed by Friday 15 October (Gregorian).
 static_assert(JulianDayNumber({1582, 10, 4}) + 1 == JulianDayNumber({1582, 10, 15}));

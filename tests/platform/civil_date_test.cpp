@@ -140,6 +140,9 @@ TEST(CivilDateCore, EveryDayComesBackToItsNumber) {
     };
     walk(-400000, 3'000'000);  // -5808 to 3501
     walk(detail::kNarrowDays - 400000, detail::kNarrowDays + 400000);
+    // Where the day count leaves its 32-bit steps, at the years -999999 and 999999.
+    walk(JulianDayNumber({-detail::kNarrowYears, 6, 1}), JulianDayNumber({1 - detail::kNarrowYears, 6, 1}));
+    walk(JulianDayNumber({detail::kNarrowYears - 1, 6, 1}), JulianDayNumber({detail::kNarrowYears, 6, 1}));
 }
 
 // ISO weeks over the first and last days of the int years: each in 1..53, one number from
