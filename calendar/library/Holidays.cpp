@@ -95,6 +95,10 @@ std::string HolidayRegionName(HolidayRegion region) {
     return std::string(holidays::RegionName(ToRegion(region)));
 }
 
+std::string_view HolidayRegionCode(HolidayRegion region) noexcept {
+    return holidays::RegionCode(ToRegion(region));
+}
+
 HolidaySchedule HolidaySchedule::BuiltIn(HolidayRegion region) {
     // The day information builds each region's schedule once; the handle shares it without a
     // copy.

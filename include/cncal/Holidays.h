@@ -55,6 +55,8 @@ enum class HolidayRegion {
 [[nodiscard]] HolidayRegion HolidayRegionOfLocale(std::string_view locale) noexcept;
 // "中国大陆", "台灣", "香港", "澳門".
 [[nodiscard]] std::string HolidayRegionName(HolidayRegion region);
+// "cn", "tw", "hk", "mo": the code HolidayRegionOfCode reads.
+[[nodiscard]] std::string_view HolidayRegionCode(HolidayRegion region) noexcept;
 
 enum class DayKind {
     Off,        // a day off of a holiday (休; 假 for Hong Kong's and Macau's public holidays)
@@ -98,6 +100,10 @@ struct HolidayLoadResult;
 
 class HolidaySchedule {
 public:
+    // The empty schedule: it covers no year and marks no day, so that working days are counted
+    // as Monday to Friday everywhere.
+    HolidaySchedule() noexcept = default;
+
     // A region's built-in schedule alone (built once, on first use).
     [[nodiscard]] static HolidaySchedule BuiltIn(HolidayRegion region = HolidayRegion::Mainland);
 
