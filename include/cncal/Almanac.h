@@ -8,8 +8,9 @@
 // simplified characters, nothing throws except on running out of memory. The book is cited by
 // chapter and page ("卷十 010-32a", the Kanseki Repository's page numbers).
 //
-// Threads: every function is pure (no state, no locks), safe to call from any number of
-// threads at once.
+// Threads: every function may be called from any number of threads at once. None keeps state
+// between calls; the few tables built on first use are built once, under the C++ runtime's
+// guard for static objects.
 #pragma once
 
 #include <optional>

@@ -7,8 +7,9 @@
 // civil 1 BC (year -1) is std::chrono's year 0 (astronomical numbering). From 1582-10-15 on the
 // two write every date alike. year_month_day holds the years -32767..32767 only.
 //
-// Header only: every function is constexpr and noexcept; threads: pure functions, safe from any
-// number of threads at once.
+// Header only: every function is constexpr and noexcept.
+//
+// Threads: pure functions of their arguments, safe from any number of threads at once.
 #pragma once
 
 #include <chrono>

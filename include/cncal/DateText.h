@@ -6,7 +6,9 @@
 // forms of these few words), full-width digits and separators allowed, as an input method types
 // them; no other script is converted. Nothing throws except on running out of memory.
 //
-// Threads: every function is pure (no state, no locks), safe from any number of threads at once.
+// Threads: every function may be called from any number of threads at once. None keeps state
+// between calls; the few tables built on first use are built once, under the C++ runtime's
+// guard for static objects.
 #pragma once
 
 #include <optional>

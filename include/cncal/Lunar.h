@@ -15,8 +15,9 @@
 // outside the range, a lunar month the year does not have; the forms ending in OrError say
 // which (cncal/Result.h). Nothing throws except on running out of memory.
 //
-// Threads: every function is pure (no state, no locks), safe to call from any number of
-// threads at once.
+// Threads: every function may be called from any number of threads at once. None keeps state
+// between calls; the few tables built on first use are built once, under the C++ runtime's
+// guard for static objects.
 #pragma once
 
 #include <optional>

@@ -3,8 +3,10 @@
 //
 // Every query that answers with std::optional has a form ending in OrError that answers with a
 // Result instead (SolarToLunar and SolarToLunarOrError): the same value when there is one, and
-// otherwise the reason. Header only; thread-safe as any value type (a Result may be read from
-// several threads at once, and written by one at a time).
+// otherwise the reason. Header only.
+//
+// Threads: a value type; one Result may be read from several threads at once, and written by
+// one at a time.
 #pragma once
 
 #include <cstdint>

@@ -8,8 +8,9 @@
 // std::nullopt (or no entries) for anything else; the forms ending in OrError say why
 // (cncal/Result.h). Nothing throws except on running out of memory.
 //
-// Threads: every function is pure (no state, no locks), safe to call from any number of
-// threads at once.
+// Threads: every function may be called from any number of threads at once. None keeps state
+// between calls; the few tables built on first use are built once, under the C++ runtime's
+// guard for static objects.
 #pragma once
 
 #include <optional>

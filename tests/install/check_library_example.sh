@@ -31,7 +31,9 @@ check_output() {  # program name
               "2024-07-25: 建除 危, 冲猴, 中伏第1天" "休 春节假期 第1天，共8天" \
               "working days in 2024: 251" "the working day after 2024-09-30: 2024-10-08" \
               "2024-02-10: 值神 金匮（黄道）" "宜祭祀: 天巫（卷十 010-18b）" \
-              "黄道 hours: 寅时 辰时 巳时 申时 酉时 亥时"; do
+              "黄道 hours: 寅时 辰时 巳时 申时 酉时 亥时" \
+              "lunar 2024 闰二月初一: the lunar year has no such leap month" \
+              "read as 2023-L02-01" "1582-10-04 is std::chrono's 1582-10-14"; do
     grep -qxF -- "$line" <<<"$out" || fail "$2: no line \"$line\" in:"$'\n'"$out"
   done
 }
