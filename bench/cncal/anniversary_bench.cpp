@@ -27,7 +27,7 @@ void BM_ReadAnniversaries(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string text = EventsFile(count);
     const cli::AnniversaryLimits limits{cli::kMaxAnniversaryLineBytes,
-                                          static_cast<std::size_t>(count) * 2};
+                                        static_cast<std::size_t>(count) * 2};
     for (auto _ : state) {
         cli::AnniversaryReader reader(limits);
         std::string error;

@@ -66,10 +66,10 @@ BENCHMARK(BM_RenderYearGrid)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond
 // set: 0 all but the official days (the default), 1 lunar, 2 terms, 3 western, 4 holidays.
 void BM_IcsCentury(benchmark::State& state) {
     static const cli::IcsSelection kSelections[] = {{true, true, true, false},
-                                                      {true, false, false, false},
-                                                      {false, true, false, false},
-                                                      {false, false, true, false},
-                                                      {false, false, false, true}};
+                                                    {true, false, false, false},
+                                                    {false, true, false, false},
+                                                    {false, false, true, false},
+                                                    {false, false, false, true}};
     const cli::IcsSelection only = kSelections[state.range(0)];
     const ChnCalendarUse::holidays::Schedule& schedule = ChnCalendarUse::holidays::BuiltIn();
     const cli::IcsDays days(only, schedule, CnCalendar::Reckoning::Ephemeris, false);
@@ -86,8 +86,7 @@ void BM_IcsCentury(benchmark::State& state) {
             if (!days.MayCarryEvents(*d)) continue;
             const cli::DayFacts facts = calculator.Compute(*d);
             cli::AppendIcsEvents(out, facts, only);
-            if (only.officialDays)
-                cli::AppendOfficialDayEvents(out, facts, *d == first, schedule);
+            if (only.officialDays) cli::AppendOfficialDayEvents(out, facts, *d == first, schedule);
         }
         benchmark::DoNotOptimize(out.data());
     }

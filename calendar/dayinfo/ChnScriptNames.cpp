@@ -65,7 +65,9 @@ Script ScriptOfLocale(std::string_view locale) noexcept {
     return Script::Hans;
 }
 
-Script ScriptOfEnvironment() noexcept { return ScriptOfLocale(EnvironmentLocale()); }
+Script ScriptOfEnvironment() noexcept {
+    return ScriptOfLocale(EnvironmentLocale());
+}
 
 bool ShowsMinguoYears(Script script) noexcept {
     return script == Script::HantTw;

@@ -34,10 +34,9 @@ std::string Characters(std::string_view text, bool& ascii);
 bool TakePrefix(std::string_view& text, std::span<const std::string_view> prefixes);
 
 inline constexpr std::array<std::string_view, 1> kBeforeCommonEraPrefixes = {"公元前"};
-inline constexpr std::array<std::string_view, 5> kWesternPrefixes = {"公历", "公曆", "阳历",
-                                                                     "陽曆", "公元"};
-inline constexpr std::array<std::string_view, 4> kLunarPrefixes = {"农历", "農曆", "阴历",
-                                                                   "陰曆"};
+inline constexpr std::array<std::string_view, 5> kWesternPrefixes = {"公历", "公曆", "阳历", "陽曆",
+                                                                     "公元"};
+inline constexpr std::array<std::string_view, 4> kLunarPrefixes = {"农历", "農曆", "阴历", "陰曆"};
 
 // The blanks between the parts of a typed date: ASCII ones (the others are no blanks there).
 inline bool IsAsciiBlank(char c) noexcept {

@@ -189,8 +189,7 @@ std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int 
     if (!InLunarRange(year)) return std::nullopt;
     if (cncal::InReformGap(year, month, day)) return std::nullopt;
     const i64 formulaDay = FormulaDayNumber(year, month, day);
-    const int lunarDay =
-        CorrectedLunarDay(DayAfterNewMoon(moons, formulaDay), year, month, day);
+    const int lunarDay = CorrectedLunarDay(DayAfterNewMoon(moons, formulaDay), year, month, day);
     return MonthDayOfLunarDay(lunarDay, MonthCountOfYear(year), month, day, formulaDay);
 }
 

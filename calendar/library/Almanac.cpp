@@ -53,7 +53,7 @@ std::optional<std::vector<AlmanacHour>> HoursOf(CivilDate date, ZiHour conventio
 }
 
 Result<std::vector<AlmanacHour>> HoursOfOrError(CivilDate date, ZiHour convention,
-                                              Reckoning reckoning) {
+                                                Reckoning reckoning) {
     return DateResult(HoursOf(date, convention, reckoning), date, Error::NotFound);
 }
 

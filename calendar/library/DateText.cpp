@@ -29,10 +29,14 @@ Result<CivilDate> ParseCivilDateOrError(std::string_view text) {
     switch (read.error) {
         case DateError::YearZero:
         case DateError::Month:
-        case DateError::Day: return Error::InvalidDate;
-        case DateError::ReformGap: return Error::ReformGap;
-        case DateError::YearRange: return Error::YearOutOfRange;
-        default: return Error::Syntax;
+        case DateError::Day:
+            return Error::InvalidDate;
+        case DateError::ReformGap:
+            return Error::ReformGap;
+        case DateError::YearRange:
+            return Error::YearOutOfRange;
+        default:
+            return Error::Syntax;
     }
 }
 
@@ -54,16 +58,21 @@ Result<LunarDate> ParseLunarDateOrError(std::string_view text, Reckoning reckoni
     const LunarDate lunar{read.lunar.LunarYear, read.lunar.LunarMonth, read.lunar.LunarDay,
                           read.lunar.IsLeap};
     switch (read.error) {
-        case DateError::None: return lunar;
-        case DateError::YearRange: return Error::YearOutOfRange;
+        case DateError::None:
+            return lunar;
+        case DateError::YearRange:
+            return Error::YearOutOfRange;
         // A month or day outside 1..12 and 1..30, or missing.
         case DateError::LunarMonth:
-        case DateError::LunarUnplaced: return Error::InvalidLunarDate;
-        case DateError::LunarLeapMonth: return Error::NoLeapMonth;
+        case DateError::LunarUnplaced:
+            return Error::InvalidLunarDate;
+        case DateError::LunarLeapMonth:
+            return Error::NoLeapMonth;
         case DateError::LunarDay:
             // Day 30 is a lunar day; the month it was asked of has 29.
             return lunar.day == 30 ? Error::NoThirtiethDay : Error::InvalidLunarDate;
-        default: return Error::Syntax;
+        default:
+            return Error::Syntax;
     }
 }
 
@@ -77,8 +86,8 @@ Result<std::string> FormatLunarDateOrError(LunarDate date, LunarStyle style) {
     const long long magnitude = static_cast<long long>(year < 0 ? -year : year);
     char buffer[64];
     if (style == LunarStyle::Numeric) {
-        std::snprintf(buffer, sizeof buffer, "%s%04lld-%s%02d-%02d", year < 0 ? "-" : "",
-                      magnitude, date.leap ? "L" : "", date.month, date.day);
+        std::snprintf(buffer, sizeof buffer, "%s%04lld-%s%02d-%02d", year < 0 ? "-" : "", magnitude,
+                      date.leap ? "L" : "", date.month, date.day);
         return std::string(buffer);
     }
     std::snprintf(buffer, sizeof buffer, "农历%s%lld年", year < 0 ? "公元前" : "", magnitude);

@@ -1,10 +1,10 @@
 // The official holidays through the day information's schedules.
 #include "cncal/Holidays.h"
 
+#include <vector>
+
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/library/Convert.h"
-
-#include <vector>
 
 CNCAL_BEGIN_NAMESPACE
 

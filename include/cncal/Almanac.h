@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "cncal/CivilDate.h"
-#include "cncal/Result.h"
 #include "cncal/Lunar.h"
+#include "cncal/Result.h"
 
 CNCAL_BEGIN_NAMESPACE
 

@@ -76,9 +76,9 @@ inline constexpr std::int64_t kUnixEpochJulianDay = 2440588;
 }
 
 static_assert(ToSysDays({1970, 1, 1}) == std::chrono::sys_days{});
-static_assert(ToYearMonthDay({1582, 10, 4}) ==
-              std::chrono::year_month_day{std::chrono::year{1582}, std::chrono::October,
-                                          std::chrono::day{14}});
+static_assert(ToYearMonthDay({1582, 10, 4}) == std::chrono::year_month_day{std::chrono::year{1582},
+                                                                           std::chrono::October,
+                                                                           std::chrono::day{14}});
 static_assert(CivilDateOf(ToSysDays({1582, 10, 15}) - std::chrono::days{1}) ==
               CivilDate{1582, 10, 4});
 

@@ -181,7 +181,7 @@ constexpr WideDate WideDateOf(std::int64_t jdn, bool gregorian) noexcept {
     if (gregorian) {
         const auto a = static_cast<std::uint64_t>(jdn + 32044 + kShiftGregorianDays);
         const std::uint64_t b = (4 * a + 3) / 146097;  // 400-year cycles
-        c = a - 146097 * b / 4;                       // [0, 146096]
+        c = a - 146097 * b / 4;                        // [0, 146096]
         years = 100 * static_cast<std::int64_t>(b) - kShiftYears;
     } else {
         c = static_cast<std::uint64_t>(jdn + 32082 + kShiftJulianDays);
@@ -286,7 +286,9 @@ inline constexpr std::int64_t kLastGregorianDay = JulianDayOf(INT_MAX, 12, 31, t
     if (count > kFar || count < -kFar) return {0, 0, 0};
     return CivilFromJulianDay(JulianDayNumber(date) + count);
 }
-[[nodiscard]] constexpr CivilDate NextDay(CivilDate date) noexcept { return AddDays(date, 1); }
+[[nodiscard]] constexpr CivilDate NextDay(CivilDate date) noexcept {
+    return AddDays(date, 1);
+}
 [[nodiscard]] constexpr CivilDate PreviousDay(CivilDate date) noexcept {
     return AddDays(date, -1);
 }

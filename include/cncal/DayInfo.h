@@ -16,8 +16,8 @@
 #include <string>
 
 #include "cncal/CivilDate.h"
-#include "cncal/Result.h"
 #include "cncal/Lunar.h"
+#include "cncal/Result.h"
 
 CNCAL_BEGIN_NAMESPACE
 
@@ -63,9 +63,9 @@ struct Almanac {
 
 // Civil date -> its almanac; nullopt for a date that does not exist or lies outside 1..2100.
 [[nodiscard]] std::optional<Almanac> AlmanacOf(CivilDate date,
-                                              Reckoning reckoning = Reckoning::Ephemeris);
+                                               Reckoning reckoning = Reckoning::Ephemeris);
 // The same, or why not: InvalidDate, ReformGap or YearOutOfRange.
 [[nodiscard]] Result<Almanac> AlmanacOfOrError(CivilDate date,
-                                              Reckoning reckoning = Reckoning::Ephemeris);
+                                               Reckoning reckoning = Reckoning::Ephemeris);
 
 CNCAL_END_NAMESPACE

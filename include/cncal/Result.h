@@ -21,31 +21,40 @@ CNCAL_BEGIN_NAMESPACE
 // Why there is no answer. Error{} (0) stands for none, as std::errc{} does for std::from_chars;
 // the values are stable, so that they can be passed on as numbers.
 enum class Error : std::uint8_t {
-    InvalidDate = 1,   // no such civil date: year 0, a month outside 1..12, a day the month lacks
-    ReformGap = 2,     // 1582-10-05 to 1582-10-14, which the calendar reform removed
+    InvalidDate = 1,     // no such civil date: year 0, a month outside 1..12, a day the month lacks
+    ReformGap = 2,       // 1582-10-05 to 1582-10-14, which the calendar reform removed
     YearOutOfRange = 3,  // a date or year outside the years the function covers
     InvalidLunarDate = 4,  // a lunar month outside 1..12, a day outside 1..30, lunar year 0
-    NoLeapMonth = 5,     // the lunar year has no leap month after that month
-    NoThirtiethDay = 6,  // day 30 of a lunar month of 29 days
-    InvalidIndex = 7,    // an index outside its table (a cycle index outside 0..59)
-    NotFound = 8,        // nothing of the kind there: no festival or term on the day, no leap
-                         // month or reign era in the year, no official mark on the day
-    Syntax = 9,          // a text in none of the forms read, or a name not known
+    NoLeapMonth = 5,       // the lunar year has no leap month after that month
+    NoThirtiethDay = 6,    // day 30 of a lunar month of 29 days
+    InvalidIndex = 7,      // an index outside its table (a cycle index outside 0..59)
+    NotFound = 8,          // nothing of the kind there: no festival or term on the day, no leap
+                           // month or reign era in the year, no official mark on the day
+    Syntax = 9,            // a text in none of the forms read, or a name not known
 };
 
 // The reason in a few English words ("no such civil date"); "no error" for Error{} and
 // "unknown error" for a value that is no Error.
 constexpr std::string_view ErrorText(Error error) noexcept {
     switch (error) {
-        case Error::InvalidDate: return "no such civil date";
-        case Error::ReformGap: return "a date the 1582 calendar reform removed";
-        case Error::YearOutOfRange: return "year outside the range covered";
-        case Error::InvalidLunarDate: return "no such lunar month or day";
-        case Error::NoLeapMonth: return "the lunar year has no such leap month";
-        case Error::NoThirtiethDay: return "the lunar month has 29 days";
-        case Error::InvalidIndex: return "index outside its table";
-        case Error::NotFound: return "none there";
-        case Error::Syntax: return "not in a form that can be read";
+        case Error::InvalidDate:
+            return "no such civil date";
+        case Error::ReformGap:
+            return "a date the 1582 calendar reform removed";
+        case Error::YearOutOfRange:
+            return "year outside the range covered";
+        case Error::InvalidLunarDate:
+            return "no such lunar month or day";
+        case Error::NoLeapMonth:
+            return "the lunar year has no such leap month";
+        case Error::NoThirtiethDay:
+            return "the lunar month has 29 days";
+        case Error::InvalidIndex:
+            return "index outside its table";
+        case Error::NotFound:
+            return "none there";
+        case Error::Syntax:
+            return "not in a form that can be read";
     }
     return error == Error{} ? "no error" : "unknown error";
 }

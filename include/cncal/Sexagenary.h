@@ -19,8 +19,8 @@
 #include <string>
 
 #include "cncal/CivilDate.h"
-#include "cncal/Result.h"
 #include "cncal/Lunar.h"
+#include "cncal/Result.h"
 
 CNCAL_BEGIN_NAMESPACE
 
@@ -42,10 +42,10 @@ struct Sexagenary {
 // Civil date of the years 1..2100 -> its sexagenary year, month and day and the animal;
 // nullopt for a date that does not exist or lies outside those years.
 [[nodiscard]] std::optional<Sexagenary> SexagenaryOf(CivilDate date,
-                                                    Reckoning reckoning = Reckoning::Ephemeris);
+                                                     Reckoning reckoning = Reckoning::Ephemeris);
 // The same, or why not: InvalidDate, ReformGap or YearOutOfRange.
 [[nodiscard]] Result<Sexagenary> SexagenaryOfOrError(CivilDate date,
-                                                    Reckoning reckoning = Reckoning::Ephemeris);
+                                                     Reckoning reckoning = Reckoning::Ephemeris);
 
 // Cycle index 0..59 -> its name ("甲子" ... "癸亥"); nullopt outside 0..59.
 [[nodiscard]] std::optional<std::string> SexagenaryName(int index);

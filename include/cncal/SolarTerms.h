@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "cncal/CivilDate.h"
-#include "cncal/Result.h"
 #include "cncal/Lunar.h"
+#include "cncal/Result.h"
 
 CNCAL_BEGIN_NAMESPACE
 
@@ -35,17 +35,17 @@ struct SolarTerm {
 // Civil date of the years 1..2100 -> the term whose moment falls on that day; nullopt on the
 // other days and for a date that does not exist or lies outside those years.
 [[nodiscard]] std::optional<SolarTerm> SolarTermOnDay(CivilDate date,
-                                                     Reckoning reckoning = Reckoning::Ephemeris);
+                                                      Reckoning reckoning = Reckoning::Ephemeris);
 // The same, or why not: InvalidDate, ReformGap, YearOutOfRange, or NotFound on a day without a
 // term.
 [[nodiscard]] Result<SolarTerm> SolarTermOnDayOrError(CivilDate date,
-                                                     Reckoning reckoning = Reckoning::Ephemeris);
+                                                      Reckoning reckoning = Reckoning::Ephemeris);
 
 // Civil year 1..2100 -> its 24 terms from 小寒 to 冬至, in order of their moments; empty for a
 // year outside 1..2100. In Julian years (before 1583) the calendar drifts against the sun, so
 // the year's 小寒 may fall in late December of the year before.
 [[nodiscard]] std::vector<SolarTerm> SolarTermsOfYear(int year,
-                                                     Reckoning reckoning = Reckoning::Ephemeris);
+                                                      Reckoning reckoning = Reckoning::Ephemeris);
 // The same, or YearOutOfRange instead of no entries.
 [[nodiscard]] Result<std::vector<SolarTerm>> SolarTermsOfYearOrError(
     int year, Reckoning reckoning = Reckoning::Ephemeris);

@@ -137,9 +137,12 @@ std::int64_t DefinedFixedDayNumber(int year, int m, int d) {
     const std::int64_t e = std::int64_t{year} - 1;
     const std::int64_t doy = DefinedDayOfYear(year, m, d);
     switch (SolarCalendarKind(year, m, d)) {
-        case kJulian: return doy + 365 * e + e / 4 - 2;
-        case kGregorian: return doy + 365 * e + e / 4 - e / 100 + e / 400;
-        default: return 0;
+        case kJulian:
+            return doy + 365 * e + e / 4 - 2;
+        case kGregorian:
+            return doy + 365 * e + e / 4 - e / 100 + e / 400;
+        default:
+            return 0;
     }
 }
 
@@ -147,9 +150,10 @@ std::int64_t DefinedFixedDayNumber(int year, int m, int d) {
 // argument: the years before AD 1 and year 0, months and days outside the calendar's, the
 // reform's gap and the ends of int.
 TEST(DayNumbers, AreTheirDefinitionsForAnyArguments) {
-    const int years[] = {INT_MIN, INT_MIN + 3, -9999, -850, -849, -8, -5, -4, -3, -2, -1, 0, 1,
-                         2, 3, 4, 5, 99, 100, 1500, 1581, 1582, 1583, 1600, 1700, 1701, 1900,
-                         2000, 2100, 9999, INT_MAX - 3, INT_MAX};
+    const int years[] = {INT_MIN, INT_MIN + 3, -9999, -850, -849, -8,   -5,          -4,
+                         -3,      -2,          -1,    0,    1,    2,    3,           4,
+                         5,       99,          100,   1500, 1581, 1582, 1583,        1600,
+                         1700,    1701,        1900,  2000, 2100, 9999, INT_MAX - 3, INT_MAX};
     const int months[] = {INT_MIN, -1, 0, 1, 2, 3, 9, 10, 11, 12, 13, 14, 100, INT_MAX};
     const int days[] = {-1000000, -40, -1, 0, 1, 4, 5, 10, 14, 15, 28, 29, 31, 32, 400, 1000000};
     for (const int y : years)
@@ -164,8 +168,12 @@ TEST(DayNumbers, AreTheirDefinitionsForAnyArguments) {
             }
     // Every day of the lunar years, and the sexagenary day read from either count.
     for (SolarDate d{-851, 1, 1}; d.Year <= 2101; d = enginetest::NextCivilDay(d)) {
-        ASSERT_EQ(CycleDayNumber(d.Year, d.Month, d.Day), DefinedCycleDayNumber(d.Year, d.Month, d.Day)) << d;
-        ASSERT_EQ(FixedDayNumber(d.Year, d.Month, d.Day), DefinedFixedDayNumber(d.Year, d.Month, d.Day)) << d;
+        ASSERT_EQ(CycleDayNumber(d.Year, d.Month, d.Day),
+                  DefinedCycleDayNumber(d.Year, d.Month, d.Day))
+            << d;
+        ASSERT_EQ(FixedDayNumber(d.Year, d.Month, d.Day),
+                  DefinedFixedDayNumber(d.Year, d.Month, d.Day))
+            << d;
         const std::int64_t cycle = (DefinedCycleDayNumber(d.Year, d.Month, d.Day) + 12) % 60;
         ASSERT_EQ(DayCycleIndex(d.Year, d.Month, d.Day), cycle < 0 ? cycle + 60 : cycle) << d;
     }

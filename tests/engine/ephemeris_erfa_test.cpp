@@ -34,8 +34,7 @@ double Beijing(int year, int month, int day, int hour, int minute) {
 
 // The computed new moon nearest a civil date.
 double NewMoonNear(int year, int month, int day) {
-    const double days =
-        static_cast<double>(DayNumber(year, month, day) - DayNumber(1900, 1, 1));
+    const double days = static_cast<double>(DayNumber(year, month, day) - DayNumber(1900, 1, 1));
     return ephemeris::NewMoonMoment(std::lround(days / 29.530589));
 }
 

@@ -95,8 +95,8 @@ TEST(LunarYearTable, DaysOfALunarYearAgreeWithTheCivilCalendar) {
     const std::int64_t last = DayNumber(kLastLunarYear + 1, 12, 31);
     for (int year = lunartable::kFirstYear; year <= lunartable::kLastYear; ++year) {
         if (year == 0 || year == 1582) continue;
-        const std::int64_t from = year > 0 ? DayNumber(year, 1, 1)
-                                           : DayNumber(reckoned::YearBefore(year), 10, 1);
+        const std::int64_t from =
+            year > 0 ? DayNumber(year, 1, 1) : DayNumber(reckoned::YearBefore(year), 10, 1);
         const std::int64_t to = DayNumber(reckoned::YearAfter(year), 3, 31);
         for (std::int64_t day = std::max(from, first); day <= std::min(to, last); ++day)
             ASSERT_EQ(lunartable::SolarOfDayInLunarYear(year, static_cast<std::int32_t>(day)),

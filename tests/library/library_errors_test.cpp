@@ -41,41 +41,92 @@ const cncal::HolidaySchedule& Mainland() {
 
 const ErrorCase kErrorCases[] = {
     // Civil dates: year 0, then the year's range, the month, the reform, the day.
-    {"2024-02-10", [] { return ErrorOf(cncal::SolarToLunarOrError({2024, 2, 10})); }, Error{}},
-    {"2023-02-29", [] { return ErrorOf(cncal::SolarToLunarOrError({2023, 2, 29})); },
+    {"2024-02-10",
+     [] {
+         return ErrorOf(cncal::SolarToLunarOrError({2024, 2, 10}));
+     },
+     Error{}},
+    {"2023-02-29",
+     [] {
+         return ErrorOf(cncal::SolarToLunarOrError({2023, 2, 29}));
+     },
      Error::InvalidDate},
-    {"2024-13-01", [] { return ErrorOf(cncal::SolarToLunarOrError({2024, 13, 1})); },
+    {"2024-13-01",
+     [] {
+         return ErrorOf(cncal::SolarToLunarOrError({2024, 13, 1}));
+     },
      Error::InvalidDate},
-    {"0000-01-01", [] { return ErrorOf(cncal::SolarToLunarOrError({0, 1, 1})); },
+    {"0000-01-01",
+     [] {
+         return ErrorOf(cncal::SolarToLunarOrError({0, 1, 1}));
+     },
      Error::InvalidDate},
-    {"1582-10-10", [] { return ErrorOf(cncal::SolarToLunarOrError({1582, 10, 10})); },
+    {"1582-10-10",
+     [] {
+         return ErrorOf(cncal::SolarToLunarOrError({1582, 10, 10}));
+     },
      Error::ReformGap},
-    {"2101-01-01", [] { return ErrorOf(cncal::SolarToLunarOrError({2101, 1, 1})); },
+    {"2101-01-01",
+     [] {
+         return ErrorOf(cncal::SolarToLunarOrError({2101, 1, 1}));
+     },
      Error::YearOutOfRange},
-    {"-0001-12-31", [] { return ErrorOf(cncal::SolarToLunarOrError({-1, 12, 31})); },
+    {"-0001-12-31",
+     [] {
+         return ErrorOf(cncal::SolarToLunarOrError({-1, 12, 31}));
+     },
      Error::YearOutOfRange},
     {"2200-02-30: the range first",
-     [] { return ErrorOf(cncal::SolarToLunarOrError({2200, 2, 30})); }, Error::YearOutOfRange},
+     [] {
+         return ErrorOf(cncal::SolarToLunarOrError({2200, 2, 30}));
+     },
+     Error::YearOutOfRange},
     // Lunar dates.
     {"lunar 2023 闰二月三十",
-     [] { return ErrorOf(cncal::LunarToSolarOrError({2023, 2, 30, true})); },
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({2023, 2, 30, true}));
+     },
      Error::NoThirtiethDay},
     {"lunar 2023 闰二月廿九",
-     [] { return ErrorOf(cncal::LunarToSolarOrError({2023, 2, 29, true})); }, Error{}},
-    {"lunar 2024 闰二月", [] { return ErrorOf(cncal::LunarToSolarOrError({2024, 2, 1, true})); },
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({2023, 2, 29, true}));
+     },
+     Error{}},
+    {"lunar 2024 闰二月",
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({2024, 2, 1, true}));
+     },
      Error::NoLeapMonth},
-    {"lunar 2023 闰三月", [] { return ErrorOf(cncal::LunarToSolarOrError({2023, 3, 1, true})); },
+    {"lunar 2023 闰三月",
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({2023, 3, 1, true}));
+     },
      Error::NoLeapMonth},
-    {"lunar month 13", [] { return ErrorOf(cncal::LunarToSolarOrError({2023, 13, 1})); },
+    {"lunar month 13",
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({2023, 13, 1}));
+     },
      Error::InvalidLunarDate},
-    {"lunar day 31", [] { return ErrorOf(cncal::LunarToSolarOrError({2023, 1, 31})); },
+    {"lunar day 31",
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({2023, 1, 31}));
+     },
      Error::InvalidLunarDate},
-    {"lunar year 0", [] { return ErrorOf(cncal::LunarToSolarOrError({0, 1, 1})); },
+    {"lunar year 0",
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({0, 1, 1}));
+     },
      Error::InvalidLunarDate},
     // 腊月初一 of 2100 is 2100-12-31, its second day already in 2101.
-    {"lunar 2100 腊月初二", [] { return ErrorOf(cncal::LunarToSolarOrError({2100, 12, 2})); },
+    {"lunar 2100 腊月初二",
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({2100, 12, 2}));
+     },
      Error::YearOutOfRange},
-    {"lunar 2101", [] { return ErrorOf(cncal::LunarToSolarOrError({2101, 1, 1})); },
+    {"lunar 2101",
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({2101, 1, 1}));
+     },
      Error::YearOutOfRange},
     {"leap month of 2023", [] { return ErrorOf(cncal::LeapMonthOfOrError(2023)); }, Error{}},
     {"leap month of 2024", [] { return ErrorOf(cncal::LeapMonthOfOrError(2024)); },
@@ -86,7 +137,10 @@ const ErrorCase kErrorCases[] = {
      Error::InvalidLunarDate},
     {"lunar day name 0", [] { return ErrorOf(cncal::LunarDayNameOrError(0)); },
      Error::InvalidLunarDate},
-    {"lunar date name 12-31", [] { return ErrorOf(cncal::LunarDateNameOrError({2024, 12, 31})); },
+    {"lunar date name 12-31",
+     [] {
+         return ErrorOf(cncal::LunarDateNameOrError({2024, 12, 31}));
+     },
      Error::InvalidLunarDate},
     // Tables.
     {"cycle index 60", [] { return ErrorOf(cncal::SexagenaryNameOrError(60)); },
@@ -98,47 +152,103 @@ const ErrorCase kErrorCases[] = {
     {"term 24", [] { return ErrorOf(cncal::SolarTermNameOrError(24)); }, Error::InvalidIndex},
     {"term 23", [] { return ErrorOf(cncal::SolarTermNameOrError(23)); }, Error{}},
     // What a day has or has not.
-    {"立春 2024", [] { return ErrorOf(cncal::SolarTermOnDayOrError({2024, 2, 4})); }, Error{}},
-    {"no term on 2024-02-05", [] { return ErrorOf(cncal::SolarTermOnDayOrError({2024, 2, 5})); },
+    {"立春 2024",
+     [] {
+         return ErrorOf(cncal::SolarTermOnDayOrError({2024, 2, 4}));
+     },
+     Error{}},
+    {"no term on 2024-02-05",
+     [] {
+         return ErrorOf(cncal::SolarTermOnDayOrError({2024, 2, 5}));
+     },
      Error::NotFound},
-    {"term of 2024-02-30", [] { return ErrorOf(cncal::SolarTermOnDayOrError({2024, 2, 30})); },
+    {"term of 2024-02-30",
+     [] {
+         return ErrorOf(cncal::SolarTermOnDayOrError({2024, 2, 30}));
+     },
      Error::InvalidDate},
     {"terms of 2101", [] { return ErrorOf(cncal::SolarTermsOfYearOrError(2101)); },
      Error::YearOutOfRange},
-    {"国庆节", [] { return ErrorOf(cncal::GregorianFestivalOrError({2024, 10, 1})); }, Error{}},
+    {"国庆节",
+     [] {
+         return ErrorOf(cncal::GregorianFestivalOrError({2024, 10, 1}));
+     },
+     Error{}},
     {"no festival on 2024-10-02",
-     [] { return ErrorOf(cncal::GregorianFestivalOrError({2024, 10, 2})); }, Error::NotFound},
+     [] {
+         return ErrorOf(cncal::GregorianFestivalOrError({2024, 10, 2}));
+     },
+     Error::NotFound},
     {"no lunar festival on 2024-02-11",
-     [] { return ErrorOf(cncal::LunarFestivalOrError({2024, 2, 11})); }, Error::NotFound},
+     [] {
+         return ErrorOf(cncal::LunarFestivalOrError({2024, 2, 11}));
+     },
+     Error::NotFound},
     {"lunar festival in the gap",
-     [] { return ErrorOf(cncal::LunarFestivalOrError({1582, 10, 5})); }, Error::ReformGap},
+     [] {
+         return ErrorOf(cncal::LunarFestivalOrError({1582, 10, 5}));
+     },
+     Error::ReformGap},
     {"era of 1948", [] { return ErrorOf(cncal::EraTextOrError(1948)); }, Error{}},
     {"era of 1949", [] { return ErrorOf(cncal::EraTextOrError(1949)); }, Error::NotFound},
     {"era of 0", [] { return ErrorOf(cncal::EraTextOrError(0)); }, Error::YearOutOfRange},
-    {"almanac in the gap", [] { return ErrorOf(cncal::AlmanacOfOrError({1582, 10, 14})); },
+    {"almanac in the gap",
+     [] {
+         return ErrorOf(cncal::AlmanacOfOrError({1582, 10, 14}));
+     },
      Error::ReformGap},
-    {"judgement of 2101", [] { return ErrorOf(cncal::JudgementOfOrError({2101, 1, 1})); },
+    {"judgement of 2101",
+     [] {
+         return ErrorOf(cncal::JudgementOfOrError({2101, 1, 1}));
+     },
      Error::YearOutOfRange},
-    {"hours of 2024-04-31", [] { return ErrorOf(cncal::HoursOfOrError({2024, 4, 31})); },
+    {"hours of 2024-04-31",
+     [] {
+         return ErrorOf(cncal::HoursOfOrError({2024, 4, 31}));
+     },
      Error::InvalidDate},
-    {"sign of 2024-02-30", [] { return ErrorOf(cncal::ConstellationIndexOrError({2024, 2, 30})); },
+    {"sign of 2024-02-30",
+     [] {
+         return ErrorOf(cncal::ConstellationIndexOrError({2024, 2, 30}));
+     },
      Error::InvalidDate},
-    {"sexagenary of 2101", [] { return ErrorOf(cncal::SexagenaryOfOrError({2101, 1, 1})); },
+    {"sexagenary of 2101",
+     [] {
+         return ErrorOf(cncal::SexagenaryOfOrError({2101, 1, 1}));
+     },
      Error::YearOutOfRange},
     // Official days: the years 1..9999.
     {"region xx", [] { return ErrorOf(cncal::HolidayRegionOfCodeOrError("xx")); }, Error::Syntax},
     {"region hk", [] { return ErrorOf(cncal::HolidayRegionOfCodeOrError("hk")); }, Error{}},
-    {"mark of 春节", [] { return ErrorOf(Mainland().LookupOrError({2024, 2, 10})); }, Error{}},
-    {"no mark on 2024-03-05", [] { return ErrorOf(Mainland().LookupOrError({2024, 3, 5})); },
+    {"mark of 春节",
+     [] {
+         return ErrorOf(Mainland().LookupOrError({2024, 2, 10}));
+     },
+     Error{}},
+    {"no mark on 2024-03-05",
+     [] {
+         return ErrorOf(Mainland().LookupOrError({2024, 3, 5}));
+     },
      Error::NotFound},
-    {"mark of 10000-01-01", [] { return ErrorOf(Mainland().LookupOrError({10000, 1, 1})); },
+    {"mark of 10000-01-01",
+     [] {
+         return ErrorOf(Mainland().LookupOrError({10000, 1, 1}));
+     },
      Error::YearOutOfRange},
-    {"workday 2024-02-30", [] { return ErrorOf(Mainland().IsWorkdayOrError({2024, 2, 30})); },
+    {"workday 2024-02-30",
+     [] {
+         return ErrorOf(Mainland().IsWorkdayOrError({2024, 2, 30}));
+     },
      Error::InvalidDate},
-    {"workday 0001-01-01", [] { return ErrorOf(Mainland().IsWorkdayOrError({1, 1, 1})); },
+    {"workday 0001-01-01",
+     [] {
+         return ErrorOf(Mainland().IsWorkdayOrError({1, 1, 1}));
+     },
      Error{}},
     {"workdays to 10000",
-     [] { return ErrorOf(cncal::WorkdaysBetweenOrError(Mainland(), {2024, 1, 1}, {10000, 1, 1})); },
+     [] {
+         return ErrorOf(cncal::WorkdaysBetweenOrError(Mainland(), {2024, 1, 1}, {10000, 1, 1}));
+     },
      Error::YearOutOfRange},
     {"workdays from the gap",
      [] {
@@ -146,10 +256,14 @@ const ErrorCase kErrorCases[] = {
      },
      Error::ReformGap},
     {"the working day after 9999-12-31",
-     [] { return ErrorOf(cncal::NthWorkdayOrError(Mainland(), {9999, 12, 31}, 1)); },
+     [] {
+         return ErrorOf(cncal::NthWorkdayOrError(Mainland(), {9999, 12, 31}, 1));
+     },
      Error::YearOutOfRange},
     {"the working day after 2023-02-29",
-     [] { return ErrorOf(cncal::NthWorkdayOrError(Mainland(), {2023, 2, 29}, 1)); },
+     [] {
+         return ErrorOf(cncal::NthWorkdayOrError(Mainland(), {2023, 2, 29}, 1));
+     },
      Error::InvalidDate},
 };
 
@@ -174,9 +288,11 @@ std::vector<CivilDate> ProbeDates() {
     std::vector<CivilDate> dates;
     const std::int64_t first = cncal::JulianDayNumber({-3, 1, 1});
     const std::int64_t last = cncal::JulianDayNumber({2103, 12, 31});
-    for (std::int64_t jdn = first; jdn <= last; jdn += 37) dates.push_back(cncal::CivilFromJulianDay(jdn));
-    for (const CivilDate bad : {CivilDate{2023, 2, 29}, CivilDate{1582, 10, 9}, CivilDate{0, 6, 1},
-                                CivilDate{2024, 0, 1}, CivilDate{2024, 6, 0}, CivilDate{1900, 2, 29}})
+    for (std::int64_t jdn = first; jdn <= last; jdn += 37)
+        dates.push_back(cncal::CivilFromJulianDay(jdn));
+    for (const CivilDate bad :
+         {CivilDate{2023, 2, 29}, CivilDate{1582, 10, 9}, CivilDate{0, 6, 1}, CivilDate{2024, 0, 1},
+          CivilDate{2024, 6, 0}, CivilDate{1900, 2, 29}})
         dates.push_back(bad);
     return dates;
 }
@@ -241,7 +357,8 @@ TEST(LibraryHolidayFiles, LoadOneFileByPathOrList) {
     const cncal::HolidayLoadResult bySpan = cncal::LoadHolidays(files);
     const cncal::HolidayLoadResult byPath = cncal::LoadHolidays(path);
     const cncal::HolidayLoadResult byList = cncal::LoadHolidays({path});
-    const cncal::HolidayLoadResult byTwo = cncal::LoadHolidays({path, path}, cncal::HolidayRegion::Mainland);
+    const cncal::HolidayLoadResult byTwo =
+        cncal::LoadHolidays({path, path}, cncal::HolidayRegion::Mainland);
     std::filesystem::remove(file);
     for (const cncal::HolidayLoadResult* loaded : {&bySpan, &byPath, &byList, &byTwo}) {
         EXPECT_TRUE(loaded->diagnostics.empty());

@@ -76,8 +76,8 @@ TEST(LibraryChrono, RefusesWhatHasNoDate) {
     EXPECT_FALSE(cncal::ToYearMonthDay({INT_MIN, 1, 1}).ok());
     EXPECT_TRUE(cncal::ToYearMonthDay({32767, 12, 31}).ok());
     // Days beyond the int years, up to the ends of the count.
-    for (const std::int64_t count : {std::int64_t{1} << 45, -(std::int64_t{1} << 45), INT64_MAX,
-                                     INT64_MIN}) {
+    for (const std::int64_t count :
+         {std::int64_t{1} << 45, -(std::int64_t{1} << 45), INT64_MAX, INT64_MIN}) {
         const chr::sys_days day{chr::days{count}};
         EXPECT_EQ(cncal::CivilDateOf(day), std::nullopt) << count;
         EXPECT_EQ(cncal::CivilDateOfOrError(day).error(), Error::YearOutOfRange) << count;
@@ -155,10 +155,10 @@ TEST(LibraryText, ReadsLunarDatesInTheirForms) {
         {"2024-13-01", std::nullopt, Error::InvalidLunarDate},
         {"2024-01-31", std::nullopt, Error::InvalidLunarDate},
         {"2101-01-01", std::nullopt, Error::YearOutOfRange},
-        {"2100-12-02", std::nullopt, Error::YearOutOfRange},  // its civil day is in 2101
+        {"2100-12-02", std::nullopt, Error::YearOutOfRange},             // its civil day is in 2101
         {"農曆2023年閏二月初一", LunarDate{2023, 2, 1, true}, Error{}},  // the reader's own words
-        {"年八月十五", std::nullopt, Error::Syntax},  // no year
-        {"2024年八月", std::nullopt, Error::InvalidLunarDate},  // no day
+        {"年八月十五", std::nullopt, Error::Syntax},                     // no year
+        {"2024年八月", std::nullopt, Error::InvalidLunarDate},           // no day
         {"2024-08-15-01", std::nullopt, Error::Syntax},
         {"hello", std::nullopt, Error::Syntax},
         {"", std::nullopt, Error::Syntax},

@@ -45,7 +45,8 @@ std::string Pass(int offset, const std::string& holidayFile, const cncal::Holida
         add(cncal::EraText(date.year));
         if (const auto almanac = cncal::AlmanacOf(date)) add(almanac->nayin + almanac->pengzu);
         if (jdn % 7 == 0) {
-            if (const auto day = cncal::JudgementOf(date)) add(day->zhishen + day->verdict.value_or(""));
+            if (const auto day = cncal::JudgementOf(date))
+                add(day->zhishen + day->verdict.value_or(""));
             if (const auto hours = cncal::HoursOf(date)) add(hours->front().ganzhi);
         }
         // The built-in schedules, first asked for here, and one schedule shared by all.

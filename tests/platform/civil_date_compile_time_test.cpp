@@ -24,7 +24,8 @@ constexpr bool WalkIsConsistent(CivilDate first, int count) {
         if (!cncal::IsCivilDate(next) || !(day < next)) return false;
         if (cncal::JulianDayNumber(next) != jdn + 1 || cncal::CivilFromJulianDay(jdn + 1) != next)
             return false;
-        if (cncal::PreviousDay(next) != day || cncal::DaysBetween(first, next) != i + 1) return false;
+        if (cncal::PreviousDay(next) != day || cncal::DaysBetween(first, next) != i + 1)
+            return false;
         if (cncal::CivilWeekday(next) != (cncal::CivilWeekday(day) + 1) % 7) return false;
         day = next;
         ++jdn;
@@ -61,7 +62,8 @@ static_assert(cncal::GregorianFromJulianDay(cncal::JulianDayFromGregorian({2024,
 // A table the compiler fills: the JDN of the first of each month of 2024.
 constexpr std::array<std::int64_t, 12> kFirstsOf2024 = [] {
     std::array<std::int64_t, 12> out{};
-    for (int m = 1; m <= 12; ++m) out[static_cast<std::size_t>(m - 1)] = cncal::JulianDayNumber({2024, m, 1});
+    for (int m = 1; m <= 12; ++m)
+        out[static_cast<std::size_t>(m - 1)] = cncal::JulianDayNumber({2024, m, 1});
     return out;
 }();
 static_assert(kFirstsOf2024[0] == 2460311 && kFirstsOf2024[2] - kFirstsOf2024[1] == 29);

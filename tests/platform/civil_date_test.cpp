@@ -132,8 +132,8 @@ TEST(CivilDateCore, EveryDayComesBackToItsNumber) {
             ASSERT_EQ(AddDays(previous, 1), date) << jdn;
             // The 32-bit steps give what the wide count gives.
             const detail::WideDate wide = detail::WideCivilDateOf(jdn);
-            ASSERT_EQ(date, (CivilDate{static_cast<int>(detail::CivilYearOf(wide.year)),
-                                       wide.month, wide.day}))
+            ASSERT_EQ(date, (CivilDate{static_cast<int>(detail::CivilYearOf(wide.year)), wide.month,
+                                       wide.day}))
                 << jdn;
             previous = date;
         }
@@ -141,8 +141,10 @@ TEST(CivilDateCore, EveryDayComesBackToItsNumber) {
     walk(-400000, 3'000'000);  // -5808 to 3501
     walk(detail::kNarrowDays - 400000, detail::kNarrowDays + 400000);
     // Where the day count leaves its 32-bit steps, at the years -999999 and 999999.
-    walk(JulianDayNumber({-detail::kNarrowYears, 6, 1}), JulianDayNumber({1 - detail::kNarrowYears, 6, 1}));
-    walk(JulianDayNumber({detail::kNarrowYears - 1, 6, 1}), JulianDayNumber({detail::kNarrowYears, 6, 1}));
+    walk(JulianDayNumber({-detail::kNarrowYears, 6, 1}),
+         JulianDayNumber({1 - detail::kNarrowYears, 6, 1}));
+    walk(JulianDayNumber({detail::kNarrowYears - 1, 6, 1}),
+         JulianDayNumber({detail::kNarrowYears, 6, 1}));
 }
 
 // ISO weeks over the first and last days of the int years: each in 1..53, one number from

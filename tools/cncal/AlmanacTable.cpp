@@ -210,8 +210,9 @@ std::string HoursHeader() {
 
 std::string RenderHours(CivilDate date, cncal::ZiHour convention, cc::Reckoning reckoning) {
     std::string out;
-    const cncal::Reckoning publicReckoning =
-        reckoning == cc::Reckoning::Formula ? cncal::Reckoning::Formula : cncal::Reckoning::Ephemeris;
+    const cncal::Reckoning publicReckoning = reckoning == cc::Reckoning::Formula
+                                                 ? cncal::Reckoning::Formula
+                                                 : cncal::Reckoning::Ephemeris;
     for (const cncal::AlmanacHour& h : cncal::HoursOf(date, convention, publicReckoning)
                                            .value_or(std::vector<cncal::AlmanacHour>())) {
         out += h.branch + "\t" + h.name + "\t" + h.range + "\t" + h.ganzhi + "\t" + h.zhishen + "\t" +
