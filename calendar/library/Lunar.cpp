@@ -55,6 +55,8 @@ Result<LunarDate> SolarToLunarOrError(CivilDate date, Reckoning reckoning) {
 Result<CivilDate> LunarToSolarOrError(LunarDate date, Reckoning reckoning) {
     if (std::optional<CivilDate> civil = LunarToSolar(date, reckoning)) return *civil;
     if (!HasLunarShape(date) || date.year == 0) return Error::InvalidLunarDate;
+    // The lunar years with days in the civil years 1..2100: -1 (1 BC) to 2100.
+    if (date.year < -1 || date.year > kLastYear) return Error::YearOutOfRange;
     if (date.leap && CnCalendar::LeapMonthOf(date.year, ToEngine(reckoning)) != date.month)
         return Error::NoLeapMonth;
     // Day 30 of a month whose day 29 exists: the month has 29 days.

@@ -128,6 +128,11 @@ const ErrorCase kErrorCases[] = {
          return ErrorOf(cncal::LunarToSolarOrError({2101, 1, 1}));
      },
      Error::YearOutOfRange},
+    {"lunar 3000 闰五月: the year first",
+     [] {
+         return ErrorOf(cncal::LunarToSolarOrError({3000, 5, 1, true}));
+     },
+     Error::YearOutOfRange},
     {"leap month of 2023", [] { return ErrorOf(cncal::LeapMonthOfOrError(2023)); }, Error{}},
     {"leap month of 2024", [] { return ErrorOf(cncal::LeapMonthOfOrError(2024)); },
      Error::NotFound},
