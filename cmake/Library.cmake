@@ -14,7 +14,7 @@ include(CMakePackageConfigHelpers)
 # text in traditional characters is asked for: neither library links it.
 
 set(_cncal_parts platform_core cncalendar_engine chncalendar_use_code chncalendar_use
-    cncal_library)
+    cncal_library cncal_library_c)
 set_property(TARGET platform_core cncalendar_engine chncalendar_use_code chncalendar_use
              PROPERTY POSITION_INDEPENDENT_CODE ON)
 set(_cncal_objects)
