@@ -17,6 +17,11 @@ set(_cncal_parts platform_core cncalendar_engine chncalendar_use_code chncalenda
     cncal_library cncal_library_c)
 set_property(TARGET platform_core cncalendar_engine chncalendar_use_code chncalendar_use
              PROPERTY POSITION_INDEPENDENT_CODE ON)
+# Every symbol of the parts is hidden except the public namespace's, which its headers mark
+# visible (cncal/Namespace.h): the shared library exports no more, and the static archive's
+# internal symbols can be made local (below).
+set_property(TARGET ${_cncal_parts} PROPERTY CXX_VISIBILITY_PRESET hidden)
+set_property(TARGET ${_cncal_parts} PROPERTY VISIBILITY_INLINES_HIDDEN ON)
 set(_cncal_objects)
 foreach(part IN LISTS _cncal_parts)
   list(APPEND _cncal_objects $<TARGET_OBJECTS:${part}>)

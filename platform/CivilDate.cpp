@@ -2,7 +2,7 @@
 
 #include <climits>
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 namespace {
 
 // What AddDays, CivilFromJulianDay and GregorianFromJulianDay give for a day whose year does
@@ -120,4 +120,4 @@ int IsoWeekOf(CivilDate date) noexcept {
     return static_cast<int>((thursday - firstOfYear) / 7 + 1);  // [1, 53]
 }
 
-}  // namespace cncal
+CNCAL_END_NAMESPACE

@@ -17,7 +17,9 @@
 #include <compare>
 #include <cstdint>
 
-namespace cncal {
+#include "cncal/Namespace.h"
+
+CNCAL_BEGIN_NAMESPACE
 
 struct CivilDate {
     int year = 1;   // never 0; negative before AD 1
@@ -141,4 +143,4 @@ inline int CivilWeekday(CivilDate date) noexcept {
 // the year before.
 int IsoWeekOf(CivilDate date) noexcept;
 
-}  // namespace cncal
+CNCAL_END_NAMESPACE
