@@ -46,10 +46,23 @@ Types* types = nullptr;
 
 [[noreturn]] void Refuse(const std::string& message) { throw py::value_error(message); }
 
+// "what: the library's reason (detail)".
+[[noreturn]] void Refuse(const std::string& what, cncal::Error reason, const std::string& detail = {}) {
+    std::string message = what + ": " + std::string(cncal::ErrorText(reason));
+    if (!detail.empty()) message += " (" + detail + ")";
+    Refuse(message);
+}
+
 std::string Text(cncal::CivilDate date) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
+    std::snprintf(buffer, sizeof buffer, "%s%04lld-%02d-%02d", date.year < 0 ? "-" : "",
+                  date.year < 0 ? -static_cast<long long>(date.year) : static_cast<long long>(date.year), date.month,
+                  date.day);
     return buffer;
+}
+
+std::string Years(int first, int last) {
+    return "the years " + std::to_string(first) + ".." + std::to_string(last);
 }
 
 // A Python int as a C int; ValueError for one no int holds (which is no year, month or day).
@@ -64,26 +77,32 @@ int IntField(py::handle value, const char* what) {
     return static_cast<int>(n);
 }
 
-// Why (year, month, day) is no civil date; empty when it is one.
-std::string WhyNoCivilDate(cncal::CivilDate date) {
-    if (date.year == 0) return "year 0 does not exist (1 BC is -1)";
+// The answer of a library query, or ValueError with its reason.
+template <typename T>
+T Answer(cncal::Result<T> result, const std::string& what) {
+    if (!result) Refuse(what, result.error());
+    return std::move(*result);
+}
+
+// Refuses (year, month, day) with the library's reason and what is wrong with it, unless it is
+// a civil date.
+void RequireCivilDate(cncal::CivilDate date) {
+    if (date.year == 0) Refuse(Text(date), cncal::Error::InvalidDate, "there is no year 0; 1 BC is -1");
     if (date.month < 1 || date.month > 12)
-        return "month " + std::to_string(date.month) + " does not exist (1..12)";
+        Refuse(Text(date), cncal::Error::InvalidDate,
+               "month " + std::to_string(date.month) + "; months are 1..12");
     if (cncal::InReformGap(date))
-        return "1582-10-05 to 1582-10-14 do not exist (1582-10-04 is followed by 1582-10-15)";
+        Refuse(Text(date), cncal::Error::ReformGap, "1582-10-04 is followed by 1582-10-15");
     const int last = cncal::CivilLastDayOfMonth(date.year, date.month);
     if (date.day < 1 || date.day > last) {
-        char month[32];
-        std::snprintf(month, sizeof month, "%04d-%02d", date.year, date.month);
-        return "no such day, " + std::string(month) + " has " + std::to_string(last) + " days";
+        const std::string month = Text(date).substr(0, Text(date).size() - 3);
+        Refuse(Text(date), cncal::Error::InvalidDate, month + " has " + std::to_string(last) + " days");
     }
-    return {};
 }
 
 void RequireYears(cncal::CivilDate date, int first, int last) {
     if (date.year < first || date.year > last)
-        Refuse(Text(date) + ": outside the supported years " + std::to_string(first) + ".." +
-               std::to_string(last));
+        Refuse(Text(date), cncal::Error::YearOutOfRange, Years(first, last));
 }
 
 // A day given as a datetime.date (proleptic Gregorian, so turned into the civil date of the
@@ -101,7 +120,7 @@ cncal::CivilDate CivilOf(py::handle value) {
     const py::tuple fields = py::reinterpret_borrow<py::tuple>(value);
     const cncal::CivilDate date{IntField(fields[0], "year"), IntField(fields[1], "month"),
                                 IntField(fields[2], "day")};
-    if (const std::string why = WhyNoCivilDate(date); !why.empty()) Refuse(Text(date) + ": " + why);
+    RequireCivilDate(date);
     return date;
 }
 
@@ -124,7 +143,7 @@ py::object PyDateOf(cncal::CivilDate date) {
     const cncal::GregorianDate g = cncal::GregorianFromJulianDay(cncal::JulianDayNumber(date));
     // datetime.date starts at the Gregorian 0001-01-01, the civil 0001-01-03.
     if (g.year < 1 || g.year > 9999)
-        Refuse(Text(date) + ": before datetime.date.min (the civil 0001-01-03)");
+        Refuse(Text(date) + ": before datetime.date.min, the civil 0001-01-03");
     PyObject* made = PyDate_FromDate(g.year, g.month, g.day);
     if (!made) throw py::error_already_set();
     return py::reinterpret_steal<py::object>(made);
@@ -137,12 +156,13 @@ cncal::Reckoning ReckoningOf(std::string_view name) {
 }
 
 cncal::HolidaySchedule ScheduleOf(std::string_view region) {
-    const std::optional<cncal::HolidayRegion> known = cncal::HolidayRegionOfCode(region);
-    if (!known) Refuse("region must be 'cn', 'tw', 'hk' or 'mo', not '" + std::string(region) + "'");
+    const cncal::Result<cncal::HolidayRegion> known = cncal::HolidayRegionOfCodeOrError(region);
+    if (!known)
+        Refuse("region '" + std::string(region) + "'", known.error(),
+               "the regions are 'cn', 'tw', 'hk' and 'mo'");
     return cncal::HolidaySchedule::BuiltIn(*known);
 }
 
-std::string Required(std::optional<std::string> text) { return text.value_or(std::string()); }
 
 py::object NoneOr(const std::optional<std::string>& text) {
     if (!text) return py::none();
@@ -156,8 +176,8 @@ py::tuple TupleOf(const std::vector<std::string>& texts) {
 }
 
 py::object LunarOf(const cncal::LunarDate& lunar, const cncal::Sexagenary& gz) {
-    const std::string month = Required(cncal::LunarMonthName(lunar.month, lunar.leap));
-    const std::string day = Required(cncal::LunarDayName(lunar.day));
+    const std::string month = Answer(cncal::LunarMonthNameOrError(lunar.month, lunar.leap), "lunar month");
+    const std::string day = Answer(cncal::LunarDayNameOrError(lunar.day), "lunar day");
     py::object texts = types->lunarTexts(gz.lunarYearName, gz.animalName, month, day,
                                          gz.lunarYearName + "年" + month + day);
     return types->lunarDate(lunar.year, lunar.month, lunar.day, lunar.leap, texts);
@@ -165,7 +185,7 @@ py::object LunarOf(const cncal::LunarDate& lunar, const cncal::Sexagenary& gz) {
 
 py::object MomentOf(const cncal::SolarTerm& term) {
     const cncal::GregorianDate g = cncal::GregorianFromJulianDay(cncal::JulianDayNumber(term.date));
-    if (g.year < 1) Refuse(Text(term.date) + ": before datetime.date.min (the civil 0001-01-03)");
+    if (g.year < 1) Refuse(Text(term.date) + ": before datetime.date.min, the civil 0001-01-03");
     PyObject* made = PyDateTimeAPI->DateTime_FromDateAndTime(
         g.year, g.month, g.day, term.hour, term.minute, 0, 0, types->utc8.ptr(),
         PyDateTimeAPI->DateTimeType);
@@ -184,36 +204,38 @@ py::object SolarTermOf(const cncal::SolarTerm& term) {
 py::object ToLunar(py::handle value, std::string_view reckoningName) {
     const cncal::Reckoning reckoning = ReckoningOf(reckoningName);
     const cncal::CivilDate date = CalendarDay(value);
-    const std::optional<cncal::LunarDate> lunar = cncal::SolarToLunar(date, reckoning);
-    const std::optional<cncal::Sexagenary> gz = cncal::SexagenaryOf(date, reckoning);
-    if (!lunar || !gz) Refuse(Text(date) + ": the calendar cannot convert this day");
-    return LunarOf(*lunar, *gz);
+    return LunarOf(Answer(cncal::SolarToLunarOrError(date, reckoning), Text(date)),
+                   Answer(cncal::SexagenaryOfOrError(date, reckoning), Text(date)));
 }
 
 py::object ToCivil(int year, int month, int day, bool leap, std::string_view reckoningName) {
     const cncal::Reckoning reckoning = ReckoningOf(reckoningName);
-    const std::string what = "lunar " + std::to_string(year) + " " + (leap ? "leap " : "") +
+    const std::string what = "lunar " + std::to_string(year) + (leap ? " leap " : " ") +
                              std::to_string(month) + " " + std::to_string(day);
-    if (year == 0) Refuse(what + ": there is no lunar year 0 (1 BC is -1)");
-    if (year < -1 || year > cncal::kLastYear)
-        Refuse(what + ": outside the supported years -1..2100");
-    if (month < 1 || month > 12) Refuse(what + ": month " + std::to_string(month) + " does not exist (1..12)");
-    if (day < 1 || day > 30) Refuse(what + ": day " + std::to_string(day) + " does not exist (1..30)");
-    if (leap && cncal::LeapMonthOf(year) != month) {
-        const std::optional<int> has = cncal::LeapMonthOf(year);
-        Refuse(what + ": lunar year " + std::to_string(year) + " has no leap month " +
-               std::to_string(month) +
-               (has ? " (its leap month is " + std::to_string(*has) + ")" : " (it has no leap month)"));
+    const cncal::Result<cncal::CivilDate> civil =
+        cncal::LunarToSolarOrError(cncal::LunarDate{year, month, day, leap}, reckoning);
+    if (civil) return PyDateOf(*civil);
+    std::string detail;
+    switch (civil.error()) {
+        case cncal::Error::InvalidLunarDate:
+            detail = year == 0 ? "there is no lunar year 0; 1 BC is -1"
+                               : "months are 1..12, days 1..30";
+            break;
+        case cncal::Error::NoLeapMonth:
+            if (const std::optional<int> has = cncal::LeapMonthOf(year))
+                detail = "the leap month of " + std::to_string(year) + " follows month " +
+                         std::to_string(*has);
+            else
+                detail = std::to_string(year) + " has no leap month";
+            break;
+        case cncal::Error::NoThirtiethDay:
+            detail = "month " + std::to_string(month) + " of lunar year " + std::to_string(year) +
+                     " has 29 days";
+            break;
+        case cncal::Error::YearOutOfRange: detail = "its day lies outside the civil years 1..2100"; break;
+        default: break;
     }
-    const std::optional<cncal::CivilDate> civil =
-        cncal::LunarToSolar(cncal::LunarDate{year, month, day, leap}, reckoning);
-    if (!civil) {
-        if (day == 30 && cncal::LunarToSolar(cncal::LunarDate{year, month, 29, leap}, reckoning))
-            Refuse(what + ": month " + std::to_string(month) + " of lunar year " +
-                   std::to_string(year) + " has 29 days, no day 30");
-        Refuse(what + ": outside the supported years 1..2100");
-    }
-    return PyDateOf(*civil);
+    Refuse(what, civil.error(), detail);
 }
 
 py::object CivilTuple(py::handle value) {
@@ -223,20 +245,19 @@ py::object CivilTuple(py::handle value) {
 
 py::list SolarTerms(int year, std::string_view reckoningName) {
     const cncal::Reckoning reckoning = ReckoningOf(reckoningName);
-    if (year < cncal::kFirstYear || year > cncal::kLastYear)
-        Refuse("year " + std::to_string(year) + ": outside the supported years 1..2100");
+    const std::string what = "year " + std::to_string(year);
+    const cncal::Result<std::vector<cncal::SolarTerm>> terms = cncal::SolarTermsOfYearOrError(year, reckoning);
+    if (!terms) Refuse(what, terms.error(), Years(cncal::kFirstYear, cncal::kLastYear));
     py::list out;
-    for (const cncal::SolarTerm& term : cncal::SolarTermsOfYear(year, reckoning))
-        out.append(SolarTermOf(term));
+    for (const cncal::SolarTerm& term : *terms) out.append(SolarTermOf(term));
     return out;
 }
 
 py::object LeapMonth(int year) {
-    if (year < cncal::kFirstYear || year > cncal::kLastYear)
-        Refuse("year " + std::to_string(year) + ": outside the supported years 1..2100");
-    const std::optional<int> month = cncal::LeapMonthOf(year);
-    if (!month) return py::none();
-    return py::int_(*month);
+    const cncal::Result<int> month = cncal::LeapMonthOfOrError(year);
+    if (month) return py::int_(*month);
+    if (month.error() == cncal::Error::NotFound) return py::none();
+    Refuse("year " + std::to_string(year), month.error(), Years(cncal::kFirstYear, cncal::kLastYear));
 }
 
 const char* KindName(cncal::DayKind kind) {
@@ -249,29 +270,27 @@ const char* KindName(cncal::DayKind kind) {
 }
 
 py::object AlmanacTuple(cncal::CivilDate date, cncal::Reckoning reckoning) {
-    const std::optional<cncal::Almanac> a = cncal::AlmanacOf(date, reckoning);
-    const std::optional<cncal::AlmanacJudgement> j = cncal::JudgementOf(date, reckoning);
-    if (!a || !j) Refuse(Text(date) + ": the calendar cannot convert this day");
+    const cncal::Almanac a = Answer(cncal::AlmanacOfOrError(date, reckoning), Text(date));
+    const cncal::AlmanacJudgement j = Answer(cncal::JudgementOfOrError(date, reckoning), Text(date));
     std::vector<std::string> suitable, unsuitable, auspicious, inauspicious;
-    for (const cncal::AlmanacItem& item : j->suitable) suitable.push_back(item.activity);
-    for (const cncal::AlmanacItem& item : j->unsuitable) unsuitable.push_back(item.activity);
-    for (const cncal::AlmanacSpirit& spirit : j->spirits)
+    for (const cncal::AlmanacItem& item : j.suitable) suitable.push_back(item.activity);
+    for (const cncal::AlmanacItem& item : j.unsuitable) unsuitable.push_back(item.activity);
+    for (const cncal::AlmanacSpirit& spirit : j.spirits)
         (spirit.auspicious ? auspicious : inauspicious).push_back(spirit.name);
-    return types->almanac(a->nayin, a->dayOfficer, a->mansion, a->clashDay, a->clashAnimal, a->sha,
-                          a->pengzu, a->fetalGod, a->xiShen, a->fuShen, a->caiShen, NoneOr(a->fu),
-                          NoneOr(a->shujiu), j->zhishen, j->huangdao, TupleOf(suitable),
+    return types->almanac(a.nayin, a.dayOfficer, a.mansion, a.clashDay, a.clashAnimal, a.sha,
+                          a.pengzu, a.fetalGod, a.xiShen, a.fuShen, a.caiShen, NoneOr(a.fu),
+                          NoneOr(a.shujiu), j.zhishen, j.huangdao, TupleOf(suitable),
                           TupleOf(unsuitable), TupleOf(auspicious), TupleOf(inauspicious),
-                          NoneOr(j->verdict));
+                          NoneOr(j.verdict));
 }
 
 py::object Day(py::handle value, std::string_view reckoningName, std::string_view region) {
     const cncal::Reckoning reckoning = ReckoningOf(reckoningName);
     const cncal::HolidaySchedule schedule = ScheduleOf(region);
     const cncal::CivilDate date = CalendarDay(value);
-    const std::optional<cncal::LunarDate> lunar = cncal::SolarToLunar(date, reckoning);
-    const std::optional<cncal::Sexagenary> gz = cncal::SexagenaryOf(date, reckoning);
-    const std::optional<int> sign = cncal::ConstellationIndex(date);
-    if (!lunar || !gz || !sign) Refuse(Text(date) + ": the calendar cannot convert this day");
+    const cncal::LunarDate lunar = Answer(cncal::SolarToLunarOrError(date, reckoning), Text(date));
+    const cncal::Sexagenary gz = Answer(cncal::SexagenaryOfOrError(date, reckoning), Text(date));
+    const int sign = Answer(cncal::ConstellationIndexOrError(date), Text(date));
 
     static constexpr const char* kWeekdays[] = {"星期日", "星期一", "星期二", "星期三",
                                                 "星期四", "星期五", "星期六"};
@@ -286,16 +305,17 @@ py::object Day(py::handle value, std::string_view reckoningName, std::string_vie
     // datetime.date cannot hold the civil 0001-01-01 and 0001-01-02.
     const bool datable = cncal::JulianDayNumber(date) >= kOrdinalToJulianDay + 1;
     return types->day(datable ? PyDateOf(date) : py::none(), types->civilDate(date.year, date.month, date.day),
-                      kWeekdays[cncal::CivilWeekday(date)], LunarOf(*lunar, *gz),
-                      types->ganzhi(gz->yearName, gz->monthName, gz->dayName), gz->animalName,
-                      Required(cncal::ConstellationName(*sign)),
+                      kWeekdays[cncal::CivilWeekday(date)], LunarOf(lunar, gz),
+                      types->ganzhi(gz.yearName, gz.monthName, gz.dayName), gz.animalName,
+                      Answer(cncal::ConstellationNameOrError(sign), Text(date)),
                       term ? SolarTermOf(*term) : py::none(), TupleOf(festivals),
                       NoneOr(cncal::EraText(date.year)), AlmanacTuple(date, reckoning), official);
 }
 
 bool IsWorkday(py::handle value, std::string_view region) {
     const cncal::HolidaySchedule schedule = ScheduleOf(region);
-    return schedule.IsWorkday(ScheduleDay(value));
+    const cncal::CivilDate date = ScheduleDay(value);
+    return Answer(schedule.IsWorkdayOrError(date), Text(date));
 }
 
 // Says which years were counted without a published arrangement, as the cncal tool does on
@@ -325,19 +345,20 @@ long long Workdays(py::handle from, py::handle to, std::string_view region) {
     const cncal::HolidaySchedule schedule = ScheduleOf(region);
     const cncal::CivilDate first = ScheduleDay(from);
     const cncal::CivilDate last = ScheduleDay(to);
-    const std::optional<cncal::WorkdayCount> count = cncal::WorkdaysBetween(schedule, first, last);
-    if (!count) Refuse(Text(first) + " to " + Text(last) + ": cannot count the working days");
-    WarnOfYears(count->plainYears, count->statutoryYears);
-    return count->workdays;
+    const cncal::WorkdayCount count =
+        Answer(cncal::WorkdaysBetweenOrError(schedule, first, last), Text(first) + " to " + Text(last));
+    WarnOfYears(count.plainYears, count.statutoryYears);
+    return count.workdays;
 }
 
 py::object NextWorkday(py::handle value, long long n, std::string_view region) {
     const cncal::HolidaySchedule schedule = ScheduleOf(region);
     const cncal::CivilDate date = ScheduleDay(value);
-    const std::optional<cncal::NthWorkdayResult> next = cncal::NthWorkday(schedule, date, n);
+    const cncal::Result<cncal::NthWorkdayResult> next = cncal::NthWorkdayOrError(schedule, date, n);
     if (!next)
-        Refuse(Text(date) + ": working day " + std::to_string(n) +
-               " from it lies outside the years 1..9999");
+        Refuse(Text(date), next.error(),
+               "working day " + std::to_string(n) + " from it lies outside " +
+                   Years(kFirstScheduleYear, kLastScheduleYear));
     WarnOfYears(next->plainYears, next->statutoryYears);
     return PyDateOf(next->date);
 }

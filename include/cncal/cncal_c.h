@@ -33,6 +33,13 @@
 extern "C" {
 #endif
 
+/* The library is built with hidden symbols; these functions are its C entry points. */
+#if defined(__GNUC__) || defined(__clang__)
+#define CNCAL_C_API __attribute__((visibility("default")))
+#else
+#define CNCAL_C_API
+#endif
+
 #define CNCAL_FIRST_YEAR 1
 #define CNCAL_LAST_YEAR 2100
 
@@ -40,29 +47,35 @@ extern "C" {
 /* Results                                                                                    */
 /* ------------------------------------------------------------------------------------------ */
 
+/* The library's reasons are minus the values of the C++ cncal::Error (cncal/Result.h); its
+ * "none there" (8) is no error here but an answer: a count or a flag of 0, an empty text. */
 enum {
     CNCAL_OK = 0,
-    CNCAL_E_YEAR_ZERO = -1,   /* year 0: the civil calendar has none (1 BC is -1) */
-    CNCAL_E_MONTH = -2,       /* a month outside 1..12 */
-    CNCAL_E_DAY = -3,         /* a day the month does not have (civil: 0 or past its last day;
-                                 lunar: outside 1..30, or day 30 of a month of 29 days) */
-    CNCAL_E_REFORM_GAP = -4,  /* 1582-10-05 to 1582-10-14, which the reform removed */
-    CNCAL_E_YEAR_RANGE = -5,  /* a year, or the answer's year, outside the years covered */
-    CNCAL_E_LEAP_MONTH = -6,  /* a leap month the lunar year does not have */
-    CNCAL_E_INDEX = -7,       /* a table index outside its table (a term 0..23, a cycle 0..59) */
-    CNCAL_E_ARGUMENT = -8,    /* a NULL answer pointer, a NULL buffer with size > 0, an unknown
-                                 reckoning, region or field */
-    CNCAL_E_NO_MEMORY = -9,   /* the library ran out of memory */
-    CNCAL_E_INTERNAL = -10    /* any other failure inside the library */
+    CNCAL_E_INVALID_DATE = -1,       /* no such civil date: year 0 (1 BC is -1), a month outside
+                                        1..12, a day the month does not have */
+    CNCAL_E_REFORM_GAP = -2,         /* 1582-10-05 to 1582-10-14, which the reform removed */
+    CNCAL_E_YEAR_RANGE = -3,         /* a date or year, or the answer's, outside the years the
+                                        function covers */
+    CNCAL_E_INVALID_LUNAR_DATE = -4, /* a lunar month outside 1..12, a day outside 1..30, lunar
+                                        year 0 */
+    CNCAL_E_NO_LEAP_MONTH = -5,      /* the lunar year has no leap month after that month */
+    CNCAL_E_NO_THIRTIETH_DAY = -6,   /* day 30 of a lunar month of 29 days */
+    CNCAL_E_INDEX = -7,              /* an index outside its table (a term 0..23, a cycle 0..59) */
+    CNCAL_E_SYNTAX = -9,             /* a name not known (a region code) */
+    /* The C interface's own: */
+    CNCAL_E_ARGUMENT = -10,  /* a NULL answer pointer, a NULL buffer with size > 0, an unknown
+                                reckoning, region or field */
+    CNCAL_E_NO_MEMORY = -11, /* the library ran out of memory */
+    CNCAL_E_INTERNAL = -12   /* any other failure inside the library */
 };
 
-/* An error code -> one line of English saying what is wrong ("no such day in that month");
+/* An error code -> a few words of English saying what is wrong ("no such civil date");
  * "no error" for CNCAL_OK and a non-negative result, "unknown error" for any other number. The
  * text is static. */
-const char* cncal_strerror(int code);
+CNCAL_C_API const char* cncal_strerror(int code);
 
 /* The library's version, "0.1.0"; static. */
-const char* cncal_version(void);
+CNCAL_C_API const char* cncal_version(void);
 
 /* ------------------------------------------------------------------------------------------ */
 /* Civil dates                                                                                */
@@ -74,18 +87,18 @@ typedef struct cncal_date {
     int day;   /* 1..31 */
 } cncal_date;
 
-/* CNCAL_OK for an existing civil date of any year, else why not (CNCAL_E_YEAR_ZERO,
- * CNCAL_E_MONTH, CNCAL_E_DAY, CNCAL_E_REFORM_GAP). */
-int cncal_check_date(cncal_date date);
+/* CNCAL_OK for an existing civil date of any year, else why not (CNCAL_E_INVALID_DATE,
+ * CNCAL_E_REFORM_GAP). */
+CNCAL_C_API int cncal_check_date(cncal_date date);
 
 /* An existing civil date -> its Julian Day Number (2000-01-01 is 2451545, 1582-10-15 the day
  * after 1582-10-04), into *jdn. */
-int cncal_julian_day(cncal_date date, long long* jdn);
+CNCAL_C_API int cncal_julian_day(cncal_date date, long long* jdn);
 /* A Julian Day Number -> the civil date of that day, into *date; CNCAL_E_YEAR_RANGE when its
  * year does not fit an int. */
-int cncal_civil_from_julian_day(long long jdn, cncal_date* date);
+CNCAL_C_API int cncal_civil_from_julian_day(long long jdn, cncal_date* date);
 /* An existing civil date -> its weekday, 0 = Sunday .. 6 = Saturday. */
-int cncal_weekday(cncal_date date);
+CNCAL_C_API int cncal_weekday(cncal_date date);
 
 /* Where the moments of the solar terms and the days of the new moons come from. */
 enum {
@@ -106,19 +119,19 @@ typedef struct cncal_lunar_date {
 } cncal_lunar_date;
 
 /* A civil date of the years 1..2100 -> its lunar date, into *lunar. */
-int cncal_to_lunar(cncal_date date, int reckoning, cncal_lunar_date* lunar);
-/* A lunar date -> its civil date, into *date: CNCAL_E_LEAP_MONTH for a leap month the year does
- * not have, CNCAL_E_DAY for day 30 of a month of 29 days, CNCAL_E_YEAR_RANGE when the day falls
- * outside the civil years 1..2100. */
-int cncal_to_civil(cncal_lunar_date lunar, int reckoning, cncal_date* date);
+CNCAL_C_API int cncal_to_lunar(cncal_date date, int reckoning, cncal_lunar_date* lunar);
+/* A lunar date -> its civil date, into *date: CNCAL_E_NO_LEAP_MONTH for a leap month the year
+ * does not have, CNCAL_E_NO_THIRTIETH_DAY for day 30 of a month of 29 days, CNCAL_E_YEAR_RANGE
+ * when the day falls outside the civil years 1..2100. */
+CNCAL_C_API int cncal_to_civil(cncal_lunar_date lunar, int reckoning, cncal_date* date);
 /* A lunar year 1..2100 -> the month 1..12 its leap month follows, 0 for a year without one. */
-int cncal_leap_month(int year);
+CNCAL_C_API int cncal_leap_month(int year);
 
 /* Texts: "正月" .. "腊月", "闰二月" (month 1..12); "初一" .. "三十" (day 1..30); the month and
  * day of a lunar date, "八月十五", "闰二月初一" (its year is not checked). */
-int cncal_lunar_month_name(int month, int leap, char* buffer, size_t size);
-int cncal_lunar_day_name(int day, char* buffer, size_t size);
-int cncal_lunar_date_name(cncal_lunar_date lunar, char* buffer, size_t size);
+CNCAL_C_API int cncal_lunar_month_name(int month, int leap, char* buffer, size_t size);
+CNCAL_C_API int cncal_lunar_day_name(int day, char* buffer, size_t size);
+CNCAL_C_API int cncal_lunar_date_name(cncal_lunar_date lunar, char* buffer, size_t size);
 
 /* Room for a name of the tables (a solar term, a sexagenary name, an animal, a zodiac sign, a
  * badge), its NUL included. */
@@ -139,12 +152,12 @@ typedef struct cncal_solar_term {
 /* The solar terms of a civil year 1..2100 in the order of their moments, 小寒 first: writes
  * min(count, capacity) of them into terms (NULL when capacity is 0) and returns their count,
  * 24, as the text functions return lengths. */
-int cncal_solar_terms(int year, int reckoning, cncal_solar_term* terms, size_t capacity);
+CNCAL_C_API int cncal_solar_terms(int year, int reckoning, cncal_solar_term* terms, size_t capacity);
 /* The term whose moment falls on a civil date of the years 1..2100: 1 with it in *term, 0 on
  * the other days (*term untouched). */
-int cncal_solar_term_on_day(cncal_date date, int reckoning, cncal_solar_term* term);
+CNCAL_C_API int cncal_solar_term_on_day(cncal_date date, int reckoning, cncal_solar_term* term);
 /* Term index 0..23 -> its name. */
-int cncal_solar_term_name(int index, char* buffer, size_t size);
+CNCAL_C_API int cncal_solar_term_name(int index, char* buffer, size_t size);
 
 /* ------------------------------------------------------------------------------------------ */
 /* Sexagenary names, animal, zodiac sign                                                      */
@@ -165,14 +178,14 @@ typedef struct cncal_sexagenary {
 } cncal_sexagenary;
 
 /* A civil date of the years 1..2100 -> its sexagenary names, into *names. */
-int cncal_sexagenary_of(cncal_date date, int reckoning, cncal_sexagenary* names);
+CNCAL_C_API int cncal_sexagenary_of(cncal_date date, int reckoning, cncal_sexagenary* names);
 /* Cycle index 0..59 -> "甲子" .. "癸亥"; branch 0..11 -> its animal "鼠" .. "猪". */
-int cncal_sexagenary_name(int index, char* buffer, size_t size);
-int cncal_animal_name(int index, char* buffer, size_t size);
+CNCAL_C_API int cncal_sexagenary_name(int index, char* buffer, size_t size);
+CNCAL_C_API int cncal_animal_name(int index, char* buffer, size_t size);
 /* A civil date of the years 1..2100 -> its Western zodiac sign 0..11 (0 = 白羊; 宝瓶 from
  * 20 January), as the result; the sign's name. */
-int cncal_constellation(cncal_date date);
-int cncal_constellation_name(int index, char* buffer, size_t size);
+CNCAL_C_API int cncal_constellation(cncal_date date);
+CNCAL_C_API int cncal_constellation_name(int index, char* buffer, size_t size);
 
 /* ------------------------------------------------------------------------------------------ */
 /* Festivals and reign eras                                                                   */
@@ -180,11 +193,11 @@ int cncal_constellation_name(int index, char* buffer, size_t size);
 
 /* A civil date of the years 1..2100 -> its festival of the Western calendar ("国庆节", "母亲节")
  * or of the lunar calendar ("春节", "除夕"); length 0 on a day without one. */
-int cncal_gregorian_festival(cncal_date date, char* buffer, size_t size);
-int cncal_lunar_festival(cncal_date date, int reckoning, char* buffer, size_t size);
+CNCAL_C_API int cncal_gregorian_festival(cncal_date date, char* buffer, size_t size);
+CNCAL_C_API int cncal_lunar_festival(cncal_date date, int reckoning, char* buffer, size_t size);
 /* A civil year 1..2100 -> its dynasty, ruler and reign-era year, "[清]德宗 爱新觉罗载湉 光绪26年";
  * length 0 from 1949 on. */
-int cncal_era_text(int year, char* buffer, size_t size);
+CNCAL_C_API int cncal_era_text(int year, char* buffer, size_t size);
 
 /* ------------------------------------------------------------------------------------------ */
 /* The almanac of a day                                                                       */
@@ -219,7 +232,7 @@ enum {
 
 /* A civil date of the years 1..2100 -> one text of its almanac; CNCAL_E_ARGUMENT for a field
  * outside 0..CNCAL_ALMANAC_FIELD_COUNT-1. */
-int cncal_almanac_text(cncal_date date, int reckoning, int field, char* buffer, size_t size);
+CNCAL_C_API int cncal_almanac_text(cncal_date date, int reckoning, int field, char* buffer, size_t size);
 
 /* ------------------------------------------------------------------------------------------ */
 /* Official days off and working days                                                         */
@@ -232,36 +245,36 @@ enum {
     CNCAL_REGION_MACAU = 3     /* 澳門, "mo" */
 };
 
-/* "cn", "tw", "hk", "mo" -> the region; CNCAL_E_ARGUMENT for anything else. */
-int cncal_region_of_code(const char* code);
+/* "cn", "tw", "hk", "mo" -> the region; CNCAL_E_SYNTAX for anything else. */
+CNCAL_C_API int cncal_region_of_code(const char* code);
 /* A locale name ("zh_TW.UTF-8") -> the region its users expect (zh_TW Taiwan, zh_HK Hong Kong,
  * zh_MO Macau, every other the mainland); NULL reads as the mainland's. */
-int cncal_region_of_locale(const char* locale);
+CNCAL_C_API int cncal_region_of_locale(const char* locale);
 /* "中国大陆", "台灣", "香港", "澳門". */
-int cncal_region_name(int region, char* buffer, size_t size);
+CNCAL_C_API int cncal_region_name(int region, char* buffer, size_t size);
 
 /* A region's official schedule. Every function that takes one reads NULL as the mainland's
  * built-in schedule. */
 typedef struct cncal_schedule cncal_schedule;
 
 /* A region's built-in schedule, into *schedule. */
-int cncal_schedule_builtin(int region, cncal_schedule** schedule);
+CNCAL_C_API int cncal_schedule_builtin(int region, cncal_schedule** schedule);
 /* A region's built-in schedule with files of the same format read over it in order, each later
  * one winning (the format is described at the head of share/cncal/official-holidays.txt); a file
  * that does not exist is skipped. Lines that cannot be read are skipped and reported, one
  * diagnostic each ("file:12: reason"). files may be NULL when count is 0. */
-int cncal_schedule_load(int region, const char* const* files, size_t count,
+CNCAL_C_API int cncal_schedule_load(int region, const char* const* files, size_t count,
                         cncal_schedule** schedule);
 /* The number of diagnostics loading found, and the index-th of them as text. */
-int cncal_schedule_diagnostic_count(const cncal_schedule* schedule);
-int cncal_schedule_diagnostic(const cncal_schedule* schedule, size_t index, char* buffer,
+CNCAL_C_API int cncal_schedule_diagnostic_count(const cncal_schedule* schedule);
+CNCAL_C_API int cncal_schedule_diagnostic(const cncal_schedule* schedule, size_t index, char* buffer,
                               size_t size);
 /* 1 when a notice or list covers the year, else 0; 1 for a mainland year after the notices
  * that holds only the law's statutory days (2025..2100 when no notice covers it), else 0. */
-int cncal_schedule_covers_year(const cncal_schedule* schedule, int year);
-int cncal_schedule_is_statutory_year(const cncal_schedule* schedule, int year);
+CNCAL_C_API int cncal_schedule_covers_year(const cncal_schedule* schedule, int year);
+CNCAL_C_API int cncal_schedule_is_statutory_year(const cncal_schedule* schedule, int year);
 /* Releases a schedule; NULL is ignored. */
-void cncal_schedule_free(cncal_schedule* schedule);
+CNCAL_C_API void cncal_schedule_free(cncal_schedule* schedule);
 
 enum {
     CNCAL_DAY_ORDINARY = 0,  /* no mark */
@@ -281,17 +294,17 @@ typedef struct cncal_official_day {
 
 /* A civil date of the years 1..9999 -> its mark: 1 with it in *day, 0 on an ordinary day (with
  * *day set to CNCAL_DAY_ORDINARY). */
-int cncal_official_day_of(const cncal_schedule* schedule, cncal_date date, cncal_official_day* day);
+CNCAL_C_API int cncal_official_day_of(const cncal_schedule* schedule, cncal_date date, cncal_official_day* day);
 /* Its holiday ("春节"; for a make-up working day the holiday it makes up for) and description
  * ("春节假期 第1天，共8天", "补班（春节调休）"); length 0 on an ordinary day. */
-int cncal_official_holiday(const cncal_schedule* schedule, cncal_date date, char* buffer,
+CNCAL_C_API int cncal_official_holiday(const cncal_schedule* schedule, cncal_date date, char* buffer,
                            size_t size);
-int cncal_official_description(const cncal_schedule* schedule, cncal_date date, char* buffer,
+CNCAL_C_API int cncal_official_description(const cncal_schedule* schedule, cncal_date date, char* buffer,
                                size_t size);
 
 /* A civil date of the years 1..9999 -> 1 for a working day (a day marked 班, or a Monday to
  * Friday not marked off), 0 for a day off. Years no schedule covers count Monday to Friday. */
-int cncal_is_workday(const cncal_schedule* schedule, cncal_date date);
+CNCAL_C_API int cncal_is_workday(const cncal_schedule* schedule, cncal_date date);
 
 /* A count of working days, and the years it passed that have no published arrangement. */
 typedef struct cncal_workday_count {
@@ -303,7 +316,7 @@ typedef struct cncal_workday_count {
 
 /* The working days from `from` to `to`, both included, into *result; negated when `from` comes
  * after `to`. */
-int cncal_workdays_between(const cncal_schedule* schedule, cncal_date from, cncal_date to,
+CNCAL_C_API int cncal_workdays_between(const cncal_schedule* schedule, cncal_date from, cncal_date to,
                            cncal_workday_count* result);
 
 /* A step of n working days, and the years it passed over (the date it starts from excluded)
@@ -316,7 +329,7 @@ typedef struct cncal_workday_step {
 
 /* The n-th working day after date (before it for a negative n, date itself for 0), into
  * *result; CNCAL_E_YEAR_RANGE when it would leave the years 1..9999. */
-int cncal_nth_workday(const cncal_schedule* schedule, cncal_date date, long long n,
+CNCAL_C_API int cncal_nth_workday(const cncal_schedule* schedule, cncal_date date, long long n,
                       cncal_workday_step* result);
 
 #ifdef __cplusplus

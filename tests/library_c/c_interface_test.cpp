@@ -244,22 +244,24 @@ struct DateCase {
     cncal_date date;
     int calendar;  // what the calendar's functions (1..2100) answer
     int schedule;  // what the schedule's functions (1..9999) answer, as an error or OK
+    int civil;     // what the civil-date functions (every year) answer
 };
 
 TEST(CInterface, EachFunctionOfADateSaysWhatIsWrongWithIt) {
     const std::vector<DateCase> cases = {
-        {{2024, 2, 10}, CNCAL_OK, CNCAL_OK},
-        {{0, 1, 1}, CNCAL_E_YEAR_ZERO, CNCAL_E_YEAR_ZERO},
-        {{2024, 13, 1}, CNCAL_E_MONTH, CNCAL_E_MONTH},
-        {{2024, 0, 1}, CNCAL_E_MONTH, CNCAL_E_MONTH},
-        {{2023, 2, 29}, CNCAL_E_DAY, CNCAL_E_DAY},
-        {{2024, 4, 0}, CNCAL_E_DAY, CNCAL_E_DAY},
-        {{1582, 10, 10}, CNCAL_E_REFORM_GAP, CNCAL_E_REFORM_GAP},
-        {{2101, 1, 3}, CNCAL_E_YEAR_RANGE, CNCAL_OK},
-        {{-1, 12, 31}, CNCAL_E_YEAR_RANGE, CNCAL_E_YEAR_RANGE},
-        {{10000, 1, 1}, CNCAL_E_YEAR_RANGE, CNCAL_E_YEAR_RANGE},
-        {{INT_MIN, INT_MIN, INT_MIN}, CNCAL_E_MONTH, CNCAL_E_MONTH},
-        {{INT_MAX, 12, 31}, CNCAL_E_YEAR_RANGE, CNCAL_E_YEAR_RANGE},
+        {{2024, 2, 10}, CNCAL_OK, CNCAL_OK, CNCAL_OK},
+        {{0, 1, 1}, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE},
+        {{2024, 13, 1}, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE},
+        {{2024, 0, 1}, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE},
+        {{2023, 2, 29}, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE},
+        {{2024, 4, 0}, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE},
+        {{1582, 10, 10}, CNCAL_E_REFORM_GAP, CNCAL_E_REFORM_GAP, CNCAL_E_REFORM_GAP},
+        {{2101, 1, 3}, CNCAL_E_YEAR_RANGE, CNCAL_OK, CNCAL_OK},
+        {{2101, 2, 29}, CNCAL_E_YEAR_RANGE, CNCAL_E_INVALID_DATE, CNCAL_E_INVALID_DATE},
+        {{-1, 12, 31}, CNCAL_E_YEAR_RANGE, CNCAL_E_YEAR_RANGE, CNCAL_OK},
+        {{10000, 1, 1}, CNCAL_E_YEAR_RANGE, CNCAL_E_YEAR_RANGE, CNCAL_OK},
+        {{INT_MIN, INT_MIN, INT_MIN}, CNCAL_E_YEAR_RANGE, CNCAL_E_YEAR_RANGE, CNCAL_E_INVALID_DATE},
+        {{INT_MAX, 12, 31}, CNCAL_E_YEAR_RANGE, CNCAL_E_YEAR_RANGE, CNCAL_OK},
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.date.year) + "-" + std::to_string(c.date.month) + "-" +
@@ -278,15 +280,16 @@ TEST(CInterface, EachFunctionOfADateSaysWhatIsWrongWithIt) {
                   okOr(c.calendar, 6));
         EXPECT_EQ(cncal_almanac_text(c.date, CNCAL_EPHEMERIS, CNCAL_ALMANAC_ZHISHEN, text, sizeof text),
                   okOr(c.calendar, 6));
-        // The civil-date functions answer for every year.
-        const int civil = c.schedule == CNCAL_E_YEAR_RANGE ? CNCAL_OK : c.schedule;
         long long jdn = 0;
-        EXPECT_EQ(cncal_check_date(c.date), civil);
-        EXPECT_EQ(cncal_julian_day(c.date, &jdn), civil);
+        EXPECT_EQ(cncal_check_date(c.date), c.civil);
+        EXPECT_EQ(cncal_julian_day(c.date, &jdn), c.civil);
+        EXPECT_EQ(cncal_weekday(c.date), c.civil < 0 ? c.civil : cncal::CivilWeekday(ToCpp(c.date)));
         cncal_official_day mark{};
         cncal_workday_count count{};
         cncal_workday_step step{};
         EXPECT_EQ(cncal_official_day_of(nullptr, c.date, &mark), okOr(c.schedule, c.date.year == 2024 ? 1 : 0));
+        EXPECT_EQ(cncal_official_holiday(nullptr, c.date, text, sizeof text),
+                  okOr(c.schedule, c.date.year == 2024 ? 6 : 0));
         EXPECT_EQ(cncal_is_workday(nullptr, c.date), okOr(c.schedule, c.date.year == 2024 ? 0 : 1));
         EXPECT_EQ(cncal_workdays_between(nullptr, c.date, {2024, 1, 1}, &count), c.schedule);
         EXPECT_EQ(cncal_workdays_between(nullptr, {2024, 1, 1}, c.date, &count), c.schedule);
@@ -296,13 +299,13 @@ TEST(CInterface, EachFunctionOfADateSaysWhatIsWrongWithIt) {
 
 TEST(CInterface, ALunarDateTheCalendarDoesNotHaveIsRefusedWithItsReason) {
     const std::vector<std::pair<cncal_lunar_date, int>> cases = {
-        {{2023, 3, 1, 1}, CNCAL_E_LEAP_MONTH},  // 2023's leap month follows the second
-        {{2024, 3, 1, 1}, CNCAL_E_LEAP_MONTH},  // 2024 has none
-        {{2024, 1, 30, 0}, CNCAL_E_DAY},        // 正月 of 2024 has 29 days
-        {{2024, 1, 31, 0}, CNCAL_E_DAY},
-        {{2024, 1, 0, 0}, CNCAL_E_DAY},
-        {{2024, 13, 1, 0}, CNCAL_E_MONTH},
-        {{0, 1, 1, 0}, CNCAL_E_YEAR_ZERO},
+        {{2023, 3, 1, 1}, CNCAL_E_NO_LEAP_MONTH},     // 2023's leap month follows the second
+        {{2024, 3, 1, 1}, CNCAL_E_NO_LEAP_MONTH},     // 2024 has none
+        {{2024, 1, 30, 0}, CNCAL_E_NO_THIRTIETH_DAY},  // 正月 of 2024 has 29 days
+        {{2024, 1, 31, 0}, CNCAL_E_INVALID_LUNAR_DATE},
+        {{2024, 1, 0, 0}, CNCAL_E_INVALID_LUNAR_DATE},
+        {{2024, 13, 1, 0}, CNCAL_E_INVALID_LUNAR_DATE},
+        {{0, 1, 1, 0}, CNCAL_E_INVALID_LUNAR_DATE},
         {{2101, 1, 1, 0}, CNCAL_E_YEAR_RANGE},
         {{2100, 12, 2, 0}, CNCAL_E_YEAR_RANGE},  // 2101-01-01
         {{-2, 12, 1, 0}, CNCAL_E_YEAR_RANGE},
@@ -321,9 +324,9 @@ TEST(CInterface, ALunarDateTheCalendarDoesNotHaveIsRefusedWithItsReason) {
     EXPECT_EQ(ToCpp(civil), (cncal::CivilDate{1, 1, 1}));
     EXPECT_EQ(cncal_leap_month(0), CNCAL_E_YEAR_RANGE);
     char text[32];
-    EXPECT_EQ(cncal_lunar_month_name(13, 0, text, sizeof text), CNCAL_E_MONTH);
-    EXPECT_EQ(cncal_lunar_day_name(31, text, sizeof text), CNCAL_E_DAY);
-    EXPECT_EQ(cncal_lunar_date_name({2024, 1, 31, 0}, text, sizeof text), CNCAL_E_DAY);
+    EXPECT_EQ(cncal_lunar_month_name(13, 0, text, sizeof text), CNCAL_E_INVALID_LUNAR_DATE);
+    EXPECT_EQ(cncal_lunar_day_name(31, text, sizeof text), CNCAL_E_INVALID_LUNAR_DATE);
+    EXPECT_EQ(cncal_lunar_date_name({2024, 1, 31, 0}, text, sizeof text), CNCAL_E_INVALID_LUNAR_DATE);
 }
 
 TEST(CInterface, BadArgumentsAreRefusedNotFollowed) {
@@ -344,7 +347,7 @@ TEST(CInterface, BadArgumentsAreRefusedNotFollowed) {
     EXPECT_EQ(cncal_animal_name(-1, text, sizeof text), CNCAL_E_INDEX);
     EXPECT_EQ(cncal_solar_term_name(24, text, sizeof text), CNCAL_E_INDEX);
     EXPECT_EQ(cncal_constellation_name(12, text, sizeof text), CNCAL_E_INDEX);
-    EXPECT_EQ(cncal_region_of_code("xx"), CNCAL_E_ARGUMENT);
+    EXPECT_EQ(cncal_region_of_code("xx"), CNCAL_E_SYNTAX);
     EXPECT_EQ(cncal_region_of_code(nullptr), CNCAL_E_ARGUMENT);
     EXPECT_EQ(cncal_region_name(4, text, sizeof text), CNCAL_E_ARGUMENT);
     cncal_schedule* schedule = reinterpret_cast<cncal_schedule*>(&text);
@@ -360,9 +363,24 @@ TEST(CInterface, BadArgumentsAreRefusedNotFollowed) {
     cncal_schedule_free(nullptr);
 }
 
-TEST(CInterface, EveryErrorHasItsOwnWords) {
+TEST(CInterface, ErrorsAreTheLibrarysReasonsWithTheirWords) {
+    const std::vector<std::pair<int, cncal::Error>> reasons = {
+        {CNCAL_E_INVALID_DATE, cncal::Error::InvalidDate},
+        {CNCAL_E_REFORM_GAP, cncal::Error::ReformGap},
+        {CNCAL_E_YEAR_RANGE, cncal::Error::YearOutOfRange},
+        {CNCAL_E_INVALID_LUNAR_DATE, cncal::Error::InvalidLunarDate},
+        {CNCAL_E_NO_LEAP_MONTH, cncal::Error::NoLeapMonth},
+        {CNCAL_E_NO_THIRTIETH_DAY, cncal::Error::NoThirtiethDay},
+        {CNCAL_E_INDEX, cncal::Error::InvalidIndex},
+        {CNCAL_E_SYNTAX, cncal::Error::Syntax},
+    };
     std::vector<std::string> words;
-    for (int code = CNCAL_E_YEAR_ZERO; code >= CNCAL_E_INTERNAL; --code) {
+    for (const auto& [code, error] : reasons) {
+        EXPECT_EQ(code, -static_cast<int>(error));
+        EXPECT_EQ(cncal_strerror(code), cncal::ErrorText(error));
+        words.emplace_back(cncal_strerror(code));
+    }
+    for (const int code : {CNCAL_E_ARGUMENT, CNCAL_E_NO_MEMORY, CNCAL_E_INTERNAL}) {
         words.emplace_back(cncal_strerror(code));
         EXPECT_NE(words.back(), "unknown error") << code;
     }
@@ -370,7 +388,9 @@ TEST(CInterface, EveryErrorHasItsOwnWords) {
     EXPECT_EQ(std::unique(words.begin(), words.end()), words.end());
     EXPECT_STREQ(cncal_strerror(CNCAL_OK), "no error");
     EXPECT_STREQ(cncal_strerror(24), "no error");
+    EXPECT_STREQ(cncal_strerror(-8), "unknown error");  // "none there" is never an error here
     EXPECT_STREQ(cncal_strerror(CNCAL_E_INTERNAL - 1), "unknown error");
+    EXPECT_STREQ(cncal_strerror(INT_MIN), "unknown error");
     EXPECT_STREQ(cncal_version(), cncal::LibraryVersion());
 }
 

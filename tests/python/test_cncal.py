@@ -67,13 +67,13 @@ def test_days_cross_by_the_julian_day_number_over_the_whole_range():
 @pytest.mark.parametrize(
     "civil, reason",
     [
-        ((2023, 2, 29), "2023-02-29: no such day, 2023-02 has 28 days"),
-        ((1582, 10, 10), "1582-10-05 to 1582-10-14 do not exist"),
-        ((2024, 13, 1), "month 13 does not exist (1..12)"),
-        ((2024, 4, 31), "2024-04 has 30 days"),
-        ((0, 1, 1), "year 0 does not exist"),
-        ((2101, 1, 1), "2101-01-01: outside the supported years 1..2100"),
-        ((-1, 12, 31), "outside the supported years 1..2100"),
+        ((2023, 2, 29), "2023-02-29: no such civil date (2023-02 has 28 days)"),
+        ((1582, 10, 10), "1582-10-10: a date the 1582 calendar reform removed"),
+        ((2024, 13, 1), "2024-13-01: no such civil date (month 13; months are 1..12)"),
+        ((2024, 4, 31), "(2024-04 has 30 days)"),
+        ((0, 1, 1), "no such civil date (there is no year 0; 1 BC is -1)"),
+        ((2101, 1, 1), "2101-01-01: year outside the range covered (the years 1..2100)"),
+        ((-1, 12, 31), "-0001-12-31: year outside the range covered (the years 1..2100)"),
         ((2024, 2, 2**70), "day 1180591620717411303424 is out of range"),
     ],
 )
@@ -85,10 +85,10 @@ def test_a_day_that_is_not_one_or_outside_the_years_is_refused_with_its_reason(c
 
 
 def test_datetime_dates_after_2100_are_refused_for_the_calendar_but_not_the_schedule():
-    with pytest.raises(ValueError, match="outside the supported years 1..2100"):
+    with pytest.raises(ValueError, match=r"year outside the range covered \(the years 1..2100\)"):
         cncal.to_lunar(datetime.date(2101, 1, 1))
     assert cncal.is_workday(datetime.date(2101, 1, 3)) is True  # a Monday
-    with pytest.raises(ValueError, match="outside the supported years 1..9999"):
+    with pytest.raises(ValueError, match=r"year outside the range covered \(the years 1..9999\)"):
         cncal.is_workday((10000, 1, 1))
 
 
@@ -130,7 +130,7 @@ def test_to_lunar_gives_the_lunar_date_and_its_texts():
 )
 def test_to_civil_gives_the_datetime_date_of_a_lunar_date(lunar, civil):
     if civil.year > 2100:
-        with pytest.raises(ValueError, match="outside the supported years"):
+        with pytest.raises(ValueError, match="year outside the range covered"):
             cncal.to_civil(*lunar[:3], leap=lunar[3])
         return
     assert cncal.to_civil(*lunar[:3], leap=lunar[3]) == civil
@@ -150,8 +150,8 @@ def test_to_civil_round_trips_every_lunar_day_of_some_years():
                 except ValueError as error:
                     # Lunar 2100's last month runs on into 2101 from its second day.
                     past_2100 = (year, month, is_leap) == (2100, 12, False) and day >= 2
-                    assert ((day == 30 and "no day 30" in str(error))
-                            or (past_2100 and "outside the supported years" in str(error))), (
+                    assert ((day == 30 and "the lunar month has 29 days" in str(error))
+                            or (past_2100 and "year outside the range" in str(error))), (
                                 year, month, is_leap, day, str(error))
                     continue
                 assert cncal.to_lunar(civil)[:4] == (year, month, day, is_leap)
@@ -160,13 +160,16 @@ def test_to_civil_round_trips_every_lunar_day_of_some_years():
 @pytest.mark.parametrize(
     "args, reason",
     [
-        ((2023, 3, 1, True), "lunar year 2023 has no leap month 3 (its leap month is 2)"),
-        ((2024, 3, 1, True), "lunar year 2024 has no leap month 3 (it has no leap month)"),
-        ((2024, 1, 30, False), "month 1 of lunar year 2024 has 29 days, no day 30"),
-        ((2024, 13, 1, False), "month 13 does not exist"),
-        ((2024, 1, 31, False), "day 31 does not exist"),
-        ((0, 1, 1, False), "no lunar year 0"),
-        ((2101, 1, 1, False), "outside the supported years"),
+        ((2023, 3, 1, True), "lunar 2023 leap 3 1: the lunar year has no such leap month "
+                             "(the leap month of 2023 follows month 2)"),
+        ((2024, 3, 1, True), "(2024 has no leap month)"),
+        ((2024, 1, 30, False), "lunar 2024 1 30: the lunar month has 29 days "
+                               "(month 1 of lunar year 2024 has 29 days)"),
+        ((2024, 13, 1, False), "no such lunar month or day (months are 1..12, days 1..30)"),
+        ((2024, 1, 31, False), "no such lunar month or day"),
+        ((0, 1, 1, False), "(there is no lunar year 0; 1 BC is -1)"),
+        ((2101, 1, 1, False), "year outside the range covered (its day lies outside the civil "
+                              "years 1..2100)"),
     ],
 )
 def test_to_civil_refuses_a_lunar_date_the_calendar_does_not_have(args, reason):
@@ -213,7 +216,7 @@ def test_solar_terms_before_the_reform_are_proleptic_gregorian_datetimes():
 
 @pytest.mark.parametrize("year", [0, -5, 2101])
 def test_solar_terms_refuse_years_outside_the_range(year):
-    with pytest.raises(ValueError, match="outside the supported years 1..2100"):
+    with pytest.raises(ValueError, match=r"year outside the range covered \(the years 1..2100\)"):
         cncal.solar_terms(year)
 
 
@@ -258,7 +261,7 @@ def test_day_texts(date, check):
 def test_day_of_a_region_uses_its_schedule():
     assert cncal.day((2024, 10, 10), region="tw").official.holiday == "國慶日"
     assert cncal.day((2024, 10, 10)).official is None
-    with pytest.raises(ValueError, match="region must be"):
+    with pytest.raises(ValueError, match="region 'xx': not in a form that can be read"):
         cncal.day((2024, 10, 10), region="xx")
 
 
@@ -293,10 +296,10 @@ def test_years_without_an_arrangement_are_counted_with_a_warning():
 
 
 def test_working_days_refuse_days_outside_the_schedule_years():
-    with pytest.raises(ValueError, match="outside the years 1..9999"):
+    with pytest.raises(ValueError, match="working day 1 from it lies outside the years 1..9999"):
         with pytest.warns(cncal.ScheduleWarning):
             cncal.next_workday((9999, 12, 31), 1)
-    with pytest.raises(ValueError, match="2024-02-30: no such day"):
+    with pytest.raises(ValueError, match="2024-02-30: no such civil date"):
         cncal.workdays((2024, 2, 30), (2024, 3, 1))
 
 

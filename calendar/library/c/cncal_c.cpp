@@ -21,10 +21,6 @@ struct cncal_schedule {
 
 namespace {
 
-// The C interface's years of the official schedules.
-constexpr int kFirstScheduleYear = 1;
-constexpr int kLastScheduleYear = 9999;
-
 template <typename Body>
 int Guarded(Body&& body) noexcept {
     try {
@@ -69,26 +65,27 @@ constexpr cncal_date FromCivil(cncal::CivilDate date) noexcept {
     return cncal_date{date.year, date.month, date.day};
 }
 
-// CNCAL_OK for an existing civil date, else the first thing wrong with it.
-constexpr int CheckDate(cncal::CivilDate date) noexcept {
-    if (date.year == 0) return CNCAL_E_YEAR_ZERO;
-    if (date.month < 1 || date.month > 12) return CNCAL_E_MONTH;
-    if (cncal::InReformGap(date)) return CNCAL_E_REFORM_GAP;
-    if (date.day < 1 || date.day > cncal::CivilLastDayOfMonth(date.year, date.month))
-        return CNCAL_E_DAY;
-    return CNCAL_OK;
+// A reason of the library as the C interface's code: minus its value.
+constexpr int Code(cncal::Error error) noexcept { return -static_cast<int>(error); }
+
+// The answer of a C++ query: `answer(value)` when there is one, else the code of its reason,
+// or `none` when the reason is "none there".
+template <typename T, typename Answer>
+int Answered(const cncal::Result<T>& result, int none, Answer&& answer) {
+    if (result) return answer(*result);
+    return result.error() == cncal::Error::NotFound ? none : Code(result.error());
 }
 
-// An existing civil date of the years first..last, else why not.
-constexpr int CheckDateIn(cncal::CivilDate date, int first, int last) noexcept {
-    if (const int status = CheckDate(date); status != CNCAL_OK) return status;
-    return date.year < first || date.year > last ? CNCAL_E_YEAR_RANGE : CNCAL_OK;
+// A text the library may not have: its length, or 0 when there is none there.
+int TextAnswer(const cncal::Result<std::string>& result, char* buffer, std::size_t size) {
+    return Answered(result, 0, [&](const std::string& text) { return WriteText(text, buffer, size); });
 }
-constexpr int CheckCalendarDate(cncal::CivilDate date) noexcept {
-    return CheckDateIn(date, cncal::kFirstYear, cncal::kLastYear);
-}
-constexpr int CheckCalendarYear(int year) noexcept {
-    return year < cncal::kFirstYear || year > cncal::kLastYear ? CNCAL_E_YEAR_RANGE : CNCAL_OK;
+
+// CNCAL_OK for an existing civil date of any year, else why not.
+constexpr int CheckDate(cncal::CivilDate date) noexcept {
+    if (cncal::InReformGap(date)) return Code(cncal::Error::ReformGap);
+    if (!cncal::IsCivilDate(date)) return Code(cncal::Error::InvalidDate);
+    return CNCAL_OK;
 }
 
 std::optional<cncal::Reckoning> ReckoningOf(int reckoning) noexcept {
@@ -122,20 +119,6 @@ cncal::HolidaySchedule ScheduleOf(const cncal_schedule* schedule) {
     return schedule ? schedule->schedule : cncal::HolidaySchedule::BuiltIn();
 }
 
-// Why a lunar date has no civil date, once the conversion has refused it.
-int WhyNoCivil(cncal_lunar_date lunar, cncal::Reckoning reckoning) {
-    if (lunar.year == 0) return CNCAL_E_YEAR_ZERO;
-    if (lunar.month < 1 || lunar.month > 12) return CNCAL_E_MONTH;
-    if (lunar.day < 1 || lunar.day > 30) return CNCAL_E_DAY;
-    if (lunar.year < -1 || lunar.year > cncal::kLastYear) return CNCAL_E_YEAR_RANGE;
-    const bool leap = lunar.leap != 0;
-    if (leap && cncal::LeapMonthOf(lunar.year) != lunar.month) return CNCAL_E_LEAP_MONTH;
-    if (lunar.day == 30 &&
-        cncal::LunarToSolar(cncal::LunarDate{lunar.year, lunar.month, 29, leap}, reckoning))
-        return CNCAL_E_DAY;
-    return CNCAL_E_YEAR_RANGE;  // a lunar date whose day lies outside the civil years covered
-}
-
 std::string Joined(const std::vector<std::string>& items) {
     std::string out;
     for (const std::string& item : items) {
@@ -145,11 +128,17 @@ std::string Joined(const std::vector<std::string>& items) {
     return out;
 }
 
-std::optional<std::string> AlmanacField(cncal::CivilDate date, cncal::Reckoning reckoning,
+// One text of a day's almanac; "none there" for a place in 三伏 or 数九 or a verdict the day
+// does not have.
+cncal::Result<std::string> AlmanacField(cncal::CivilDate date, cncal::Reckoning reckoning,
                                         int field) {
+    const auto optional = [](const std::optional<std::string>& text) -> cncal::Result<std::string> {
+        if (text) return *text;
+        return cncal::Error::NotFound;
+    };
     if (field <= CNCAL_ALMANAC_SHUJIU) {
-        const std::optional<cncal::Almanac> a = cncal::AlmanacOf(date, reckoning);
-        if (!a) return std::nullopt;
+        const cncal::Result<cncal::Almanac> a = cncal::AlmanacOfOrError(date, reckoning);
+        if (!a) return a.error();
         switch (field) {
             case CNCAL_ALMANAC_NAYIN: return a->nayin;
             case CNCAL_ALMANAC_DAY_OFFICER: return a->dayOfficer;
@@ -162,12 +151,12 @@ std::optional<std::string> AlmanacField(cncal::CivilDate date, cncal::Reckoning 
             case CNCAL_ALMANAC_XI_SHEN: return a->xiShen;
             case CNCAL_ALMANAC_FU_SHEN: return a->fuShen;
             case CNCAL_ALMANAC_CAI_SHEN: return a->caiShen;
-            case CNCAL_ALMANAC_FU: return a->fu.value_or(std::string());
-            default: return a->shujiu.value_or(std::string());
+            case CNCAL_ALMANAC_FU: return optional(a->fu);
+            default: return optional(a->shujiu);
         }
     }
-    const std::optional<cncal::AlmanacJudgement> j = cncal::JudgementOf(date, reckoning);
-    if (!j) return std::nullopt;
+    const cncal::Result<cncal::AlmanacJudgement> j = cncal::JudgementOfOrError(date, reckoning);
+    if (!j) return j.error();
     std::vector<std::string> items;
     switch (field) {
         case CNCAL_ALMANAC_ZHISHEN: return j->zhishen;
@@ -184,22 +173,32 @@ std::optional<std::string> AlmanacField(cncal::CivilDate date, cncal::Reckoning 
                 if (spirit.auspicious == (field == CNCAL_ALMANAC_AUSPICIOUS_SPIRITS))
                     items.push_back(spirit.name);
             return Joined(items);
-        default: return j->verdict.value_or(std::string());
+        default: return optional(j->verdict);
     }
 }
 
-void FillOfficial(const std::optional<cncal::OfficialMark>& mark, cncal_official_day& out) {
-    out = cncal_official_day{};
-    if (!mark) return;
-    switch (mark->kind) {
+cncal_official_day OfficialDay(const cncal::OfficialMark& mark) {
+    cncal_official_day out{};
+    switch (mark.kind) {
         case cncal::DayKind::Off: out.kind = CNCAL_DAY_OFF; break;
         case cncal::DayKind::Work: out.kind = CNCAL_DAY_WORK; break;
         case cncal::DayKind::Statutory: out.kind = CNCAL_DAY_STATUTORY; break;
     }
-    out.index_in_run = mark->indexInRun;
-    out.run_length = mark->runLength;
-    out.year = mark->year;
-    CopyName(mark->badge, out.badge);
+    out.index_in_run = mark.indexInRun;
+    out.run_length = mark.runLength;
+    out.year = mark.year;
+    CopyName(mark.badge, out.badge);
+    return out;
+}
+
+cncal_solar_term SolarTermOf(const cncal::SolarTerm& term) {
+    cncal_solar_term out{};
+    out.index = term.index;
+    CopyName(term.name, out.name);
+    out.date = FromCivil(term.date);
+    out.hour = term.hour;
+    out.minute = term.minute;
+    return out;
 }
 
 int SizeOf(std::size_t n) { return static_cast<int>(n); }
@@ -211,19 +210,15 @@ extern "C" {
 const char* cncal_strerror(int code) {
     if (code >= 0) return "no error";
     switch (code) {
-        case CNCAL_E_YEAR_ZERO: return "year 0 does not exist (1 BC is -1)";
-        case CNCAL_E_MONTH: return "no such month";
-        case CNCAL_E_DAY: return "no such day in that month";
-        case CNCAL_E_REFORM_GAP:
-            return "1582-10-05 to 1582-10-14 do not exist (1582-10-04 is followed by 1582-10-15)";
-        case CNCAL_E_YEAR_RANGE: return "outside the years covered";
-        case CNCAL_E_LEAP_MONTH: return "the lunar year has no such leap month";
-        case CNCAL_E_INDEX: return "index outside its table";
         case CNCAL_E_ARGUMENT: return "invalid argument";
         case CNCAL_E_NO_MEMORY: return "out of memory";
         case CNCAL_E_INTERNAL: return "internal error";
-        default: return "unknown error";
+        case Code(cncal::Error::NotFound): return "unknown error";  // never an error here
+        default: break;
     }
+    // The library's reasons; its texts are string literals.
+    if (code < Code(cncal::Error::Syntax)) return "unknown error";
+    return cncal::ErrorText(static_cast<cncal::Error>(-code)).data();
 }
 
 const char* cncal_version(void) { return cncal::LibraryVersion(); }
@@ -254,11 +249,12 @@ int cncal_to_lunar(cncal_date date, int reckoning, cncal_lunar_date* lunar) {
     const std::optional<cncal::Reckoning> source = ReckoningOf(reckoning);
     if (!lunar || !source) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        if (const int status = CheckCalendarDate(ToCivil(date)); status != CNCAL_OK) return status;
-        const std::optional<cncal::LunarDate> answer = cncal::SolarToLunar(ToCivil(date), *source);
-        if (!answer) return CNCAL_E_INTERNAL;
-        *lunar = cncal_lunar_date{answer->year, answer->month, answer->day, answer->leap ? 1 : 0};
-        return CNCAL_OK;
+        return Answered(cncal::SolarToLunarOrError(ToCivil(date), *source), CNCAL_E_INTERNAL,
+                        [&](const cncal::LunarDate& answer) {
+                            *lunar = cncal_lunar_date{answer.year, answer.month, answer.day,
+                                                      answer.leap ? 1 : 0};
+                            return CNCAL_OK;
+                        });
     });
 }
 
@@ -266,58 +262,50 @@ int cncal_to_civil(cncal_lunar_date lunar, int reckoning, cncal_date* date) {
     const std::optional<cncal::Reckoning> source = ReckoningOf(reckoning);
     if (!date || !source) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        const std::optional<cncal::CivilDate> answer = cncal::LunarToSolar(
-            cncal::LunarDate{lunar.year, lunar.month, lunar.day, lunar.leap != 0}, *source);
-        if (!answer) return WhyNoCivil(lunar, *source);
-        *date = FromCivil(*answer);
-        return CNCAL_OK;
+        const cncal::LunarDate asked{lunar.year, lunar.month, lunar.day, lunar.leap != 0};
+        return Answered(cncal::LunarToSolarOrError(asked, *source), CNCAL_E_INTERNAL,
+                        [&](cncal::CivilDate answer) {
+                            *date = FromCivil(answer);
+                            return CNCAL_OK;
+                        });
     });
 }
 
 int cncal_leap_month(int year) {
-    if (const int status = CheckCalendarYear(year); status != CNCAL_OK) return status;
-    return Guarded([&]() -> int { return cncal::LeapMonthOf(year).value_or(0); });
+    return Guarded([&]() -> int {
+        return Answered(cncal::LeapMonthOfOrError(year), 0, [](int month) { return month; });
+    });
 }
 
 int cncal_lunar_month_name(int month, int leap, char* buffer, std::size_t size) {
     return TextResult(buffer, size, [&]() -> int {
-        const std::optional<std::string> name = cncal::LunarMonthName(month, leap != 0);
-        return name ? WriteText(*name, buffer, size) : CNCAL_E_MONTH;
+        return TextAnswer(cncal::LunarMonthNameOrError(month, leap != 0), buffer, size);
     });
 }
 
 int cncal_lunar_day_name(int day, char* buffer, std::size_t size) {
-    return TextResult(buffer, size, [&]() -> int {
-        const std::optional<std::string> name = cncal::LunarDayName(day);
-        return name ? WriteText(*name, buffer, size) : CNCAL_E_DAY;
-    });
+    return TextResult(buffer, size,
+                      [&]() -> int { return TextAnswer(cncal::LunarDayNameOrError(day), buffer, size); });
 }
 
 int cncal_lunar_date_name(cncal_lunar_date lunar, char* buffer, std::size_t size) {
     return TextResult(buffer, size, [&]() -> int {
-        if (lunar.month < 1 || lunar.month > 12) return CNCAL_E_MONTH;
-        const std::optional<std::string> name = cncal::LunarDateName(
-            cncal::LunarDate{lunar.year, lunar.month, lunar.day, lunar.leap != 0});
-        return name ? WriteText(*name, buffer, size) : CNCAL_E_DAY;
+        return TextAnswer(cncal::LunarDateNameOrError(
+                              cncal::LunarDate{lunar.year, lunar.month, lunar.day, lunar.leap != 0}),
+                          buffer, size);
     });
 }
 
 int cncal_solar_terms(int year, int reckoning, cncal_solar_term* terms, std::size_t capacity) {
     const std::optional<cncal::Reckoning> source = ReckoningOf(reckoning);
     if (!source || (!terms && capacity != 0)) return CNCAL_E_ARGUMENT;
-    if (const int status = CheckCalendarYear(year); status != CNCAL_OK) return status;
     return Guarded([&]() -> int {
-        const std::vector<cncal::SolarTerm> all = cncal::SolarTermsOfYear(year, *source);
-        for (std::size_t i = 0; i < all.size() && i < capacity; ++i) {
-            cncal_solar_term& out = terms[i];
-            out = cncal_solar_term{};
-            out.index = all[i].index;
-            CopyName(all[i].name, out.name);
-            out.date = FromCivil(all[i].date);
-            out.hour = all[i].hour;
-            out.minute = all[i].minute;
-        }
-        return SizeOf(all.size());
+        return Answered(cncal::SolarTermsOfYearOrError(year, *source), CNCAL_E_INTERNAL,
+                        [&](const std::vector<cncal::SolarTerm>& all) {
+                            for (std::size_t i = 0; i < all.size() && i < capacity; ++i)
+                                terms[i] = SolarTermOf(all[i]);
+                            return SizeOf(all.size());
+                        });
     });
 }
 
@@ -325,79 +313,67 @@ int cncal_solar_term_on_day(cncal_date date, int reckoning, cncal_solar_term* te
     const std::optional<cncal::Reckoning> source = ReckoningOf(reckoning);
     if (!term || !source) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        if (const int status = CheckCalendarDate(ToCivil(date)); status != CNCAL_OK) return status;
-        const std::optional<cncal::SolarTerm> found = cncal::SolarTermOnDay(ToCivil(date), *source);
-        if (!found) return 0;
-        *term = cncal_solar_term{};
-        term->index = found->index;
-        CopyName(found->name, term->name);
-        term->date = FromCivil(found->date);
-        term->hour = found->hour;
-        term->minute = found->minute;
-        return 1;
+        return Answered(cncal::SolarTermOnDayOrError(ToCivil(date), *source), 0,
+                        [&](const cncal::SolarTerm& found) {
+                            *term = SolarTermOf(found);
+                            return 1;
+                        });
     });
 }
 
 int cncal_solar_term_name(int index, char* buffer, std::size_t size) {
-    return TextResult(buffer, size, [&]() -> int {
-        const std::optional<std::string> name = cncal::SolarTermName(index);
-        return name ? WriteText(*name, buffer, size) : CNCAL_E_INDEX;
-    });
+    return TextResult(buffer, size,
+                      [&]() -> int { return TextAnswer(cncal::SolarTermNameOrError(index), buffer, size); });
 }
 
 int cncal_sexagenary_of(cncal_date date, int reckoning, cncal_sexagenary* names) {
     const std::optional<cncal::Reckoning> source = ReckoningOf(reckoning);
     if (!names || !source) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        if (const int status = CheckCalendarDate(ToCivil(date)); status != CNCAL_OK) return status;
-        const std::optional<cncal::Sexagenary> gz = cncal::SexagenaryOf(ToCivil(date), *source);
-        if (!gz) return CNCAL_E_INTERNAL;
-        *names = cncal_sexagenary{};
-        names->year = gz->year;
-        names->month = gz->month;
-        names->day = gz->day;
-        names->lunar_year = gz->lunarYear;
-        names->animal = gz->animal;
-        CopyName(gz->yearName, names->year_name);
-        CopyName(gz->monthName, names->month_name);
-        CopyName(gz->dayName, names->day_name);
-        CopyName(gz->lunarYearName, names->lunar_year_name);
-        CopyName(gz->animalName, names->animal_name);
-        return CNCAL_OK;
+        return Answered(cncal::SexagenaryOfOrError(ToCivil(date), *source), CNCAL_E_INTERNAL,
+                        [&](const cncal::Sexagenary& gz) {
+                            *names = cncal_sexagenary{};
+                            names->year = gz.year;
+                            names->month = gz.month;
+                            names->day = gz.day;
+                            names->lunar_year = gz.lunarYear;
+                            names->animal = gz.animal;
+                            CopyName(gz.yearName, names->year_name);
+                            CopyName(gz.monthName, names->month_name);
+                            CopyName(gz.dayName, names->day_name);
+                            CopyName(gz.lunarYearName, names->lunar_year_name);
+                            CopyName(gz.animalName, names->animal_name);
+                            return CNCAL_OK;
+                        });
     });
 }
 
 int cncal_sexagenary_name(int index, char* buffer, std::size_t size) {
-    return TextResult(buffer, size, [&]() -> int {
-        const std::optional<std::string> name = cncal::SexagenaryName(index);
-        return name ? WriteText(*name, buffer, size) : CNCAL_E_INDEX;
-    });
+    return TextResult(buffer, size,
+                      [&]() -> int { return TextAnswer(cncal::SexagenaryNameOrError(index), buffer, size); });
 }
 
 int cncal_animal_name(int index, char* buffer, std::size_t size) {
-    return TextResult(buffer, size, [&]() -> int {
-        const std::optional<std::string> name = cncal::AnimalName(index);
-        return name ? WriteText(*name, buffer, size) : CNCAL_E_INDEX;
-    });
+    return TextResult(buffer, size,
+                      [&]() -> int { return TextAnswer(cncal::AnimalNameOrError(index), buffer, size); });
 }
 
 int cncal_constellation(cncal_date date) {
-    if (const int status = CheckCalendarDate(ToCivil(date)); status != CNCAL_OK) return status;
-    return Guarded([&]() -> int { return cncal::ConstellationIndex(ToCivil(date)).value_or(CNCAL_E_INTERNAL); });
+    return Guarded([&]() -> int {
+        return Answered(cncal::ConstellationIndexOrError(ToCivil(date)), CNCAL_E_INTERNAL,
+                        [](int index) { return index; });
+    });
 }
 
 int cncal_constellation_name(int index, char* buffer, std::size_t size) {
     return TextResult(buffer, size, [&]() -> int {
-        const std::optional<std::string> name = cncal::ConstellationName(index);
-        return name ? WriteText(*name, buffer, size) : CNCAL_E_INDEX;
+        return TextAnswer(cncal::ConstellationNameOrError(index), buffer, size);
     });
 }
 
 int cncal_gregorian_festival(cncal_date date, char* buffer, std::size_t size) {
     return TextResult(buffer, size, [&]() -> int {
-        if (const int status = CheckCalendarDate(ToCivil(date)); status != CNCAL_OK) return status;
-        return WriteText(cncal::GregorianFestival(ToCivil(date)).value_or(std::string()), buffer,
-                         size);
+        return TextAnswer(cncal::GregorianFestivalOrError(ToCivil(date)), buffer, size);
     });
 }
 
@@ -405,33 +381,27 @@ int cncal_lunar_festival(cncal_date date, int reckoning, char* buffer, std::size
     const std::optional<cncal::Reckoning> source = ReckoningOf(reckoning);
     return TextResult(buffer, size, [&]() -> int {
         if (!source) return CNCAL_E_ARGUMENT;
-        if (const int status = CheckCalendarDate(ToCivil(date)); status != CNCAL_OK) return status;
-        return WriteText(cncal::LunarFestival(ToCivil(date), *source).value_or(std::string()),
-                         buffer, size);
+        return TextAnswer(cncal::LunarFestivalOrError(ToCivil(date), *source), buffer, size);
     });
 }
 
 int cncal_era_text(int year, char* buffer, std::size_t size) {
-    return TextResult(buffer, size, [&]() -> int {
-        if (const int status = CheckCalendarYear(year); status != CNCAL_OK) return status;
-        return WriteText(cncal::EraText(year).value_or(std::string()), buffer, size);
-    });
+    return TextResult(buffer, size,
+                      [&]() -> int { return TextAnswer(cncal::EraTextOrError(year), buffer, size); });
 }
 
 int cncal_almanac_text(cncal_date date, int reckoning, int field, char* buffer, std::size_t size) {
     const std::optional<cncal::Reckoning> source = ReckoningOf(reckoning);
     return TextResult(buffer, size, [&]() -> int {
         if (!source || field < 0 || field >= CNCAL_ALMANAC_FIELD_COUNT) return CNCAL_E_ARGUMENT;
-        if (const int status = CheckCalendarDate(ToCivil(date)); status != CNCAL_OK) return status;
-        const std::optional<std::string> text = AlmanacField(ToCivil(date), *source, field);
-        return text ? WriteText(*text, buffer, size) : CNCAL_E_INTERNAL;
+        return TextAnswer(AlmanacField(ToCivil(date), *source, field), buffer, size);
     });
 }
 
 int cncal_region_of_code(const char* code) {
     if (!code) return CNCAL_E_ARGUMENT;
-    const std::optional<cncal::HolidayRegion> region = cncal::HolidayRegionOfCode(code);
-    return region ? RegionCode(*region) : CNCAL_E_ARGUMENT;
+    const cncal::Result<cncal::HolidayRegion> region = cncal::HolidayRegionOfCodeOrError(code);
+    return region ? RegionCode(*region) : Code(region.error());
 }
 
 int cncal_region_of_locale(const char* locale) {
@@ -452,8 +422,9 @@ int cncal_schedule_builtin(int region, cncal_schedule** schedule) {
 int cncal_schedule_load(int region, const char* const* files, std::size_t count,
                         cncal_schedule** schedule) {
     const std::optional<cncal::HolidayRegion> known = RegionOf(region);
-    if (!schedule || !known || (!files && count != 0)) return CNCAL_E_ARGUMENT;
+    if (!schedule) return CNCAL_E_ARGUMENT;
     *schedule = nullptr;
+    if (!known || (!files && count != 0)) return CNCAL_E_ARGUMENT;
     for (std::size_t i = 0; i < count; ++i)
         if (!files[i]) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
@@ -494,47 +465,37 @@ void cncal_schedule_free(cncal_schedule* schedule) { delete schedule; }
 int cncal_official_day_of(const cncal_schedule* schedule, cncal_date date, cncal_official_day* day) {
     if (!day) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        const cncal::CivilDate civil = ToCivil(date);
-        if (const int status = CheckDateIn(civil, kFirstScheduleYear, kLastScheduleYear);
-            status != CNCAL_OK)
-            return status;
-        const std::optional<cncal::OfficialMark> mark = ScheduleOf(schedule).Lookup(civil);
-        FillOfficial(mark, *day);
-        return mark ? 1 : 0;
+        const cncal::Result<cncal::OfficialMark> mark = ScheduleOf(schedule).LookupOrError(ToCivil(date));
+        if (!mark && mark.error() == cncal::Error::NotFound) *day = cncal_official_day{};
+        return Answered(mark, 0, [&](const cncal::OfficialMark& found) {
+            *day = OfficialDay(found);
+            return 1;
+        });
     });
 }
 
 int cncal_official_holiday(const cncal_schedule* schedule, cncal_date date, char* buffer,
                            std::size_t size) {
     return TextResult(buffer, size, [&]() -> int {
-        const cncal::CivilDate civil = ToCivil(date);
-        if (const int status = CheckDateIn(civil, kFirstScheduleYear, kLastScheduleYear);
-            status != CNCAL_OK)
-            return status;
-        const std::optional<cncal::OfficialMark> mark = ScheduleOf(schedule).Lookup(civil);
-        return WriteText(mark ? mark->holiday : std::string(), buffer, size);
+        return Answered(ScheduleOf(schedule).LookupOrError(ToCivil(date)), 0,
+                        [&](const cncal::OfficialMark& mark) { return WriteText(mark.holiday, buffer, size); });
     });
 }
 
 int cncal_official_description(const cncal_schedule* schedule, cncal_date date, char* buffer,
                                std::size_t size) {
     return TextResult(buffer, size, [&]() -> int {
-        const cncal::CivilDate civil = ToCivil(date);
-        if (const int status = CheckDateIn(civil, kFirstScheduleYear, kLastScheduleYear);
-            status != CNCAL_OK)
-            return status;
-        const std::optional<cncal::OfficialMark> mark = ScheduleOf(schedule).Lookup(civil);
-        return WriteText(mark ? mark->description : std::string(), buffer, size);
+        return Answered(ScheduleOf(schedule).LookupOrError(ToCivil(date)), 0,
+                        [&](const cncal::OfficialMark& mark) {
+                            return WriteText(mark.description, buffer, size);
+                        });
     });
 }
 
 int cncal_is_workday(const cncal_schedule* schedule, cncal_date date) {
     return Guarded([&]() -> int {
-        const cncal::CivilDate civil = ToCivil(date);
-        if (const int status = CheckDateIn(civil, kFirstScheduleYear, kLastScheduleYear);
-            status != CNCAL_OK)
-            return status;
-        return ScheduleOf(schedule).IsWorkday(civil) ? 1 : 0;
+        return Answered(ScheduleOf(schedule).IsWorkdayOrError(ToCivil(date)), CNCAL_E_INTERNAL,
+                        [](bool workday) { return workday ? 1 : 0; });
     });
 }
 
@@ -542,16 +503,12 @@ int cncal_workdays_between(const cncal_schedule* schedule, cncal_date from, cnca
                            cncal_workday_count* result) {
     if (!result) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        for (const cncal_date each : {from, to})
-            if (const int status = CheckDateIn(ToCivil(each), kFirstScheduleYear, kLastScheduleYear);
-                status != CNCAL_OK)
-                return status;
-        const std::optional<cncal::WorkdayCount> count =
-            cncal::WorkdaysBetween(ScheduleOf(schedule), ToCivil(from), ToCivil(to));
-        if (!count) return CNCAL_E_INTERNAL;
-        *result = cncal_workday_count{count->workdays, SizeOf(count->plainYears.size()),
-                                      SizeOf(count->statutoryYears.size())};
-        return CNCAL_OK;
+        return Answered(cncal::WorkdaysBetweenOrError(ScheduleOf(schedule), ToCivil(from), ToCivil(to)),
+                        CNCAL_E_INTERNAL, [&](const cncal::WorkdayCount& count) {
+                            *result = cncal_workday_count{count.workdays, SizeOf(count.plainYears.size()),
+                                                          SizeOf(count.statutoryYears.size())};
+                            return CNCAL_OK;
+                        });
     });
 }
 
@@ -559,16 +516,13 @@ int cncal_nth_workday(const cncal_schedule* schedule, cncal_date date, long long
                       cncal_workday_step* result) {
     if (!result) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        const cncal::CivilDate civil = ToCivil(date);
-        if (const int status = CheckDateIn(civil, kFirstScheduleYear, kLastScheduleYear);
-            status != CNCAL_OK)
-            return status;
-        const std::optional<cncal::NthWorkdayResult> step =
-            cncal::NthWorkday(ScheduleOf(schedule), civil, n);
-        if (!step) return CNCAL_E_YEAR_RANGE;  // the date was checked: the answer left the years
-        *result = cncal_workday_step{FromCivil(step->date), SizeOf(step->plainYears.size()),
-                                     SizeOf(step->statutoryYears.size())};
-        return CNCAL_OK;
+        return Answered(cncal::NthWorkdayOrError(ScheduleOf(schedule), ToCivil(date), n),
+                        CNCAL_E_INTERNAL, [&](const cncal::NthWorkdayResult& step) {
+                            *result = cncal_workday_step{FromCivil(step.date),
+                                                         SizeOf(step.plainYears.size()),
+                                                         SizeOf(step.statutoryYears.size())};
+                            return CNCAL_OK;
+                        });
     });
 }
 
