@@ -82,5 +82,7 @@ set(CNCAL_PC_LIBS_PRIVATE "")
 foreach(_lib IN LISTS CMAKE_DL_LIBS)
   string(APPEND CNCAL_PC_LIBS_PRIVATE " -l${_lib}")
 endforeach()
+# The library is C++: a C program linking libcncal.a statically needs the C++ run-time too.
+string(APPEND CNCAL_PC_LIBS_PRIVATE " -lstdc++ -lm")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cncal.pc.in ${PROJECT_BINARY_DIR}/cncal.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/cncal.pc DESTINATION ${_cncal_pc_dir} COMPONENT development)
