@@ -377,6 +377,9 @@ py::object NamedTuple(const char* name, std::vector<const char*> fields, const c
 PYBIND11_MODULE(cncal, m) {
     PyDateTime_IMPORT;
     if (!PyDateTimeAPI) throw py::error_already_set();
+    // Each docstring opens with its own signature, in Python's terms rather than pybind11's.
+    py::options options;
+    options.disable_function_signatures();
 
     m.doc() = R"(The Chinese calendar: lunar dates, the 24 solar terms with their moments,
 sexagenary names, festivals, reign eras, the almanac (黄历) and the official working days.

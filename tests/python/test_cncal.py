@@ -3,6 +3,7 @@ the cncal tool's dump (CNCAL_TOOL names the program; those cases are skipped wit
 
 import datetime
 import os
+import pickle
 import subprocess
 import warnings
 
@@ -107,6 +108,7 @@ def test_to_lunar_gives_the_lunar_date_and_its_texts():
     assert lunar == (2024, 1, 1, False, ("甲辰", "龙", "正月", "初一", "甲辰年正月初一"))
     assert (lunar.year, lunar.month, lunar.day, lunar.leap) == (2024, 1, 1, False)
     assert lunar.texts.text == "甲辰年正月初一"
+    assert pickle.loads(pickle.dumps(lunar)) == lunar  # the types are found as cncal.LunarDate
     # The day before 春节 is still the old year, with its name and animal.
     eve = cncal.to_lunar((2024, 2, 9))
     assert eve[:4] == (2023, 12, 30, False)
@@ -347,3 +349,21 @@ def test_every_day_agrees_with_the_cncal_tool(first, last, options):
                 cncal.to_civil(*args, leap=lunar.leap, reckoning=reckoning)
         else:
             assert cncal.to_civil(*args, leap=lunar.leap, reckoning=reckoning) == day.date
+
+
+# --- the examples in the docstrings and the README ---------------------------------------
+
+
+def test_the_examples_in_the_docstrings_and_the_readme_hold():
+    import doctest
+    import pathlib
+    names = {"cncal": cncal, "datetime": datetime}
+    results = doctest.testmod(cncal, extraglobs=names)
+    assert results.failed == 0 and results.attempted >= 4
+    readme = (pathlib.Path(__file__).parents[2] / "README.md").read_text(encoding="utf-8")
+    start = readme.index("```python\n") + len("```python\n")
+    block = readme[start:readme.index("```", start)]
+    test = doctest.DocTestParser().get_doctest(block, dict(names), "README.md", "README.md", 0)
+    runner = doctest.DocTestRunner()
+    runner.run(test)
+    assert runner.failures == 0 and runner.tries > 5
