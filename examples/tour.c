@@ -2,7 +2,6 @@
  * the sexagenary names, festivals, a reign era, the almanac, the official days off and working
  * days, and how a text too long for its buffer is noticed. */
 #include <cncal/cncal_c.h>
-
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -69,11 +68,13 @@ int main(void) {
     printf("era of 1900: %s\n", text);
 
     /* The almanac of a day, one text at a time. */
-    check(cncal_almanac_text(dog_day, CNCAL_EPHEMERIS, CNCAL_ALMANAC_DAY_OFFICER, text, sizeof text),
-          "almanac_text");
+    check(
+        cncal_almanac_text(dog_day, CNCAL_EPHEMERIS, CNCAL_ALMANAC_DAY_OFFICER, text, sizeof text),
+        "almanac_text");
     printf("2024-07-25: 建除 %s, ", text);
-    check(cncal_almanac_text(dog_day, CNCAL_EPHEMERIS, CNCAL_ALMANAC_CLASH_ANIMAL, text, sizeof text),
-          "almanac_text");
+    check(
+        cncal_almanac_text(dog_day, CNCAL_EPHEMERIS, CNCAL_ALMANAC_CLASH_ANIMAL, text, sizeof text),
+        "almanac_text");
     printf("冲%s, ", text);
     check(cncal_almanac_text(dog_day, CNCAL_EPHEMERIS, CNCAL_ALMANAC_FU, text, sizeof text),
           "almanac_text");
@@ -88,9 +89,9 @@ int main(void) {
 
     /* A text longer than its buffer: the result is its whole length, so a second call with a
      * buffer of that size gets all of it. */
-    length = check(cncal_almanac_text(new_year, CNCAL_EPHEMERIS, CNCAL_ALMANAC_SUITABLE, small,
-                                      sizeof small),
-                   "almanac_text");
+    length = check(
+        cncal_almanac_text(new_year, CNCAL_EPHEMERIS, CNCAL_ALMANAC_SUITABLE, small, sizeof small),
+        "almanac_text");
     if ((size_t)length >= sizeof small) {
         char* whole = malloc((size_t)length + 1);
         if (!whole) return 1;
@@ -103,7 +104,8 @@ int main(void) {
 
     /* The official days off and working days of the mainland's built-in schedule (NULL). */
     if (check(cncal_official_day_of(NULL, new_year, &mark), "official_day_of") == 1) {
-        check(cncal_official_description(NULL, new_year, text, sizeof text), "official_description");
+        check(cncal_official_description(NULL, new_year, text, sizeof text),
+              "official_description");
         printf("%s %s\n", mark.badge, text);
     }
     check(cncal_workdays_between(NULL, first, last, &count), "workdays_between");
@@ -113,6 +115,7 @@ int main(void) {
            step.date.day);
 
     /* Errors are negative numbers, never an answer. */
-    printf("2023-02-29: %s\n", cncal_strerror(cncal_to_lunar(no_such_day, CNCAL_EPHEMERIS, &lunar)));
+    printf("2023-02-29: %s\n",
+           cncal_strerror(cncal_to_lunar(no_such_day, CNCAL_EPHEMERIS, &lunar)));
     return 0;
 }

@@ -9,16 +9,14 @@
 // an argument of the wrong type.
 #include <Python.h>
 // After Python.h, as the C API asks.
+#include <cncal/cncal.h>
 #include <datetime.h>
-
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <cncal/cncal.h>
-
 #include <climits>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,15 +37,18 @@ constexpr int kLastScheduleYear = 9999;
 // destroyed: Python may be finalising when static destructors run).
 struct Types {
     py::object civilDate, lunarDate, lunarTexts, solarTerm, ganzhi, almanac, official, day;
-    py::object utc8;                // datetime.timezone(datetime.timedelta(hours=8))
-    py::object scheduleWarning;     // cncal.ScheduleWarning
+    py::object utc8;             // datetime.timezone(datetime.timedelta(hours=8))
+    py::object scheduleWarning;  // cncal.ScheduleWarning
 };
 Types* types = nullptr;
 
-[[noreturn]] void Refuse(const std::string& message) { throw py::value_error(message); }
+[[noreturn]] void Refuse(const std::string& message) {
+    throw py::value_error(message);
+}
 
 // "what: the library's reason (detail)".
-[[noreturn]] void Refuse(const std::string& what, cncal::Error reason, const std::string& detail = {}) {
+[[noreturn]] void Refuse(const std::string& what, cncal::Error reason,
+                         const std::string& detail = {}) {
     std::string message = what + ": " + std::string(cncal::ErrorText(reason));
     if (!detail.empty()) message += " (" + detail + ")";
     Refuse(message);
@@ -55,9 +56,10 @@ Types* types = nullptr;
 
 std::string Text(cncal::CivilDate date) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%s%04lld-%02d-%02d", date.year < 0 ? "-" : "",
-                  date.year < 0 ? -static_cast<long long>(date.year) : static_cast<long long>(date.year), date.month,
-                  date.day);
+    std::snprintf(
+        buffer, sizeof buffer, "%s%04lld-%02d-%02d", date.year < 0 ? "-" : "",
+        date.year < 0 ? -static_cast<long long>(date.year) : static_cast<long long>(date.year),
+        date.month, date.day);
     return buffer;
 }
 
@@ -87,7 +89,8 @@ T Answer(cncal::Result<T> result, const std::string& what) {
 // Refuses (year, month, day) with the library's reason and what is wrong with it, unless it is
 // a civil date.
 void RequireCivilDate(cncal::CivilDate date) {
-    if (date.year == 0) Refuse(Text(date), cncal::Error::InvalidDate, "there is no year 0; 1 BC is -1");
+    if (date.year == 0)
+        Refuse(Text(date), cncal::Error::InvalidDate, "there is no year 0; 1 BC is -1");
     if (date.month < 1 || date.month > 12)
         Refuse(Text(date), cncal::Error::InvalidDate,
                "month " + std::to_string(date.month) + "; months are 1..12");
@@ -96,7 +99,8 @@ void RequireCivilDate(cncal::CivilDate date) {
     const int last = cncal::CivilLastDayOfMonth(date.year, date.month);
     if (date.day < 1 || date.day > last) {
         const std::string month = Text(date).substr(0, Text(date).size() - 3);
-        Refuse(Text(date), cncal::Error::InvalidDate, month + " has " + std::to_string(last) + " days");
+        Refuse(Text(date), cncal::Error::InvalidDate,
+               month + " has " + std::to_string(last) + " days");
     }
 }
 
@@ -163,7 +167,6 @@ cncal::HolidaySchedule ScheduleOf(std::string_view region) {
     return cncal::HolidaySchedule::BuiltIn(*known);
 }
 
-
 py::object NoneOr(const std::optional<std::string>& text) {
     if (!text) return py::none();
     return py::str(*text);
@@ -176,7 +179,8 @@ py::tuple TupleOf(const std::vector<std::string>& texts) {
 }
 
 py::object LunarOf(const cncal::LunarDate& lunar, const cncal::Sexagenary& gz) {
-    const std::string month = Answer(cncal::LunarMonthNameOrError(lunar.month, lunar.leap), "lunar month");
+    const std::string month =
+        Answer(cncal::LunarMonthNameOrError(lunar.month, lunar.leap), "lunar month");
     const std::string day = Answer(cncal::LunarDayNameOrError(lunar.day), "lunar day");
     py::object texts = types->lunarTexts(gz.lunarYearName, gz.animalName, month, day,
                                          gz.lunarYearName + "年" + month + day);
@@ -186,9 +190,9 @@ py::object LunarOf(const cncal::LunarDate& lunar, const cncal::Sexagenary& gz) {
 py::object MomentOf(const cncal::SolarTerm& term) {
     const cncal::GregorianDate g = cncal::GregorianFromJulianDay(cncal::JulianDayNumber(term.date));
     if (g.year < 1) Refuse(Text(term.date) + ": before datetime.date.min, the civil 0001-01-03");
-    PyObject* made = PyDateTimeAPI->DateTime_FromDateAndTime(
-        g.year, g.month, g.day, term.hour, term.minute, 0, 0, types->utc8.ptr(),
-        PyDateTimeAPI->DateTimeType);
+    PyObject* made =
+        PyDateTimeAPI->DateTime_FromDateAndTime(g.year, g.month, g.day, term.hour, term.minute, 0,
+                                                0, types->utc8.ptr(), PyDateTimeAPI->DateTimeType);
     if (!made) throw py::error_already_set();
     return py::reinterpret_steal<py::object>(made);
 }
@@ -218,8 +222,8 @@ py::object ToCivil(int year, int month, int day, bool leap, std::string_view rec
     std::string detail;
     switch (civil.error()) {
         case cncal::Error::InvalidLunarDate:
-            detail = year == 0 ? "there is no lunar year 0; 1 BC is -1"
-                               : "months are 1..12, days 1..30";
+            detail =
+                year == 0 ? "there is no lunar year 0; 1 BC is -1" : "months are 1..12, days 1..30";
             break;
         case cncal::Error::NoLeapMonth:
             if (const std::optional<int> has = cncal::LeapMonthOf(year))
@@ -232,8 +236,11 @@ py::object ToCivil(int year, int month, int day, bool leap, std::string_view rec
             detail = "month " + std::to_string(month) + " of lunar year " + std::to_string(year) +
                      " has 29 days";
             break;
-        case cncal::Error::YearOutOfRange: detail = "its day lies outside the civil years 1..2100"; break;
-        default: break;
+        case cncal::Error::YearOutOfRange:
+            detail = "its day lies outside the civil years 1..2100";
+            break;
+        default:
+            break;
     }
     Refuse(what, civil.error(), detail);
 }
@@ -246,7 +253,8 @@ py::object CivilTuple(py::handle value) {
 py::list SolarTerms(int year, std::string_view reckoningName) {
     const cncal::Reckoning reckoning = ReckoningOf(reckoningName);
     const std::string what = "year " + std::to_string(year);
-    const cncal::Result<std::vector<cncal::SolarTerm>> terms = cncal::SolarTermsOfYearOrError(year, reckoning);
+    const cncal::Result<std::vector<cncal::SolarTerm>> terms =
+        cncal::SolarTermsOfYearOrError(year, reckoning);
     if (!terms) Refuse(what, terms.error(), Years(cncal::kFirstYear, cncal::kLastYear));
     py::list out;
     for (const cncal::SolarTerm& term : *terms) out.append(SolarTermOf(term));
@@ -257,21 +265,26 @@ py::object LeapMonth(int year) {
     const cncal::Result<int> month = cncal::LeapMonthOfOrError(year);
     if (month) return py::int_(*month);
     if (month.error() == cncal::Error::NotFound) return py::none();
-    Refuse("year " + std::to_string(year), month.error(), Years(cncal::kFirstYear, cncal::kLastYear));
+    Refuse("year " + std::to_string(year), month.error(),
+           Years(cncal::kFirstYear, cncal::kLastYear));
 }
 
 const char* KindName(cncal::DayKind kind) {
     switch (kind) {
-        case cncal::DayKind::Work: return "work";
-        case cncal::DayKind::Statutory: return "statutory";
-        case cncal::DayKind::Off: break;
+        case cncal::DayKind::Work:
+            return "work";
+        case cncal::DayKind::Statutory:
+            return "statutory";
+        case cncal::DayKind::Off:
+            break;
     }
     return "off";
 }
 
 py::object AlmanacTuple(cncal::CivilDate date, cncal::Reckoning reckoning) {
     const cncal::Almanac a = Answer(cncal::AlmanacOfOrError(date, reckoning), Text(date));
-    const cncal::AlmanacJudgement j = Answer(cncal::JudgementOfOrError(date, reckoning), Text(date));
+    const cncal::AlmanacJudgement j =
+        Answer(cncal::JudgementOfOrError(date, reckoning), Text(date));
     std::vector<std::string> suitable, unsuitable, auspicious, inauspicious;
     for (const cncal::AlmanacItem& item : j.suitable) suitable.push_back(item.activity);
     for (const cncal::AlmanacItem& item : j.unsuitable) unsuitable.push_back(item.activity);
@@ -296,15 +309,17 @@ py::object Day(py::handle value, std::string_view reckoningName, std::string_vie
                                                 "星期四", "星期五", "星期六"};
     std::vector<std::string> festivals;
     if (std::optional<std::string> f = cncal::GregorianFestival(date)) festivals.push_back(*f);
-    if (std::optional<std::string> f = cncal::LunarFestival(date, reckoning)) festivals.push_back(*f);
+    if (std::optional<std::string> f = cncal::LunarFestival(date, reckoning))
+        festivals.push_back(*f);
     const std::optional<cncal::SolarTerm> term = cncal::SolarTermOnDay(date, reckoning);
     py::object official = py::none();
     if (const std::optional<cncal::OfficialMark> mark = schedule.Lookup(date))
-        official = types->official(KindName(mark->kind), mark->holiday, mark->badge,
-                                   mark->description);
+        official =
+            types->official(KindName(mark->kind), mark->holiday, mark->badge, mark->description);
     // datetime.date cannot hold the civil 0001-01-01 and 0001-01-02.
     const bool datable = cncal::JulianDayNumber(date) >= kOrdinalToJulianDay + 1;
-    return types->day(datable ? PyDateOf(date) : py::none(), types->civilDate(date.year, date.month, date.day),
+    return types->day(datable ? PyDateOf(date) : py::none(),
+                      types->civilDate(date.year, date.month, date.day),
                       kWeekdays[cncal::CivilWeekday(date)], LunarOf(lunar, gz),
                       types->ganzhi(gz.yearName, gz.monthName, gz.dayName), gz.animalName,
                       Answer(cncal::ConstellationNameOrError(sign), Text(date)),
@@ -334,8 +349,8 @@ void WarnOfYears(const std::vector<int>& plain, const std::vector<int>& statutor
             throw py::error_already_set();
     }
     if (!plain.empty()) {
-        const std::string message = "no official schedule for " + list(plain) +
-                                    ": counted Monday to Friday";
+        const std::string message =
+            "no official schedule for " + list(plain) + ": counted Monday to Friday";
         if (PyErr_WarnEx(types->scheduleWarning.ptr(), message.c_str(), 2) != 0)
             throw py::error_already_set();
     }
@@ -345,8 +360,8 @@ long long Workdays(py::handle from, py::handle to, std::string_view region) {
     const cncal::HolidaySchedule schedule = ScheduleOf(region);
     const cncal::CivilDate first = ScheduleDay(from);
     const cncal::CivilDate last = ScheduleDay(to);
-    const cncal::WorkdayCount count =
-        Answer(cncal::WorkdaysBetweenOrError(schedule, first, last), Text(first) + " to " + Text(last));
+    const cncal::WorkdayCount count = Answer(cncal::WorkdaysBetweenOrError(schedule, first, last),
+                                             Text(first) + " to " + Text(last));
     WarnOfYears(count.plainYears, count.statutoryYears);
     return count.workdays;
 }
@@ -419,9 +434,26 @@ the wrong type raises TypeError.)";
                                "the 节 terms, the day.");
     types->almanac = NamedTuple(
         "Almanac",
-        {"nayin", "day_officer", "mansion", "clash_day", "clash_animal", "sha", "pengzu",
-         "fetal_god", "xi_shen", "fu_shen", "cai_shen", "fu", "shujiu", "zhishen", "huangdao",
-         "suitable", "unsuitable", "auspicious_spirits", "inauspicious_spirits", "verdict"},
+        {"nayin",
+         "day_officer",
+         "mansion",
+         "clash_day",
+         "clash_animal",
+         "sha",
+         "pengzu",
+         "fetal_god",
+         "xi_shen",
+         "fu_shen",
+         "cai_shen",
+         "fu",
+         "shujiu",
+         "zhishen",
+         "huangdao",
+         "suitable",
+         "unsuitable",
+         "auspicious_spirits",
+         "inauspicious_spirits",
+         "verdict"},
         "The almanac (黄历) of a day: 纳音, 建除, 星宿, the clashing day and animal, 煞, 彭祖百忌, "
         "胎神, the directions of 喜神, 福神 and 财神, the place in 三伏 and 数九 (None on other "
         "days), and the judgements after the 协纪辨方书: 值神 with huangdao (黄道 True, 黑道 "
@@ -450,11 +482,15 @@ the wrong type raises TypeError.)";
                                   "days where the law gives them).",
                                   PyExc_UserWarning, nullptr));
     if (!types->scheduleWarning) throw py::error_already_set();
-    for (const auto& [name, type] :
-         {std::pair{"CivilDate", types->civilDate}, {"LunarDate", types->lunarDate},
-          {"LunarTexts", types->lunarTexts}, {"SolarTerm", types->solarTerm},
-          {"Ganzhi", types->ganzhi}, {"Almanac", types->almanac}, {"Official", types->official},
-          {"Day", types->day}, {"ScheduleWarning", types->scheduleWarning}})
+    for (const auto& [name, type] : {std::pair{"CivilDate", types->civilDate},
+                                     {"LunarDate", types->lunarDate},
+                                     {"LunarTexts", types->lunarTexts},
+                                     {"SolarTerm", types->solarTerm},
+                                     {"Ganzhi", types->ganzhi},
+                                     {"Almanac", types->almanac},
+                                     {"Official", types->official},
+                                     {"Day", types->day},
+                                     {"ScheduleWarning", types->scheduleWarning}})
         m.attr(name) = type;
     m.attr("UTC8") = types->utc8;
     m.attr("FIRST_YEAR") = cncal::kFirstYear;
@@ -506,7 +542,8 @@ ValueError for a year outside 1..2100.)");
 
 The month 1..12 after which the lunar year's leap month comes, None for a year without one.
 ValueError for a year outside 1..2100.)");
-    m.def("day", &Day, py::arg("date"), py::arg("reckoning") = "ephemeris", py::arg("region") = "cn",
+    m.def("day", &Day, py::arg("date"), py::arg("reckoning") = "ephemeris",
+          py::arg("region") = "cn",
           R"(day(date, reckoning='ephemeris', region='cn') -> Day
 
 Every text of a day of the years 1..2100: lunar date, sexagenary names, animal, zodiac sign,

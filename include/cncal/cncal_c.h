@@ -22,8 +22,9 @@
  * - Every function may be called from several threads at once; a cncal_schedule is immutable
  *   once made and may be shared between threads until it is freed.
  *
- * Link with -lcncal (pkg-config cncal, or CMake's cncal::calendar); the library is C++, so a
- * program linked against the static libcncal.a also needs -lstdc++ -lm. */
+ * The header is C99 and C++. Link with -lcncal (pkg-config cncal, or CMake's cncal::calendar);
+ * the library is C++, so a program linked against the static libcncal.a also needs -lstdc++ -lm
+ * (pkg-config --static and cncal::calendar_static give them). */
 #ifndef CNCAL_CNCAL_C_H
 #define CNCAL_CNCAL_C_H
 
@@ -82,7 +83,7 @@ CNCAL_C_API const char* cncal_version(void);
 /* ------------------------------------------------------------------------------------------ */
 
 typedef struct cncal_date {
-    int year; /* never 0; negative before AD 1 */
+    int year;  /* never 0; negative before AD 1 */
     int month; /* 1..12 */
     int day;   /* 1..31 */
 } cncal_date;
@@ -100,12 +101,11 @@ CNCAL_C_API int cncal_civil_from_julian_day(long long jdn, cncal_date* date);
 /* An existing civil date -> its weekday, 0 = Sunday .. 6 = Saturday. */
 CNCAL_C_API int cncal_weekday(cncal_date date);
 
-/* Where the moments of the solar terms and the days of the new moons come from. */
-enum {
-    CNCAL_EPHEMERIS = 0, /* 1900..2100 from an ephemeris table, earlier years by the formulas,
-                            with Beijing's meridian and the issued calendars' months of 1368..1911 */
-    CNCAL_FORMULA = 1    /* the formulas in every year */
-};
+/* Where the moments of the solar terms and the days of the new moons come from: the argument
+ * `reckoning` of the functions below. CNCAL_EPHEMERIS takes 1900..2100 from an ephemeris table
+ * and earlier years from the formulas, with Beijing's meridian and the issued calendars' months
+ * of 1368..1911; CNCAL_FORMULA the formulas in every year. */
+enum { CNCAL_EPHEMERIS = 0, CNCAL_FORMULA = 1 };
 
 /* ------------------------------------------------------------------------------------------ */
 /* Lunar dates                                                                                */
@@ -152,7 +152,8 @@ typedef struct cncal_solar_term {
 /* The solar terms of a civil year 1..2100 in the order of their moments, 小寒 first: writes
  * min(count, capacity) of them into terms (NULL when capacity is 0) and returns their count,
  * 24, as the text functions return lengths. */
-CNCAL_C_API int cncal_solar_terms(int year, int reckoning, cncal_solar_term* terms, size_t capacity);
+CNCAL_C_API int cncal_solar_terms(int year, int reckoning, cncal_solar_term* terms,
+                                  size_t capacity);
 /* The term whose moment falls on a civil date of the years 1..2100: 1 with it in *term, 0 on
  * the other days (*term untouched). */
 CNCAL_C_API int cncal_solar_term_on_day(cncal_date date, int reckoning, cncal_solar_term* term);
@@ -205,44 +206,45 @@ CNCAL_C_API int cncal_era_text(int year, char* buffer, size_t size);
 
 /* What cncal_almanac_text gives. Lists are their items in order, one blank between. */
 enum {
-    CNCAL_ALMANAC_NAYIN = 0,          /* 纳音, "松柏木" */
-    CNCAL_ALMANAC_DAY_OFFICER,        /* 建除, "危" */
-    CNCAL_ALMANAC_MANSION,            /* 星宿, "角木蛟" */
-    CNCAL_ALMANAC_CLASH_DAY,          /* the day it clashes with, "甲申" */
-    CNCAL_ALMANAC_CLASH_ANIMAL,       /* that day's animal, "猴" */
-    CNCAL_ALMANAC_SHA,                /* 煞's direction, "北" */
-    CNCAL_ALMANAC_PENGZU,             /* 彭祖百忌, the two taboos */
-    CNCAL_ALMANAC_FETAL_GOD,          /* 胎神, "碓磨炉 外正北" */
-    CNCAL_ALMANAC_XI_SHEN,            /* 喜神's direction */
-    CNCAL_ALMANAC_FU_SHEN,            /* 福神's */
-    CNCAL_ALMANAC_CAI_SHEN,           /* 财神's */
-    CNCAL_ALMANAC_FU,                 /* the place in 三伏, "中伏第1天"; empty on other days */
-    CNCAL_ALMANAC_SHUJIU,             /* the place in 数九, "一九第1天"; empty on other days */
+    CNCAL_ALMANAC_NAYIN = 0,    /* 纳音, "松柏木" */
+    CNCAL_ALMANAC_DAY_OFFICER,  /* 建除, "危" */
+    CNCAL_ALMANAC_MANSION,      /* 星宿, "角木蛟" */
+    CNCAL_ALMANAC_CLASH_DAY,    /* the day it clashes with, "甲申" */
+    CNCAL_ALMANAC_CLASH_ANIMAL, /* that day's animal, "猴" */
+    CNCAL_ALMANAC_SHA,          /* 煞's direction, "北" */
+    CNCAL_ALMANAC_PENGZU,       /* 彭祖百忌, the two taboos */
+    CNCAL_ALMANAC_FETAL_GOD,    /* 胎神, "碓磨炉 外正北" */
+    CNCAL_ALMANAC_XI_SHEN,      /* 喜神's direction */
+    CNCAL_ALMANAC_FU_SHEN,      /* 福神's */
+    CNCAL_ALMANAC_CAI_SHEN,     /* 财神's */
+    CNCAL_ALMANAC_FU,           /* the place in 三伏, "中伏第1天"; empty on other days */
+    CNCAL_ALMANAC_SHUJIU,       /* the place in 数九, "一九第1天"; empty on other days */
     /* The judgements after the 协纪辨方书 (1741): */
-    CNCAL_ALMANAC_ZHISHEN,            /* 值神, "金匮" */
-    CNCAL_ALMANAC_ZHISHEN_KIND,       /* "黄道" or "黑道" */
-    CNCAL_ALMANAC_SUITABLE,           /* 宜, the activities: "祭祀 祈福 …" */
-    CNCAL_ALMANAC_UNSUITABLE,         /* 忌 */
-    CNCAL_ALMANAC_AUSPICIOUS_SPIRITS, /* 吉神 */
+    CNCAL_ALMANAC_ZHISHEN,              /* 值神, "金匮" */
+    CNCAL_ALMANAC_ZHISHEN_KIND,         /* "黄道" or "黑道" */
+    CNCAL_ALMANAC_SUITABLE,             /* 宜, the activities: "祭祀 祈福 …" */
+    CNCAL_ALMANAC_UNSUITABLE,           /* 忌 */
+    CNCAL_ALMANAC_AUSPICIOUS_SPIRITS,   /* 吉神 */
     CNCAL_ALMANAC_INAUSPICIOUS_SPIRITS, /* 凶神 */
-    CNCAL_ALMANAC_VERDICT,            /* the whole day's word with its reason, "诸事不宜：…";
-                                         empty when the book has none */
+    CNCAL_ALMANAC_VERDICT, /* the whole day's word with its reason, "诸事不宜：…";
+                              empty when the book has none */
     CNCAL_ALMANAC_FIELD_COUNT
 };
 
 /* A civil date of the years 1..2100 -> one text of its almanac; CNCAL_E_ARGUMENT for a field
  * outside 0..CNCAL_ALMANAC_FIELD_COUNT-1. */
-CNCAL_C_API int cncal_almanac_text(cncal_date date, int reckoning, int field, char* buffer, size_t size);
+CNCAL_C_API int cncal_almanac_text(cncal_date date, int reckoning, int field, char* buffer,
+                                   size_t size);
 
 /* ------------------------------------------------------------------------------------------ */
 /* Official days off and working days                                                         */
 /* ------------------------------------------------------------------------------------------ */
 
 enum {
-    CNCAL_REGION_MAINLAND = 0, /* 中国大陆, "cn": the State Council's notices from 2001 */
-    CNCAL_REGION_TAIWAN = 1,   /* 台灣, "tw" */
+    CNCAL_REGION_MAINLAND = 0,  /* 中国大陆, "cn": the State Council's notices from 2001 */
+    CNCAL_REGION_TAIWAN = 1,    /* 台灣, "tw" */
     CNCAL_REGION_HONG_KONG = 2, /* 香港, "hk" */
-    CNCAL_REGION_MACAU = 3     /* 澳門, "mo" */
+    CNCAL_REGION_MACAU = 3      /* 澳門, "mo" */
 };
 
 /* "cn", "tw", "hk", "mo" -> the region; CNCAL_E_SYNTAX for anything else. */
@@ -264,11 +266,11 @@ CNCAL_C_API int cncal_schedule_builtin(int region, cncal_schedule** schedule);
  * that does not exist is skipped. Lines that cannot be read are skipped and reported, one
  * diagnostic each ("file:12: reason"). files may be NULL when count is 0. */
 CNCAL_C_API int cncal_schedule_load(int region, const char* const* files, size_t count,
-                        cncal_schedule** schedule);
+                                    cncal_schedule** schedule);
 /* The number of diagnostics loading found, and the index-th of them as text. */
 CNCAL_C_API int cncal_schedule_diagnostic_count(const cncal_schedule* schedule);
-CNCAL_C_API int cncal_schedule_diagnostic(const cncal_schedule* schedule, size_t index, char* buffer,
-                              size_t size);
+CNCAL_C_API int cncal_schedule_diagnostic(const cncal_schedule* schedule, size_t index,
+                                          char* buffer, size_t size);
 /* 1 when a notice or list covers the year, else 0; 1 for a mainland year after the notices
  * that holds only the law's statutory days (2025..2100 when no notice covers it), else 0. */
 CNCAL_C_API int cncal_schedule_covers_year(const cncal_schedule* schedule, int year);
@@ -277,30 +279,31 @@ CNCAL_C_API int cncal_schedule_is_statutory_year(const cncal_schedule* schedule,
 CNCAL_C_API void cncal_schedule_free(cncal_schedule* schedule);
 
 enum {
-    CNCAL_DAY_ORDINARY = 0,  /* no mark */
-    CNCAL_DAY_OFF = 1,       /* a day off of a holiday (休; 假 for Hong Kong's and Macau's) */
-    CNCAL_DAY_WORK = 2,      /* a weekend day made a working day for a holiday (班) */
-    CNCAL_DAY_STATUTORY = 3  /* a statutory day off of a mainland year whose arrangement is not
-                                published (法) */
+    CNCAL_DAY_ORDINARY = 0, /* no mark */
+    CNCAL_DAY_OFF = 1,      /* a day off of a holiday (休; 假 for Hong Kong's and Macau's) */
+    CNCAL_DAY_WORK = 2,     /* a weekend day made a working day for a holiday (班) */
+    CNCAL_DAY_STATUTORY = 3 /* a statutory day off of a mainland year whose arrangement is not
+                               published (法) */
 };
 
 typedef struct cncal_official_day {
-    int kind;          /* CNCAL_DAY_* */
-    int index_in_run;  /* OFF, STATUTORY: the 1-based place in the run of days off; else 0 */
-    int run_length;    /* OFF, STATUTORY: the days in that run; else 0 */
-    int year;          /* the year whose schedule gave the mark; 0 on an ordinary day */
+    int kind;         /* CNCAL_DAY_* */
+    int index_in_run; /* OFF, STATUTORY: the 1-based place in the run of days off; else 0 */
+    int run_length;   /* OFF, STATUTORY: the days in that run; else 0 */
+    int year;         /* the year whose schedule gave the mark; 0 on an ordinary day */
     char badge[CNCAL_NAME_SIZE]; /* "休", "班", "法", "假"; empty on an ordinary day */
 } cncal_official_day;
 
 /* A civil date of the years 1..9999 -> its mark: 1 with it in *day, 0 on an ordinary day (with
  * *day set to CNCAL_DAY_ORDINARY). */
-CNCAL_C_API int cncal_official_day_of(const cncal_schedule* schedule, cncal_date date, cncal_official_day* day);
+CNCAL_C_API int cncal_official_day_of(const cncal_schedule* schedule, cncal_date date,
+                                      cncal_official_day* day);
 /* Its holiday ("春节"; for a make-up working day the holiday it makes up for) and description
  * ("春节假期 第1天，共8天", "补班（春节调休）"); length 0 on an ordinary day. */
-CNCAL_C_API int cncal_official_holiday(const cncal_schedule* schedule, cncal_date date, char* buffer,
-                           size_t size);
-CNCAL_C_API int cncal_official_description(const cncal_schedule* schedule, cncal_date date, char* buffer,
-                               size_t size);
+CNCAL_C_API int cncal_official_holiday(const cncal_schedule* schedule, cncal_date date,
+                                       char* buffer, size_t size);
+CNCAL_C_API int cncal_official_description(const cncal_schedule* schedule, cncal_date date,
+                                           char* buffer, size_t size);
 
 /* A civil date of the years 1..9999 -> 1 for a working day (a day marked 班, or a Monday to
  * Friday not marked off), 0 for a day off. Years no schedule covers count Monday to Friday. */
@@ -316,21 +319,21 @@ typedef struct cncal_workday_count {
 
 /* The working days from `from` to `to`, both included, into *result; negated when `from` comes
  * after `to`. */
-CNCAL_C_API int cncal_workdays_between(const cncal_schedule* schedule, cncal_date from, cncal_date to,
-                           cncal_workday_count* result);
+CNCAL_C_API int cncal_workdays_between(const cncal_schedule* schedule, cncal_date from,
+                                       cncal_date to, cncal_workday_count* result);
 
 /* A step of n working days, and the years it passed over (the date it starts from excluded)
  * that have no published arrangement. */
 typedef struct cncal_workday_step {
-    cncal_date date;     /* the day reached */
-    int plain_years;     /* as in cncal_workday_count */
+    cncal_date date; /* the day reached */
+    int plain_years; /* as in cncal_workday_count */
     int statutory_years;
 } cncal_workday_step;
 
 /* The n-th working day after date (before it for a negative n, date itself for 0), into
  * *result; CNCAL_E_YEAR_RANGE when it would leave the years 1..9999. */
 CNCAL_C_API int cncal_nth_workday(const cncal_schedule* schedule, cncal_date date, long long n,
-                      cncal_workday_step* result);
+                                  cncal_workday_step* result);
 
 #ifdef __cplusplus
 }

@@ -1,10 +1,7 @@
 // The C interface against the library's C++ functions it wraps, its error codes and its
 // snprintf-style texts.
-#include "cncal/cncal_c.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,13 +13,18 @@
 #include <vector>
 
 #include "cncal/cncal.h"
+#include "cncal/cncal_c.h"
 
 namespace {
 
 using ::testing::HasSubstr;
 
-cncal::CivilDate ToCpp(cncal_date d) { return {d.year, d.month, d.day}; }
-cncal_date ToC(cncal::CivilDate d) { return {d.year, d.month, d.day}; }
+cncal::CivilDate ToCpp(cncal_date d) {
+    return {d.year, d.month, d.day};
+}
+cncal_date ToC(cncal::CivilDate d) {
+    return {d.year, d.month, d.day};
+}
 
 // The whole text a text function gives, asked for in two calls as a C caller would.
 template <typename Call>
@@ -39,7 +41,11 @@ std::string TextOf(Call call) {
 bool ValidUtf8(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        const std::size_t n = c < 0x80           ? 1
+                              : (c >> 5) == 0x6  ? 2
+                              : (c >> 4) == 0xE  ? 3
+                              : (c >> 3) == 0x1E ? 4
+                                                 : 0;
         if (n == 0 || i + n > s.size()) return false;
         for (std::size_t k = 1; k < n; ++k)
             if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
@@ -53,8 +59,8 @@ std::vector<cncal::CivilDate> SweepDays() {
     std::vector<cncal::CivilDate> days;
     const cncal::CivilDate first{1, 1, 1}, last{2100, 12, 31};
     for (cncal::CivilDate d = first; d <= last; d = cncal::AddDays(d, 11)) days.push_back(d);
-    for (const cncal::CivilDate start : {first, cncal::CivilDate{1582, 9, 20},
-                                         cncal::CivilDate{2100, 11, 20}})
+    for (const cncal::CivilDate start :
+         {first, cncal::CivilDate{1582, 9, 20}, cncal::CivilDate{2100, 11, 20}})
         for (int i = 0; i < 40 && cncal::AddDays(start, i) <= last; ++i)
             days.push_back(cncal::AddDays(start, i));
     return days;
@@ -86,12 +92,14 @@ TEST(CInterface, ConversionsNamesAndFestivalsAgreeWithTheLibraryOnEveryDaySwept)
         ASSERT_EQ(cncal_sexagenary_of(ToC(day), CNCAL_EPHEMERIS, &names), CNCAL_OK);
         EXPECT_EQ((std::vector{names.year, names.month, names.day, names.lunar_year, names.animal}),
                   (std::vector{gz.year, gz.month, gz.day, gz.lunarYear, gz.animal}));
-        EXPECT_EQ((std::vector<std::string>{names.year_name, names.month_name, names.day_name,
-                                            names.lunar_year_name, names.animal_name}),
-                  (std::vector{gz.yearName, gz.monthName, gz.dayName, gz.lunarYearName,
-                               gz.animalName}));
+        EXPECT_EQ(
+            (std::vector<std::string>{names.year_name, names.month_name, names.day_name,
+                                      names.lunar_year_name, names.animal_name}),
+            (std::vector{gz.yearName, gz.monthName, gz.dayName, gz.lunarYearName, gz.animalName}));
         EXPECT_EQ(cncal_constellation(ToC(day)), cncal::ConstellationIndex(day).value());
-        EXPECT_EQ(TextOf([&](char* b, std::size_t n) { return cncal_gregorian_festival(ToC(day), b, n); }),
+        EXPECT_EQ(TextOf([&](char* b, std::size_t n) {
+                      return cncal_gregorian_festival(ToC(day), b, n);
+                  }),
                   cncal::GregorianFestival(day).value_or(""));
         EXPECT_EQ(TextOf([&](char* b, std::size_t n) {
                       return cncal_lunar_festival(ToC(day), CNCAL_EPHEMERIS, b, n);
@@ -103,7 +111,8 @@ TEST(CInterface, ConversionsNamesAndFestivalsAgreeWithTheLibraryOnEveryDaySwept)
         if (term) {
             EXPECT_EQ(onDay.index, term->index);
             EXPECT_EQ(onDay.name, term->name);
-            EXPECT_EQ((std::vector{onDay.hour, onDay.minute}), (std::vector{term->hour, term->minute}));
+            EXPECT_EQ((std::vector{onDay.hour, onDay.minute}),
+                      (std::vector{term->hour, term->minute}));
         }
         EXPECT_EQ(cncal_weekday(ToC(day)), cncal::CivilWeekday(day));
         long long jdn = 0;
@@ -131,12 +140,26 @@ TEST(CInterface, AlmanacTextsAreTheLibrarysFieldsAndLists) {
                 return s.auspicious == lucky ? std::optional(s.name) : std::nullopt;
             };
         };
-        const std::vector<std::string> expected = {
-            a.nayin, a.dayOfficer, a.mansion, a.clashDay, a.clashAnimal, a.sha, a.pengzu,
-            a.fetalGod, a.xiShen, a.fuShen, a.caiShen, a.fu.value_or(""), a.shujiu.value_or(""),
-            j.zhishen, j.huangdao ? "黄道" : "黑道", join(j.suitable, activity),
-            join(j.unsuitable, activity), join(j.spirits, spirit(true)),
-            join(j.spirits, spirit(false)), j.verdict.value_or("")};
+        const std::vector<std::string> expected = {a.nayin,
+                                                   a.dayOfficer,
+                                                   a.mansion,
+                                                   a.clashDay,
+                                                   a.clashAnimal,
+                                                   a.sha,
+                                                   a.pengzu,
+                                                   a.fetalGod,
+                                                   a.xiShen,
+                                                   a.fuShen,
+                                                   a.caiShen,
+                                                   a.fu.value_or(""),
+                                                   a.shujiu.value_or(""),
+                                                   j.zhishen,
+                                                   j.huangdao ? "黄道" : "黑道",
+                                                   join(j.suitable, activity),
+                                                   join(j.unsuitable, activity),
+                                                   join(j.spirits, spirit(true)),
+                                                   join(j.spirits, spirit(false)),
+                                                   j.verdict.value_or("")};
         ASSERT_EQ(expected.size(), static_cast<std::size_t>(CNCAL_ALMANAC_FIELD_COUNT));
         for (int field = 0; field < CNCAL_ALMANAC_FIELD_COUNT; ++field)
             EXPECT_EQ(TextOf([&](char* b, std::size_t n) {
@@ -150,7 +173,8 @@ TEST(CInterface, AlmanacTextsAreTheLibrarysFieldsAndLists) {
 TEST(CInterface, KnownDays) {
     cncal_lunar_date lunar{};
     ASSERT_EQ(cncal_to_lunar({2024, 2, 10}, CNCAL_EPHEMERIS, &lunar), CNCAL_OK);
-    EXPECT_EQ((std::vector{lunar.year, lunar.month, lunar.day, lunar.leap}), (std::vector{2024, 1, 1, 0}));
+    EXPECT_EQ((std::vector{lunar.year, lunar.month, lunar.day, lunar.leap}),
+              (std::vector{2024, 1, 1, 0}));
     cncal_date civil{};
     ASSERT_EQ(cncal_to_civil({2023, 2, 1, 1}, CNCAL_EPHEMERIS, &civil), CNCAL_OK);
     EXPECT_EQ(ToCpp(civil), (cncal::CivilDate{2023, 3, 22}));
@@ -159,7 +183,9 @@ TEST(CInterface, KnownDays) {
     EXPECT_EQ(ToCpp(civil), (cncal::CivilDate{2023, 3, 22}));
     EXPECT_EQ(cncal_leap_month(2023), 2);
     EXPECT_EQ(cncal_leap_month(2024), 0);
-    EXPECT_EQ(TextOf([](char* b, std::size_t n) { return cncal_lunar_date_name({2023, 2, 1, 1}, b, n); }),
+    EXPECT_EQ(TextOf([](char* b, std::size_t n) {
+                  return cncal_lunar_date_name({2023, 2, 1, 1}, b, n);
+              }),
               "闰二月初一");
     EXPECT_EQ(TextOf([](char* b, std::size_t n) { return cncal_era_text(1900, b, n); }),
               "[清]德宗 爱新觉罗载湉 光绪26年");
@@ -201,14 +227,18 @@ TEST(CInterface, SolarTermsFillAtMostTheirCapacityAndCountAll) {
 
 // Each name a structure holds in a fixed field fits it whole.
 TEST(CInterface, EveryTableNameFitsItsField) {
-    const auto fits = [](const std::string& name) { return name.size() < CNCAL_NAME_SIZE && !name.empty(); };
+    const auto fits = [](const std::string& name) {
+        return name.size() < CNCAL_NAME_SIZE && !name.empty();
+    };
     for (int i = 0; i < 60; ++i) EXPECT_TRUE(fits(cncal::SexagenaryName(i).value()));
     for (int i = 0; i < 12; ++i) EXPECT_TRUE(fits(cncal::AnimalName(i).value()));
     for (int i = 0; i < 24; ++i) EXPECT_TRUE(fits(cncal::SolarTermName(i).value()));
-    for (const cncal::HolidayRegion region : {cncal::HolidayRegion::Mainland, cncal::HolidayRegion::Taiwan,
-                                              cncal::HolidayRegion::HongKong, cncal::HolidayRegion::Macau}) {
+    for (const cncal::HolidayRegion region :
+         {cncal::HolidayRegion::Mainland, cncal::HolidayRegion::Taiwan,
+          cncal::HolidayRegion::HongKong, cncal::HolidayRegion::Macau}) {
         const cncal::HolidaySchedule schedule = cncal::HolidaySchedule::BuiltIn(region);
-        for (cncal::CivilDate d{2020, 1, 1}; d <= cncal::CivilDate{2030, 12, 31}; d = cncal::NextDay(d))
+        for (cncal::CivilDate d{2020, 1, 1}; d <= cncal::CivilDate{2030, 12, 31};
+             d = cncal::NextDay(d))
             if (const std::optional<cncal::OfficialMark> mark = schedule.Lookup(d)) {
                 ASSERT_TRUE(fits(mark->badge)) << mark->badge;
             }
@@ -278,16 +308,19 @@ TEST(CInterface, EachFunctionOfADateSaysWhatIsWrongWithIt) {
         EXPECT_EQ(cncal_gregorian_festival(c.date, text, sizeof text), okOr(c.calendar, 0));
         EXPECT_EQ(cncal_lunar_festival(c.date, CNCAL_EPHEMERIS, text, sizeof text),
                   okOr(c.calendar, 6));
-        EXPECT_EQ(cncal_almanac_text(c.date, CNCAL_EPHEMERIS, CNCAL_ALMANAC_ZHISHEN, text, sizeof text),
-                  okOr(c.calendar, 6));
+        EXPECT_EQ(
+            cncal_almanac_text(c.date, CNCAL_EPHEMERIS, CNCAL_ALMANAC_ZHISHEN, text, sizeof text),
+            okOr(c.calendar, 6));
         long long jdn = 0;
         EXPECT_EQ(cncal_check_date(c.date), c.civil);
         EXPECT_EQ(cncal_julian_day(c.date, &jdn), c.civil);
-        EXPECT_EQ(cncal_weekday(c.date), c.civil < 0 ? c.civil : cncal::CivilWeekday(ToCpp(c.date)));
+        EXPECT_EQ(cncal_weekday(c.date),
+                  c.civil < 0 ? c.civil : cncal::CivilWeekday(ToCpp(c.date)));
         cncal_official_day mark{};
         cncal_workday_count count{};
         cncal_workday_step step{};
-        EXPECT_EQ(cncal_official_day_of(nullptr, c.date, &mark), okOr(c.schedule, c.date.year == 2024 ? 1 : 0));
+        EXPECT_EQ(cncal_official_day_of(nullptr, c.date, &mark),
+                  okOr(c.schedule, c.date.year == 2024 ? 1 : 0));
         EXPECT_EQ(cncal_official_holiday(nullptr, c.date, text, sizeof text),
                   okOr(c.schedule, c.date.year == 2024 ? 6 : 0));
         EXPECT_EQ(cncal_is_workday(nullptr, c.date), okOr(c.schedule, c.date.year == 2024 ? 0 : 1));
@@ -299,8 +332,8 @@ TEST(CInterface, EachFunctionOfADateSaysWhatIsWrongWithIt) {
 
 TEST(CInterface, ALunarDateTheCalendarDoesNotHaveIsRefusedWithItsReason) {
     const std::vector<std::pair<cncal_lunar_date, int>> cases = {
-        {{2023, 3, 1, 1}, CNCAL_E_NO_LEAP_MONTH},     // 2023's leap month follows the second
-        {{2024, 3, 1, 1}, CNCAL_E_NO_LEAP_MONTH},     // 2024 has none
+        {{2023, 3, 1, 1}, CNCAL_E_NO_LEAP_MONTH},      // 2023's leap month follows the second
+        {{2024, 3, 1, 1}, CNCAL_E_NO_LEAP_MONTH},      // 2024 has none
         {{2024, 1, 30, 0}, CNCAL_E_NO_THIRTIETH_DAY},  // 正月 of 2024 has 29 days
         {{2024, 1, 31, 0}, CNCAL_E_INVALID_LUNAR_DATE},
         {{2024, 1, 0, 0}, CNCAL_E_INVALID_LUNAR_DATE},
@@ -326,7 +359,8 @@ TEST(CInterface, ALunarDateTheCalendarDoesNotHaveIsRefusedWithItsReason) {
     char text[32];
     EXPECT_EQ(cncal_lunar_month_name(13, 0, text, sizeof text), CNCAL_E_INVALID_LUNAR_DATE);
     EXPECT_EQ(cncal_lunar_day_name(31, text, sizeof text), CNCAL_E_INVALID_LUNAR_DATE);
-    EXPECT_EQ(cncal_lunar_date_name({2024, 1, 31, 0}, text, sizeof text), CNCAL_E_INVALID_LUNAR_DATE);
+    EXPECT_EQ(cncal_lunar_date_name({2024, 1, 31, 0}, text, sizeof text),
+              CNCAL_E_INVALID_LUNAR_DATE);
 }
 
 TEST(CInterface, BadArgumentsAreRefusedNotFollowed) {
@@ -339,9 +373,11 @@ TEST(CInterface, BadArgumentsAreRefusedNotFollowed) {
     EXPECT_EQ(cncal_to_civil({2024, 1, 1, 0}, CNCAL_EPHEMERIS, nullptr), CNCAL_E_ARGUMENT);
     EXPECT_EQ(cncal_sexagenary_of({2024, 2, 10}, CNCAL_EPHEMERIS, nullptr), CNCAL_E_ARGUMENT);
     EXPECT_EQ(cncal_julian_day({2024, 2, 10}, nullptr), CNCAL_E_ARGUMENT);
-    EXPECT_EQ(cncal_almanac_text({2024, 2, 10}, CNCAL_EPHEMERIS, CNCAL_ALMANAC_FIELD_COUNT, text, sizeof text),
+    EXPECT_EQ(cncal_almanac_text({2024, 2, 10}, CNCAL_EPHEMERIS, CNCAL_ALMANAC_FIELD_COUNT, text,
+                                 sizeof text),
               CNCAL_E_ARGUMENT);
-    EXPECT_EQ(cncal_almanac_text({2024, 2, 10}, CNCAL_EPHEMERIS, -1, text, sizeof text), CNCAL_E_ARGUMENT);
+    EXPECT_EQ(cncal_almanac_text({2024, 2, 10}, CNCAL_EPHEMERIS, -1, text, sizeof text),
+              CNCAL_E_ARGUMENT);
     EXPECT_EQ(cncal_lunar_festival({2024, 2, 10}, 9, text, sizeof text), CNCAL_E_ARGUMENT);
     EXPECT_EQ(cncal_sexagenary_name(60, text, sizeof text), CNCAL_E_INDEX);
     EXPECT_EQ(cncal_animal_name(-1, text, sizeof text), CNCAL_E_INDEX);
@@ -357,7 +393,8 @@ TEST(CInterface, BadArgumentsAreRefusedNotFollowed) {
     const char* const noFile[] = {nullptr};
     EXPECT_EQ(cncal_schedule_load(CNCAL_REGION_MAINLAND, noFile, 1, &schedule), CNCAL_E_ARGUMENT);
     EXPECT_EQ(schedule, nullptr);
-    EXPECT_EQ(cncal_workdays_between(nullptr, {2024, 1, 1}, {2024, 1, 2}, nullptr), CNCAL_E_ARGUMENT);
+    EXPECT_EQ(cncal_workdays_between(nullptr, {2024, 1, 1}, {2024, 1, 2}, nullptr),
+              CNCAL_E_ARGUMENT);
     EXPECT_EQ(cncal_nth_workday(nullptr, {2024, 1, 1}, 1, nullptr), CNCAL_E_ARGUMENT);
     EXPECT_EQ(cncal_official_day_of(nullptr, {2024, 1, 1}, nullptr), CNCAL_E_ARGUMENT);
     cncal_schedule_free(nullptr);
@@ -409,8 +446,8 @@ TEST(CInterface, WorkingDaysOfTheBuiltInSchedules) {
     ASSERT_EQ(cncal_nth_workday(nullptr, {2024, 10, 8}, -1, &step), CNCAL_OK);
     EXPECT_EQ(ToCpp(step.date), (cncal::CivilDate{2024, 9, 30}));
     EXPECT_EQ(cncal_nth_workday(nullptr, {9999, 12, 31}, 1, &step), CNCAL_E_YEAR_RANGE);
-    EXPECT_EQ(cncal_is_workday(nullptr, {2024, 9, 29}), 1);   // a Sunday made a working day
-    EXPECT_EQ(cncal_is_workday(nullptr, {2024, 10, 7}), 0);   // a Monday off
+    EXPECT_EQ(cncal_is_workday(nullptr, {2024, 9, 29}), 1);  // a Sunday made a working day
+    EXPECT_EQ(cncal_is_workday(nullptr, {2024, 10, 7}), 0);  // a Monday off
 
     cncal_official_day mark{};
     ASSERT_EQ(cncal_official_day_of(nullptr, {2024, 2, 18}, &mark), 1);
@@ -420,9 +457,13 @@ TEST(CInterface, WorkingDaysOfTheBuiltInSchedules) {
     ASSERT_EQ(cncal_official_day_of(nullptr, {2024, 2, 12}, &mark), 1);
     EXPECT_EQ((std::vector{mark.kind, mark.index_in_run, mark.run_length}),
               (std::vector{static_cast<int>(CNCAL_DAY_OFF), 3, 8}));
-    EXPECT_EQ(TextOf([](char* b, std::size_t n) { return cncal_official_description(nullptr, {2024, 2, 12}, b, n); }),
+    EXPECT_EQ(TextOf([](char* b, std::size_t n) {
+                  return cncal_official_description(nullptr, {2024, 2, 12}, b, n);
+              }),
               "春节假期 第3天，共8天");
-    EXPECT_EQ(TextOf([](char* b, std::size_t n) { return cncal_official_holiday(nullptr, {2024, 2, 18}, b, n); }),
+    EXPECT_EQ(TextOf([](char* b, std::size_t n) {
+                  return cncal_official_holiday(nullptr, {2024, 2, 18}, b, n);
+              }),
               "春节");
     ASSERT_EQ(cncal_official_day_of(nullptr, {2030, 10, 1}, &mark), 1);
     EXPECT_EQ(mark.kind, CNCAL_DAY_STATUTORY);
@@ -434,7 +475,9 @@ TEST(CInterface, WorkingDaysOfTheBuiltInSchedules) {
 
     cncal_schedule* taiwan = nullptr;
     ASSERT_EQ(cncal_schedule_builtin(cncal_region_of_code("tw"), &taiwan), CNCAL_OK);
-    EXPECT_EQ(TextOf([&](char* b, std::size_t n) { return cncal_official_holiday(taiwan, {2024, 10, 10}, b, n); }),
+    EXPECT_EQ(TextOf([&](char* b, std::size_t n) {
+                  return cncal_official_holiday(taiwan, {2024, 10, 10}, b, n);
+              }),
               "國慶日");
     EXPECT_EQ(cncal_schedule_covers_year(taiwan, 2024), 1);
     EXPECT_EQ(cncal_schedule_covers_year(taiwan, 2000), 0);
@@ -444,13 +487,14 @@ TEST(CInterface, WorkingDaysOfTheBuiltInSchedules) {
     EXPECT_EQ(cncal_schedule_is_statutory_year(nullptr, 2024), 0);
     EXPECT_EQ(cncal_region_of_locale("zh_HK.UTF-8"), CNCAL_REGION_HONG_KONG);
     EXPECT_EQ(cncal_region_of_locale(nullptr), CNCAL_REGION_MAINLAND);
-    EXPECT_EQ(TextOf([](char* b, std::size_t n) { return cncal_region_name(CNCAL_REGION_MACAU, b, n); }),
-              "澳門");
+    EXPECT_EQ(
+        TextOf([](char* b, std::size_t n) { return cncal_region_name(CNCAL_REGION_MACAU, b, n); }),
+        "澳門");
 }
 
 TEST(CInterface, ALoadedScheduleWinsOverTheBuiltInYearsAndReportsItsBadLines) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("cncal_c_interface_" + std::to_string(::getpid()) + ".txt");
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("cncal_c_interface_" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(file);
         out << "year 2031 自定\n2031-03-03 off 自定假日\n2031-03-08 work 自定假日\nnot a line\n";
@@ -461,7 +505,9 @@ TEST(CInterface, ALoadedScheduleWinsOverTheBuiltInYearsAndReportsItsBadLines) {
     ASSERT_EQ(cncal_schedule_load(CNCAL_REGION_MAINLAND, files, 2, &schedule), CNCAL_OK);
     std::filesystem::remove(file);
     ASSERT_EQ(cncal_schedule_diagnostic_count(schedule), 1);
-    EXPECT_THAT(TextOf([&](char* b, std::size_t n) { return cncal_schedule_diagnostic(schedule, 0, b, n); }),
+    EXPECT_THAT(TextOf([&](char* b, std::size_t n) {
+                    return cncal_schedule_diagnostic(schedule, 0, b, n);
+                }),
                 HasSubstr(path + ":4:"));
     char text[8];
     EXPECT_EQ(cncal_schedule_diagnostic(schedule, 1, text, sizeof text), CNCAL_E_INDEX);

@@ -66,7 +66,9 @@ constexpr cncal_date FromCivil(cncal::CivilDate date) noexcept {
 }
 
 // A reason of the library as the C interface's code: minus its value.
-constexpr int Code(cncal::Error error) noexcept { return -static_cast<int>(error); }
+constexpr int Code(cncal::Error error) noexcept {
+    return -static_cast<int>(error);
+}
 
 // The answer of a C++ query: `answer(value)` when there is one, else the code of its reason,
 // or `none` when the reason is "none there".
@@ -78,7 +80,8 @@ int Answered(const cncal::Result<T>& result, int none, Answer&& answer) {
 
 // A text the library may not have: its length, or 0 when there is none there.
 int TextAnswer(const cncal::Result<std::string>& result, char* buffer, std::size_t size) {
-    return Answered(result, 0, [&](const std::string& text) { return WriteText(text, buffer, size); });
+    return Answered(result, 0,
+                    [&](const std::string& text) { return WriteText(text, buffer, size); });
 }
 
 // CNCAL_OK for an existing civil date of any year, else why not.
@@ -96,20 +99,29 @@ std::optional<cncal::Reckoning> ReckoningOf(int reckoning) noexcept {
 
 std::optional<cncal::HolidayRegion> RegionOf(int region) noexcept {
     switch (region) {
-        case CNCAL_REGION_MAINLAND: return cncal::HolidayRegion::Mainland;
-        case CNCAL_REGION_TAIWAN: return cncal::HolidayRegion::Taiwan;
-        case CNCAL_REGION_HONG_KONG: return cncal::HolidayRegion::HongKong;
-        case CNCAL_REGION_MACAU: return cncal::HolidayRegion::Macau;
-        default: return std::nullopt;
+        case CNCAL_REGION_MAINLAND:
+            return cncal::HolidayRegion::Mainland;
+        case CNCAL_REGION_TAIWAN:
+            return cncal::HolidayRegion::Taiwan;
+        case CNCAL_REGION_HONG_KONG:
+            return cncal::HolidayRegion::HongKong;
+        case CNCAL_REGION_MACAU:
+            return cncal::HolidayRegion::Macau;
+        default:
+            return std::nullopt;
     }
 }
 
 int RegionCode(cncal::HolidayRegion region) noexcept {
     switch (region) {
-        case cncal::HolidayRegion::Taiwan: return CNCAL_REGION_TAIWAN;
-        case cncal::HolidayRegion::HongKong: return CNCAL_REGION_HONG_KONG;
-        case cncal::HolidayRegion::Macau: return CNCAL_REGION_MACAU;
-        case cncal::HolidayRegion::Mainland: break;
+        case cncal::HolidayRegion::Taiwan:
+            return CNCAL_REGION_TAIWAN;
+        case cncal::HolidayRegion::HongKong:
+            return CNCAL_REGION_HONG_KONG;
+        case cncal::HolidayRegion::Macau:
+            return CNCAL_REGION_MACAU;
+        case cncal::HolidayRegion::Mainland:
+            break;
     }
     return CNCAL_REGION_MAINLAND;
 }
@@ -140,27 +152,42 @@ cncal::Result<std::string> AlmanacField(cncal::CivilDate date, cncal::Reckoning 
         const cncal::Result<cncal::Almanac> a = cncal::AlmanacOfOrError(date, reckoning);
         if (!a) return a.error();
         switch (field) {
-            case CNCAL_ALMANAC_NAYIN: return a->nayin;
-            case CNCAL_ALMANAC_DAY_OFFICER: return a->dayOfficer;
-            case CNCAL_ALMANAC_MANSION: return a->mansion;
-            case CNCAL_ALMANAC_CLASH_DAY: return a->clashDay;
-            case CNCAL_ALMANAC_CLASH_ANIMAL: return a->clashAnimal;
-            case CNCAL_ALMANAC_SHA: return a->sha;
-            case CNCAL_ALMANAC_PENGZU: return a->pengzu;
-            case CNCAL_ALMANAC_FETAL_GOD: return a->fetalGod;
-            case CNCAL_ALMANAC_XI_SHEN: return a->xiShen;
-            case CNCAL_ALMANAC_FU_SHEN: return a->fuShen;
-            case CNCAL_ALMANAC_CAI_SHEN: return a->caiShen;
-            case CNCAL_ALMANAC_FU: return optional(a->fu);
-            default: return optional(a->shujiu);
+            case CNCAL_ALMANAC_NAYIN:
+                return a->nayin;
+            case CNCAL_ALMANAC_DAY_OFFICER:
+                return a->dayOfficer;
+            case CNCAL_ALMANAC_MANSION:
+                return a->mansion;
+            case CNCAL_ALMANAC_CLASH_DAY:
+                return a->clashDay;
+            case CNCAL_ALMANAC_CLASH_ANIMAL:
+                return a->clashAnimal;
+            case CNCAL_ALMANAC_SHA:
+                return a->sha;
+            case CNCAL_ALMANAC_PENGZU:
+                return a->pengzu;
+            case CNCAL_ALMANAC_FETAL_GOD:
+                return a->fetalGod;
+            case CNCAL_ALMANAC_XI_SHEN:
+                return a->xiShen;
+            case CNCAL_ALMANAC_FU_SHEN:
+                return a->fuShen;
+            case CNCAL_ALMANAC_CAI_SHEN:
+                return a->caiShen;
+            case CNCAL_ALMANAC_FU:
+                return optional(a->fu);
+            default:
+                return optional(a->shujiu);
         }
     }
     const cncal::Result<cncal::AlmanacJudgement> j = cncal::JudgementOfOrError(date, reckoning);
     if (!j) return j.error();
     std::vector<std::string> items;
     switch (field) {
-        case CNCAL_ALMANAC_ZHISHEN: return j->zhishen;
-        case CNCAL_ALMANAC_ZHISHEN_KIND: return std::string(j->huangdao ? "黄道" : "黑道");
+        case CNCAL_ALMANAC_ZHISHEN:
+            return j->zhishen;
+        case CNCAL_ALMANAC_ZHISHEN_KIND:
+            return std::string(j->huangdao ? "黄道" : "黑道");
         case CNCAL_ALMANAC_SUITABLE:
         case CNCAL_ALMANAC_UNSUITABLE:
             for (const cncal::AlmanacItem& item :
@@ -173,16 +200,23 @@ cncal::Result<std::string> AlmanacField(cncal::CivilDate date, cncal::Reckoning 
                 if (spirit.auspicious == (field == CNCAL_ALMANAC_AUSPICIOUS_SPIRITS))
                     items.push_back(spirit.name);
             return Joined(items);
-        default: return optional(j->verdict);
+        default:
+            return optional(j->verdict);
     }
 }
 
 cncal_official_day OfficialDay(const cncal::OfficialMark& mark) {
     cncal_official_day out{};
     switch (mark.kind) {
-        case cncal::DayKind::Off: out.kind = CNCAL_DAY_OFF; break;
-        case cncal::DayKind::Work: out.kind = CNCAL_DAY_WORK; break;
-        case cncal::DayKind::Statutory: out.kind = CNCAL_DAY_STATUTORY; break;
+        case cncal::DayKind::Off:
+            out.kind = CNCAL_DAY_OFF;
+            break;
+        case cncal::DayKind::Work:
+            out.kind = CNCAL_DAY_WORK;
+            break;
+        case cncal::DayKind::Statutory:
+            out.kind = CNCAL_DAY_STATUTORY;
+            break;
     }
     out.index_in_run = mark.indexInRun;
     out.run_length = mark.runLength;
@@ -201,7 +235,9 @@ cncal_solar_term SolarTermOf(const cncal::SolarTerm& term) {
     return out;
 }
 
-int SizeOf(std::size_t n) { return static_cast<int>(n); }
+int SizeOf(std::size_t n) {
+    return static_cast<int>(n);
+}
 
 }  // namespace
 
@@ -210,20 +246,29 @@ extern "C" {
 const char* cncal_strerror(int code) {
     if (code >= 0) return "no error";
     switch (code) {
-        case CNCAL_E_ARGUMENT: return "invalid argument";
-        case CNCAL_E_NO_MEMORY: return "out of memory";
-        case CNCAL_E_INTERNAL: return "internal error";
-        case Code(cncal::Error::NotFound): return "unknown error";  // never an error here
-        default: break;
+        case CNCAL_E_ARGUMENT:
+            return "invalid argument";
+        case CNCAL_E_NO_MEMORY:
+            return "out of memory";
+        case CNCAL_E_INTERNAL:
+            return "internal error";
+        case Code(cncal::Error::NotFound):
+            return "unknown error";  // never an error here
+        default:
+            break;
     }
     // The library's reasons; its texts are string literals.
     if (code < Code(cncal::Error::Syntax)) return "unknown error";
     return cncal::ErrorText(static_cast<cncal::Error>(-code)).data();
 }
 
-const char* cncal_version(void) { return cncal::LibraryVersion(); }
+const char* cncal_version(void) {
+    return cncal::LibraryVersion();
+}
 
-int cncal_check_date(cncal_date date) { return CheckDate(ToCivil(date)); }
+int cncal_check_date(cncal_date date) {
+    return CheckDate(ToCivil(date));
+}
 
 int cncal_julian_day(cncal_date date, long long* jdn) {
     if (!jdn) return CNCAL_E_ARGUMENT;
@@ -284,14 +329,15 @@ int cncal_lunar_month_name(int month, int leap, char* buffer, std::size_t size) 
 }
 
 int cncal_lunar_day_name(int day, char* buffer, std::size_t size) {
-    return TextResult(buffer, size,
-                      [&]() -> int { return TextAnswer(cncal::LunarDayNameOrError(day), buffer, size); });
+    return TextResult(buffer, size, [&]() -> int {
+        return TextAnswer(cncal::LunarDayNameOrError(day), buffer, size);
+    });
 }
 
 int cncal_lunar_date_name(cncal_lunar_date lunar, char* buffer, std::size_t size) {
     return TextResult(buffer, size, [&]() -> int {
-        return TextAnswer(cncal::LunarDateNameOrError(
-                              cncal::LunarDate{lunar.year, lunar.month, lunar.day, lunar.leap != 0}),
+        return TextAnswer(cncal::LunarDateNameOrError(cncal::LunarDate{lunar.year, lunar.month,
+                                                                       lunar.day, lunar.leap != 0}),
                           buffer, size);
     });
 }
@@ -322,8 +368,9 @@ int cncal_solar_term_on_day(cncal_date date, int reckoning, cncal_solar_term* te
 }
 
 int cncal_solar_term_name(int index, char* buffer, std::size_t size) {
-    return TextResult(buffer, size,
-                      [&]() -> int { return TextAnswer(cncal::SolarTermNameOrError(index), buffer, size); });
+    return TextResult(buffer, size, [&]() -> int {
+        return TextAnswer(cncal::SolarTermNameOrError(index), buffer, size);
+    });
 }
 
 int cncal_sexagenary_of(cncal_date date, int reckoning, cncal_sexagenary* names) {
@@ -349,13 +396,15 @@ int cncal_sexagenary_of(cncal_date date, int reckoning, cncal_sexagenary* names)
 }
 
 int cncal_sexagenary_name(int index, char* buffer, std::size_t size) {
-    return TextResult(buffer, size,
-                      [&]() -> int { return TextAnswer(cncal::SexagenaryNameOrError(index), buffer, size); });
+    return TextResult(buffer, size, [&]() -> int {
+        return TextAnswer(cncal::SexagenaryNameOrError(index), buffer, size);
+    });
 }
 
 int cncal_animal_name(int index, char* buffer, std::size_t size) {
-    return TextResult(buffer, size,
-                      [&]() -> int { return TextAnswer(cncal::AnimalNameOrError(index), buffer, size); });
+    return TextResult(buffer, size, [&]() -> int {
+        return TextAnswer(cncal::AnimalNameOrError(index), buffer, size);
+    });
 }
 
 int cncal_constellation(cncal_date date) {
@@ -386,8 +435,9 @@ int cncal_lunar_festival(cncal_date date, int reckoning, char* buffer, std::size
 }
 
 int cncal_era_text(int year, char* buffer, std::size_t size) {
-    return TextResult(buffer, size,
-                      [&]() -> int { return TextAnswer(cncal::EraTextOrError(year), buffer, size); });
+    return TextResult(buffer, size, [&]() -> int {
+        return TextAnswer(cncal::EraTextOrError(year), buffer, size);
+    });
 }
 
 int cncal_almanac_text(cncal_date date, int reckoning, int field, char* buffer, std::size_t size) {
@@ -460,12 +510,16 @@ int cncal_schedule_is_statutory_year(const cncal_schedule* schedule, int year) {
     return Guarded([&]() -> int { return ScheduleOf(schedule).IsStatutoryYear(year) ? 1 : 0; });
 }
 
-void cncal_schedule_free(cncal_schedule* schedule) { delete schedule; }
+void cncal_schedule_free(cncal_schedule* schedule) {
+    delete schedule;
+}
 
-int cncal_official_day_of(const cncal_schedule* schedule, cncal_date date, cncal_official_day* day) {
+int cncal_official_day_of(const cncal_schedule* schedule, cncal_date date,
+                          cncal_official_day* day) {
     if (!day) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        const cncal::Result<cncal::OfficialMark> mark = ScheduleOf(schedule).LookupOrError(ToCivil(date));
+        const cncal::Result<cncal::OfficialMark> mark =
+            ScheduleOf(schedule).LookupOrError(ToCivil(date));
         if (!mark && mark.error() == cncal::Error::NotFound) *day = cncal_official_day{};
         return Answered(mark, 0, [&](const cncal::OfficialMark& found) {
             *day = OfficialDay(found);
@@ -477,8 +531,9 @@ int cncal_official_day_of(const cncal_schedule* schedule, cncal_date date, cncal
 int cncal_official_holiday(const cncal_schedule* schedule, cncal_date date, char* buffer,
                            std::size_t size) {
     return TextResult(buffer, size, [&]() -> int {
-        return Answered(ScheduleOf(schedule).LookupOrError(ToCivil(date)), 0,
-                        [&](const cncal::OfficialMark& mark) { return WriteText(mark.holiday, buffer, size); });
+        return Answered(
+            ScheduleOf(schedule).LookupOrError(ToCivil(date)), 0,
+            [&](const cncal::OfficialMark& mark) { return WriteText(mark.holiday, buffer, size); });
     });
 }
 
@@ -503,12 +558,13 @@ int cncal_workdays_between(const cncal_schedule* schedule, cncal_date from, cnca
                            cncal_workday_count* result) {
     if (!result) return CNCAL_E_ARGUMENT;
     return Guarded([&]() -> int {
-        return Answered(cncal::WorkdaysBetweenOrError(ScheduleOf(schedule), ToCivil(from), ToCivil(to)),
-                        CNCAL_E_INTERNAL, [&](const cncal::WorkdayCount& count) {
-                            *result = cncal_workday_count{count.workdays, SizeOf(count.plainYears.size()),
-                                                          SizeOf(count.statutoryYears.size())};
-                            return CNCAL_OK;
-                        });
+        return Answered(
+            cncal::WorkdaysBetweenOrError(ScheduleOf(schedule), ToCivil(from), ToCivil(to)),
+            CNCAL_E_INTERNAL, [&](const cncal::WorkdayCount& count) {
+                *result = cncal_workday_count{count.workdays, SizeOf(count.plainYears.size()),
+                                              SizeOf(count.statutoryYears.size())};
+                return CNCAL_OK;
+            });
     });
 }
 
