@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cncal/cncal.h"
@@ -519,6 +520,38 @@ TEST(CInterface, ALoadedScheduleWinsOverTheBuiltInYearsAndReportsItsBadLines) {
     cncal_workday_count count{};
     ASSERT_EQ(cncal_workdays_between(schedule, {2024, 1, 1}, {2024, 12, 31}, &count), CNCAL_OK);
     EXPECT_EQ(count.count, 251);
+    cncal_schedule_free(schedule);
+}
+
+// The header's promise: every function from several threads at once, one schedule shared by
+// them (ThreadSanitizer watches this in its build).
+TEST(CInterface, ThreadsShareASchedule) {
+    cncal_schedule* schedule = nullptr;
+    ASSERT_EQ(cncal_schedule_builtin(CNCAL_REGION_MAINLAND, &schedule), CNCAL_OK);
+    const auto answers = [schedule](int year) {
+        std::string out;
+        char text[512];
+        cncal_lunar_date lunar{};
+        cncal_workday_count count{};
+        for (int month = 1; month <= 12; ++month) {
+            const cncal_date day{year, month, 15};
+            cncal_to_lunar(day, CNCAL_EPHEMERIS, &lunar);
+            out += std::to_string(lunar.month) + "/" + std::to_string(lunar.day) + " ";
+            cncal_almanac_text(day, CNCAL_EPHEMERIS, CNCAL_ALMANAC_SUITABLE, text, sizeof text);
+            out += text;
+            out += std::to_string(cncal_is_workday(schedule, day));
+        }
+        cncal_workdays_between(schedule, {year, 1, 1}, {year, 12, 31}, &count);
+        return out + std::to_string(count.count);
+    };
+    std::vector<std::string> expected;
+    for (int t = 0; t < 16; ++t) expected.push_back(answers(2010 + t));
+    std::vector<std::string> got(16);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 16; ++t)
+        threads.emplace_back([&, t] { got[static_cast<std::size_t>(t)] = answers(2010 + t); });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(got, expected);
     cncal_schedule_free(schedule);
 }
 
