@@ -110,7 +110,8 @@ long double direct::SolarTermDayOfYear(int year, int n) noexcept {
     const long double b = 2.313908653L * y - 0.439822951L - 3.0443L * N;
     const long double t3 = -0.0018L * std::sin(b);
     // T1 is a Julian-day-like count; the two constants turn it into a day of the year.
-    return t1 + t2 + t3 - static_cast<long double>(FixedDayNumber(yi, 1, 0)) - 1721425.0L;
+    return t1 + t2 + t3 - static_cast<long double>(FixedDayNumber(yi, 1, 0)) -
+           static_cast<long double>(kFixedDayZero);
 }
 
 std::optional<direct::TermTime> direct::TermTimeOf(int year, int n) noexcept {

@@ -47,7 +47,9 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept;
 std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcept;
 
 // (Year, term number N) -> Floor of the formula's moment: the day of the year of the term.
-std::int64_t TermDay(int year, int n) noexcept;
+// Never inlined: the table-driven operations fall back on it for the years no table covers,
+// and its long double work inlined into them would slow every call.
+[[gnu::noinline]] std::int64_t TermDay(int year, int n) noexcept;
 
 // ---------------------------------------------------------------------------------------------
 // Lunar days and months
