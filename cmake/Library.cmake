@@ -10,7 +10,8 @@
 # which the programs' package carries (see Install.cmake).
 include(CMakePackageConfigHelpers)
 
-# The public functions (cncal_library) are the roots: of the civil-date core, the engine and
+# The public functions (cncal_library, and the C interface over them, cncal_library_c) are
+# the roots: of the civil-date core, the engine and
 # the day information, both libraries take the objects those functions reach and no others,
 # from one archive of the parts, as a linker takes members of an archive. So the script
 # conversion and its loading of OpenCC, which no public function uses, stay out, and so does
@@ -22,7 +23,8 @@ set_property(TARGET ${_cncal_parts} PROPERTY POSITION_INDEPENDENT_CODE ON)
 # internal symbols are made local (below).
 # (The standard library's inline functions keep the visibility its headers give them, so
 # that their instances in the static library stay the weak, shared copies every object has.)
-set_property(TARGET ${_cncal_parts} cncal_library PROPERTY CXX_VISIBILITY_PRESET hidden)
+set_property(TARGET ${_cncal_parts} cncal_library cncal_library_c
+             PROPERTY CXX_VISIBILITY_PRESET hidden)
 set(_cncal_part_objects)
 foreach(part IN LISTS _cncal_parts)
   list(APPEND _cncal_part_objects $<TARGET_OBJECTS:${part}>)
@@ -31,7 +33,8 @@ add_library(cncal_parts_archive STATIC ${_cncal_part_objects})
 add_dependencies(cncal_parts_archive ${_cncal_parts})
 set_target_properties(cncal_parts_archive PROPERTIES LINKER_LANGUAGE CXX AUTOMOC OFF)
 
-add_library(cncal_calendar SHARED $<TARGET_OBJECTS:cncal_library>)
+add_library(cncal_calendar SHARED $<TARGET_OBJECTS:cncal_library>
+            $<TARGET_OBJECTS:cncal_library_c>)
 target_link_libraries(cncal_calendar PRIVATE $<BUILD_INTERFACE:cncal_parts_archive>)
 
 # The static library is one relocatable object: the roots and the archive's members they
@@ -44,12 +47,14 @@ set(_cncal_static_object ${CMAKE_CURRENT_BINARY_DIR}/cncal_static.o)
 add_custom_command(
   OUTPUT ${_cncal_static_object}
   COMMAND ${CMAKE_LINKER} -r -o ${_cncal_static_object}.partial $<TARGET_OBJECTS:cncal_library>
+          $<TARGET_OBJECTS:cncal_library_c>
           $<TARGET_FILE:cncal_parts_archive>
   COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DOBJCOPY=${CMAKE_OBJCOPY}
           -DINPUT=${_cncal_static_object}.partial -DOUTPUT=${_cncal_static_object}
           -P ${CMAKE_CURRENT_LIST_DIR}/LocalizeHidden.cmake
   COMMAND ${CMAKE_COMMAND} -E remove ${_cncal_static_object}.partial
-  DEPENDS cncal_library cncal_parts_archive $<TARGET_OBJECTS:cncal_library>
+  DEPENDS cncal_library cncal_library_c cncal_parts_archive $<TARGET_OBJECTS:cncal_library>
+          $<TARGET_OBJECTS:cncal_library_c>
           $<TARGET_FILE:cncal_parts_archive> ${CMAKE_CURRENT_LIST_DIR}/LocalizeHidden.cmake
   COMMAND_EXPAND_LISTS
   COMMENT "Linking the static library's one object"
@@ -104,7 +109,9 @@ install(FILES ${PROJECT_BINARY_DIR}/cncalConfig.cmake ${PROJECT_BINARY_DIR}/cnca
 set(_cncal_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH _cncal_pc_to_prefix /prefix/${_cncal_pc_dir} /prefix)
 string(REGEX REPLACE "/$" "" CNCAL_PC_PREFIX "\${pcfiledir}/${_cncal_pc_to_prefix}")
-# The libraries need no library of their own beyond the C++ runtime.
+# The libraries need no library of their own beyond the C++ run-time.
 set(CNCAL_PC_LIBS_PRIVATE "")
+# The library is C++: a C program linking libcncal.a statically needs the C++ run-time too.
+string(APPEND CNCAL_PC_LIBS_PRIVATE " -lstdc++ -lm")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cncal.pc.in ${PROJECT_BINARY_DIR}/cncal.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/cncal.pc DESTINATION ${_cncal_pc_dir} COMPONENT development)
