@@ -1,8 +1,9 @@
 # Installation layout and the Debian package. The programs get installed names of their own;
 # everything they need at run time is compiled in, so the build tree is not needed.
 include(GNUInstallDirs)
-# Two Debian packages: the programs (with the shared library) and cncal-dev for building
-# against the library (headers, static library, CMake package, pkg-config file).
+# Debian packages: the programs (with the shared library), cncal-dev for building against the
+# library (headers, static library, CMake package, pkg-config file) and, when it is built,
+# python3-cncal (the Python module).
 set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME programs)
 include(Library)
 
@@ -65,6 +66,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6widgets6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6core6 (>= 6.2), qt6-qpa-plugins, qt6-translations-l10n, libc6, libstdc++6, fonts-noto-cjk, fonts-liberation, fonts-lato, libopencc1.1 (>= 1.1.6), libopencc-data (>= 1.1.6)")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programs development)
+if(TARGET cncal_python)
+  list(APPEND CPACK_COMPONENTS_ALL python)
+endif()
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME cncal)
 # The shared library's shlibs file and the ldconfig trigger.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
@@ -75,5 +79,15 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
     "cncal (= ${PROJECT_VERSION}), pkg-config")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "Development files of the calendar library: headers (include/cncal/), the static library, the CMake package (find_package(cncal), cncal::calendar) and the pkg-config file (cncal) of the calendar library: civil and lunar dates, solar terms with their moments, sexagenary names, festivals, reign eras, the almanac and the official holidays.")
+# python3-cncal: the Python module alone (it carries the static library inside), for the
+# Python 3 it was built for, whose ABI its file name names (cncal.cpython-311-...so).
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-cncal)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+if(TARGET cncal_python)
+  math(EXPR _python_next_minor "${Python3_VERSION_MINOR} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${_python_next_minor}), libc6, libstdc++6, libgcc-s1")
+endif()
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION "The Chinese calendar for Python 3 (import cncal): lunar dates both ways, the 24 solar terms with their moments as datetime in UTC+8, every text of a day (sexagenary names, animal, festivals, reign era, the almanac with its judgements) and the official days off and working days of the mainland, Taiwan, Hong Kong and Macau. Takes and gives datetime.date, converting to the Julian calendar before 1582-10-15 by the Julian Day Number.")
 set(CPACK_GENERATOR DEB)
 include(CPack)

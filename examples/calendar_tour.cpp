@@ -1,7 +1,9 @@
 // A tour of the calendar library: both conversions, a solar term with its moment, the
-// sexagenary names, festivals, a reign era, the almanac and the official holidays.
+// sexagenary names, festivals, a reign era, the almanac and the official holidays; a failure
+// that says why, dates as text and std::chrono.
 #include <cncal/cncal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -78,5 +80,18 @@ int main() {
         std::printf("working days in 2024: %lld\n", count->workdays);
     if (const auto next = cncal::NthWorkday(schedule, {2024, 9, 30}, 1))
         std::printf("the working day after 2024-09-30: %s\n", Text(next->date).c_str());
+
+    // Why there is no answer: each function ending in OrError says it.
+    const cncal::Result<cncal::CivilDate> none = cncal::LunarToSolarOrError({2024, 2, 1, true});
+    if (!none)
+        std::printf("lunar 2024 闰二月初一: %s\n",
+                    std::string(cncal::ErrorText(none.error())).c_str());
+    // Dates as text, read as the calendar's programs read them.
+    if (const std::optional<cncal::LunarDate> read = cncal::ParseLunarDate("农历2023年闰二月初一"))
+        std::printf("read as %s\n", cncal::FormatLunarDate(*read).value_or("?").c_str());
+    // std::chrono writes the Julian 1582-10-04 as the Gregorian date of the same day.
+    const std::chrono::year_month_day day = cncal::ToYearMonthDay({1582, 10, 4});
+    std::printf("1582-10-04 is std::chrono's %d-%02u-%02u\n", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
     return 0;
 }

@@ -8,6 +8,7 @@ packages=(
   libopencc-dev libopencc1.1 libopencc-data
   fonts-noto-cjk fonts-liberation fonts-lato fonts-dejavu-core fontconfig libfontconfig-dev
   xvfb xauth desktop-file-utils appstream
+  python3-dev pybind11-dev python3-pybind11 python3-pytest
 )
 missing=()
 for p in "${packages[@]}"; do

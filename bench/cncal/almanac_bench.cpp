@@ -17,11 +17,11 @@ void BM_AlmanacTable1901To2100(benchmark::State& state) {
     std::int64_t bytes = 0;
     for (auto _ : state) {
         CnCalendar::xieji::TermDays terms;
-        out = cncal::AlmanacHeader();
+        out = cli::AlmanacHeader();
         days = 0;
         bytes = 0;
         for (cncal::CivilDate d{1901, 1, 1}; d.year <= 2100; d = cncal::NextDay(d)) {
-            cncal::AppendAlmanacRow(out, d, CnCalendar::Reckoning::Ephemeris, nullptr, &terms);
+            cli::AppendAlmanacRow(out, d, CnCalendar::Reckoning::Ephemeris, nullptr, &terms);
             ++days;
             if (out.size() >= (1 << 20)) {
                 benchmark::DoNotOptimize(out.data());

@@ -26,13 +26,13 @@ std::string EventsFile(int count) {
 void BM_ReadAnniversaries(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string text = EventsFile(count);
-    const cncal::AnniversaryLimits limits{cncal::kMaxAnniversaryLineBytes,
-                                          static_cast<std::size_t>(count) * 2};
+    const cli::AnniversaryLimits limits{cli::kMaxAnniversaryLineBytes,
+                                        static_cast<std::size_t>(count) * 2};
     for (auto _ : state) {
-        cncal::AnniversaryReader reader(limits);
+        cli::AnniversaryReader reader(limits);
         std::string error;
         if (!reader.AddFileText(text, "bench", error)) state.SkipWithError(error.c_str());
-        const std::vector<cncal::Anniversary> list = reader.Take();
+        const std::vector<cli::Anniversary> list = reader.Take();
         if (list.size() != static_cast<std::size_t>(count)) state.SkipWithError("repeats kept");
         benchmark::DoNotOptimize(list.data());
     }
@@ -49,18 +49,18 @@ BENCHMARK(BM_ReadAnniversaries)
 // The events of 1,000 anniversaries over a number of years, written as cncal ics writes them.
 void BM_AnniversaryEvents(benchmark::State& state) {
     const int years = static_cast<int>(state.range(0));
-    cncal::AnniversaryReader reader;
+    cli::AnniversaryReader reader;
     std::string error;
     reader.AddFileText(EventsFile(1000), "bench", error);
-    const std::vector<cncal::Anniversary> list = reader.Take();
+    const std::vector<cli::Anniversary> list = reader.Take();
     std::size_t events = 0;
     for (auto _ : state) {
-        cncal::AnniversarySchedule schedule(list, 2000, 2000 + years - 1);
+        cli::AnniversarySchedule schedule(list, 2000, 2000 + years - 1);
         std::string out;
         events = 0;
         for (cncal::CivilDate d{2000, 1, 1}; d.year < 2000 + years; d = cncal::NextDay(d)) {
-            schedule.EventsOn(d, [&](const cncal::AnniversaryEvent& e) {
-                cncal::AppendIcsEvent(out, e.event);
+            schedule.EventsOn(d, [&](const cli::AnniversaryEvent& e) {
+                cli::AppendIcsEvent(out, e.event);
                 ++events;
                 return true;
             });

@@ -18,10 +18,10 @@ void BM_DumpYear(benchmark::State& state) {
     const int year = static_cast<int>(state.range(0));
     std::string out;
     for (auto _ : state) {
-        cncal::DayCalculator calculator;
+        cli::DayCalculator calculator;
         out.clear();
         for (cncal::CivilDate d{year, 1, 1}; d.year == year; d = cncal::NextDay(d))
-            cncal::AppendDumpRow(out, calculator.Compute(d));
+            cli::AppendDumpRow(out, calculator.Compute(d));
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * 365);
@@ -36,10 +36,10 @@ void BM_DumpYearTraditional(benchmark::State& state) {
     ChnScript::Converter script(ChnScript::Script::HantTw);
     std::string out;
     for (auto _ : state) {
-        cncal::DayCalculator calculator;
+        cli::DayCalculator calculator;
         out.clear();
         for (cncal::CivilDate d{year, 1, 1}; d.year == year; d = cncal::NextDay(d))
-            cncal::AppendDumpRow(out, calculator.Compute(d), &script);
+            cli::AppendDumpRow(out, calculator.Compute(d), &script);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * 365);
@@ -51,10 +51,10 @@ BENCHMARK(BM_DumpYearTraditional)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillis
 // and its official mark looked up.
 void BM_RenderYearGrid(benchmark::State& state) {
     const int year = static_cast<int>(state.range(0));
-    const cncal::GridStyle style{};
+    const cli::GridStyle style{};
     for (auto _ : state) {
-        cncal::DayCalculator calculator;
-        std::string out = cncal::RenderYear(year, calculator, style, std::nullopt, 3);
+        cli::DayCalculator calculator;
+        std::string out = cli::RenderYear(year, calculator, style, std::nullopt, 3);
         benchmark::DoNotOptimize(out.data());
     }
     state.SetItemsProcessed(state.iterations() * 365);
@@ -65,29 +65,28 @@ BENCHMARK(BM_RenderYearGrid)->Arg(1500)->Arg(2024)->Unit(benchmark::kMillisecond
 // The events of 2001..2100 as cncal ics writes them (without anniversaries), for one --only
 // set: 0 all but the official days (the default), 1 lunar, 2 terms, 3 western, 4 holidays.
 void BM_IcsCentury(benchmark::State& state) {
-    static const cncal::IcsSelection kSelections[] = {{true, true, true, false},
-                                                      {true, false, false, false},
-                                                      {false, true, false, false},
-                                                      {false, false, true, false},
-                                                      {false, false, false, true}};
-    const cncal::IcsSelection only = kSelections[state.range(0)];
+    static const cli::IcsSelection kSelections[] = {{true, true, true, false},
+                                                    {true, false, false, false},
+                                                    {false, true, false, false},
+                                                    {false, false, true, false},
+                                                    {false, false, false, true}};
+    const cli::IcsSelection only = kSelections[state.range(0)];
     const ChnCalendarUse::holidays::Schedule& schedule = ChnCalendarUse::holidays::BuiltIn();
-    const cncal::IcsDays days(only, schedule, CnCalendar::Reckoning::Ephemeris, false);
+    const cli::IcsDays days(only, schedule, CnCalendar::Reckoning::Ephemeris, false);
     const cncal::CivilDate first{2001, 1, 1};
     const cncal::CivilDate last{2100, 12, 31};
     std::string out;
     std::int64_t visited = 0;
     for (auto _ : state) {
-        cncal::DayCalculator calculator(schedule);
+        cli::DayCalculator calculator(schedule);
         out.clear();
         for (std::optional<cncal::CivilDate> d = days.NextVisit(first, last); d;
              d = days.NextVisit(cncal::NextDay(*d), last)) {
             ++visited;
             if (!days.MayCarryEvents(*d)) continue;
-            const cncal::DayFacts facts = calculator.Compute(*d);
-            cncal::AppendIcsEvents(out, facts, only);
-            if (only.officialDays)
-                cncal::AppendOfficialDayEvents(out, facts, *d == first, schedule);
+            const cli::DayFacts facts = calculator.Compute(*d);
+            cli::AppendIcsEvents(out, facts, only);
+            if (only.officialDays) cli::AppendOfficialDayEvents(out, facts, *d == first, schedule);
         }
         benchmark::DoNotOptimize(out.data());
     }

@@ -120,6 +120,15 @@ DateReading ReadCivilDate(std::string_view text, int firstYear = cncal::kFirstYe
 DateReading ReadFixedCivilDate(std::string_view text, int firstYear = cncal::kFirstYear,
                                int lastYear = cncal::kLastYear);
 
+// A lunar date in LunarDateText's forms ("2024-08-15", "2023-L02-01", "农历2023年闰二月初一",
+// "二〇二四年腊月廿三"), in simplified characters, with full-width digits and separators and
+// blanks around as ReadTypedDate allows them -> its civil date in firstYear..lastYear, or why
+// not (Empty, Form, LunarYear, LunarMonth, LunarLeapMonth, LunarDay, LunarUnplaced or
+// YearRange). Converts no script: traditional characters are not read here.
+DateReading ReadLunarDate(std::string_view text, int firstYear = cncal::kFirstYear,
+                          int lastYear = cncal::kLastYear,
+                          CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
+
 // A date as people type it -> the civil date in firstYear..lastYear, or why not. Full-width
 // digits and separators count as ASCII ones, traditional characters as simplified ones, blanks
 // around the text and its parts are allowed. Western forms:

@@ -15,24 +15,39 @@ constexpr int kAutumnStartTerm = 14;     // 立秋
 constexpr int kWinterSolsticeTerm = 23;  // 冬至
 constexpr int kGengStem = 6;             // 庚
 
-// Continuous day count (the one DayCycleIndex reads) of the day a term falls on; nullopt when
-// the engine gives the term no date.
-std::optional<i64> TermDayCount(int year, int term, Reckoning reckoning) noexcept {
+// Julian Day Number -> the first 庚 day on or after it.
+i64 FirstGengFrom(i64 jdn) noexcept {
+    return jdn + detail::FloorMod(kGengStem - DayCycleOfJulianDay(jdn) % 10, 10);
+}
+
+// Julian Day Number of the day a term of `year` falls on, from the JDN of the day before the
+// year's 1 January; nullopt when the engine gives the term no date.
+std::optional<i64> TermDayCount(int year, i64 yearStart, int term, Reckoning reckoning) noexcept {
     const std::optional<SolarTermMoment> moment = SolarTermDate(year, term, reckoning);
     if (!moment || moment->Month == 0) return std::nullopt;
     // Counted on from 1 January in civil days (a day of 0 or below is in the December before):
     // in 1582 the month and day of the moment would count the ten dropped days.
-    return CycleDayNumber(year, 1, 1) - 1 + SolarTermDayOfYearNumber(year, term + 1, reckoning);
+    return yearStart + SolarTermDayOfYearNumber(year, term + 1, reckoning);
 }
 
-// Day count -> stem 0..9 of that day, as DayCycleIndex counts.
-int StemOfDayCount(i64 count) noexcept {
-    return detail::FloorMod(count + 12, 60) % 10;
+// The same for a year whose start is not known yet.
+std::optional<i64> TermDayCount(int year, int term, Reckoning reckoning) noexcept {
+    return TermDayCount(year, DayNumber(year, 1, 0), term, reckoning);
 }
 
-// Day count -> the first 庚 day on or after it.
-i64 FirstGengFrom(i64 count) noexcept {
-    return count + detail::FloorMod(kGengStem - StemOfDayCount(count), 10);
+// 三伏 of the day `today` (a JDN) of `year`, whose 1 January is the day after yearStart.
+AlmanacPeriod FuPeriodOn(int year, i64 yearStart, i64 today, Reckoning reckoning) noexcept {
+    const std::optional<i64> solstice =
+        TermDayCount(year, yearStart, kSummerSolsticeTerm, reckoning);
+    const std::optional<i64> autumn = TermDayCount(year, yearStart, kAutumnStartTerm, reckoning);
+    if (!solstice || !autumn) return {};
+    const i64 first = FirstGengFrom(*solstice) + 20;  // the third 庚 day
+    const i64 middle = first + 10;                    // the fourth
+    const i64 last = FirstGengFrom(*autumn);
+    if (today >= first && today < first + 10) return {0, static_cast<int>(today - first + 1)};
+    if (today >= middle && today < last) return {1, static_cast<int>(today - middle + 1)};
+    if (today >= last && today < last + 10) return {2, static_cast<int>(today - last + 1)};
+    return {};
 }
 
 // The civil year before a year: there is no year 0 (1 BC, -1, precedes AD 1), and year 0,
@@ -79,22 +94,14 @@ std::string FetalGodText(int dayCycle) {
 }
 
 AlmanacPeriod FuPeriodOf(int year, int month, int day, Reckoning reckoning) noexcept {
-    const std::optional<i64> solstice = TermDayCount(year, kSummerSolsticeTerm, reckoning);
-    const std::optional<i64> autumn = TermDayCount(year, kAutumnStartTerm, reckoning);
-    if (!solstice || !autumn) return {};
-    const i64 today = CycleDayNumber(year, month, day);
-    const i64 first = FirstGengFrom(*solstice) + 20;  // the third 庚 day
-    const i64 middle = first + 10;                    // the fourth
-    const i64 last = FirstGengFrom(*autumn);
-    if (today >= first && today < first + 10) return {0, static_cast<int>(today - first + 1)};
-    if (today >= middle && today < last) return {1, static_cast<int>(today - middle + 1)};
-    if (today >= last && today < last + 10) return {2, static_cast<int>(today - last + 1)};
-    return {};
+    return FuPeriodOn(year, DayNumber(year, 1, 0), DayNumber(year, month, day), reckoning);
 }
 
-AlmanacPeriod ShujiuPeriodOf(int year, int month, int day, Reckoning reckoning) noexcept {
-    const i64 today = CycleDayNumber(year, month, day);
-    std::optional<i64> start = TermDayCount(year, kWinterSolsticeTerm, reckoning);
+namespace {
+
+// 数九 of the day `today` (a JDN) of `year`, whose 1 January is the day after yearStart.
+AlmanacPeriod ShujiuPeriodOn(int year, i64 yearStart, i64 today, Reckoning reckoning) noexcept {
+    std::optional<i64> start = TermDayCount(year, yearStart, kWinterSolsticeTerm, reckoning);
     if (!start || today < *start) {
         const std::optional<int> before = YearBefore(year);
         start = before ? TermDayCount(*before, kWinterSolsticeTerm, reckoning) : std::nullopt;
@@ -102,6 +109,12 @@ AlmanacPeriod ShujiuPeriodOf(int year, int month, int day, Reckoning reckoning) 
     if (!start || today < *start || today - *start >= 81) return {};
     const int k = static_cast<int>(today - *start);  // [0, 80]
     return {k / 9, k % 9 + 1};
+}
+
+}  // namespace
+
+AlmanacPeriod ShujiuPeriodOf(int year, int month, int day, Reckoning reckoning) noexcept {
+    return ShujiuPeriodOn(year, DayNumber(year, 1, 0), DayNumber(year, month, day), reckoning);
 }
 
 std::string FuText(AlmanacPeriod fu) {
@@ -113,16 +126,19 @@ std::string ShujiuText(AlmanacPeriod shujiu) {
 }
 
 DayAlmanac AlmanacOf(int year, int month, int day, Reckoning reckoning) noexcept {
+    // The day's JDN and its year's start, counted once for all that counts days.
+    const i64 today = DayNumber(year, month, day);
+    const i64 yearStart = DayNumber(year, 1, 0);
     DayAlmanac out;
-    out.DayCycle = DayCycleIndex(year, month, day);
+    out.DayCycle = DayCycleOfJulianDay(today);
     out.MonthCycle = MonthCycleIndex(year, month, day, reckoning);
     out.Officer = DayOfficerIndex(out.DayCycle, out.MonthCycle);
-    out.Mansion = MansionIndex(year, month, day);
+    out.Mansion = MansionOfJulianDay(today);
     out.ClashDay = ClashDayIndex(out.DayCycle);
     out.Sha = ShaDirectionIndex(out.DayCycle);
     out.Nayin = NayinIndex(out.DayCycle);
-    out.Fu = FuPeriodOf(year, month, day, reckoning);
-    out.Shujiu = ShujiuPeriodOf(year, month, day, reckoning);
+    out.Fu = FuPeriodOn(year, yearStart, today, reckoning);
+    out.Shujiu = ShujiuPeriodOn(year, yearStart, today, reckoning);
     return out;
 }
 

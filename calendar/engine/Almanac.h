@@ -79,12 +79,15 @@ constexpr int DayOfficerIndex(int dayCycle, int monthCycle) noexcept {
 }
 
 // The fixed-length reference of the mansion cycle: 2024-07-25 is 角 (0).
-inline constexpr std::int64_t kMansionEpochDay = CycleDayNumber(2024, 7, 25);
+inline constexpr std::int64_t kMansionEpochDay = DayNumber(2024, 7, 25);
 
-// Solar date, any ints -> lunar mansion 0..27 (MansionNames, 0 = 角): a 28-day cycle on the
-// same continuous day count as DayCycleIndex, so it runs on across the 1582 reform.
+// Julian Day Number, or solar date of any ints -> lunar mansion 0..27 (MansionNames, 0 = 角): a
+// 28-day cycle on the same day count as DayCycleIndex, so it runs on across the 1582 reform.
+constexpr int MansionOfJulianDay(std::int64_t jdn) noexcept {
+    return detail::FloorMod(jdn - kMansionEpochDay, 28);
+}
 constexpr int MansionIndex(int year, int month, int day) noexcept {
-    return detail::FloorMod(CycleDayNumber(year, month, day) - kMansionEpochDay, 28);
+    return MansionOfJulianDay(DayNumber(year, month, day));
 }
 
 // Sexagenary day (any int, mod 60) -> the day it clashes with, 0..59: stem + 4, branch + 6

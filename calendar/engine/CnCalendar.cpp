@@ -110,7 +110,8 @@ long double direct::SolarTermDayOfYear(int year, int n) noexcept {
     const long double b = 2.313908653L * y - 0.439822951L - 3.0443L * N;
     const long double t3 = -0.0018L * std::sin(b);
     // T1 is a Julian-day-like count; the two constants turn it into a day of the year.
-    return t1 + t2 + t3 - static_cast<long double>(FixedDayNumber(yi, 1, 0)) - 1721425.0L;
+    return t1 + t2 + t3 - static_cast<long double>(FixedDayNumber(yi, 1, 0)) -
+           static_cast<long double>(kFixedDayZero);
 }
 
 std::optional<direct::TermTime> direct::TermTimeOf(int year, int n) noexcept {
@@ -205,23 +206,23 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term, Reckoning recko
 
 namespace {
 
-// Lunar day of a date in the year of entry, whose fixed day number is fixedDay: the formulas'
+// Lunar day of a date in the year of entry, whose FormulaDayNumber is formulaDay: the formulas'
 // mended months apply to the formulas' new moons only.
-int LunarDayFromTable(const yeartable::YearEntry& entry, int year, int month, int day, i64 fixedDay,
-                      Reckoning reckoning) noexcept {
-    const int r = yeartable::DayAfterNewMoon(entry, fixedDay);
+int LunarDayFromTable(const yeartable::YearEntry& entry, int year, int month, int day,
+                      i64 formulaDay, Reckoning reckoning) noexcept {
+    const int r = yeartable::DayAfterNewMoon(entry, formulaDay);
     if (yeartable::FromEphemeris(year, reckoning)) return r;
     return direct::CorrectedLunarDay(r, year, month, day);
 }
 
-// Lunar month and day of a date in the year of entry and count, whose fixed day number is
-// fixedDay.
+// Lunar month and day of a date in the year of entry and count, whose FormulaDayNumber is
+// formulaDay.
 std::optional<LunarMonthDay> MonthDayFromTable(const yeartable::YearEntry& entry,
                                                const direct::YearMonthCount& count, int year,
-                                               int month, int day, i64 fixedDay,
+                                               int month, int day, i64 formulaDay,
                                                Reckoning reckoning) noexcept {
-    const int lunarDay = LunarDayFromTable(entry, year, month, day, fixedDay, reckoning);
-    return direct::MonthDayOfLunarDay(lunarDay, count, month, day, fixedDay);
+    const int lunarDay = LunarDayFromTable(entry, year, month, day, formulaDay, reckoning);
+    return direct::MonthDayOfLunarDay(lunarDay, count, month, day, formulaDay);
 }
 
 }  // namespace
@@ -239,7 +240,9 @@ int LunarDayOf(int year, int month, int day, Reckoning reckoning) noexcept {
     }
     const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry) return direct::LunarDayOf(year, month, day);
-    return LunarDayFromTable(*entry, year, month, day, FixedDayNumber(year, month, day), reckoning);
+    if (cncal::InReformGap(year, month, day)) return -1;  // no such day
+    return LunarDayFromTable(*entry, year, month, day, FormulaDayNumber(year, month, day),
+                             reckoning);
 }
 
 int LunarMonthOf(int year, int month, int day, Reckoning reckoning) noexcept {
@@ -248,6 +251,7 @@ int LunarMonthOf(int year, int month, int day, Reckoning reckoning) noexcept {
         if (!lunar) return 0;
         return lunar->IsLeap ? -lunar->LunarMonth : lunar->LunarMonth;
     }
+    if (cncal::InReformGap(year, month, day)) return 0;
     return direct::MonthOfDay(year, month, day, LunarDayOf(year, month, day, reckoning));
 }
 
@@ -260,8 +264,9 @@ std::optional<LunarMonthDay> SolarToLunarMonthDay(int year, int month, int day,
     }
     const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry) return std::nullopt;  // the conversion covers the table's years only
+    if (cncal::InReformGap(year, month, day)) return std::nullopt;
     return MonthDayFromTable(*entry, direct::MonthCountOfYear(year), year, month, day,
-                             FixedDayNumber(year, month, day), reckoning);
+                             FormulaDayNumber(year, month, day), reckoning);
 }
 
 std::optional<LunarDate> search::SolarToLunar(int year, int month, int day,
@@ -269,9 +274,10 @@ std::optional<LunarDate> search::SolarToLunar(int year, int month, int day,
     if (IsReckoned(year, reckoning)) return reckoned::SolarToLunar(year, month, day);
     const yeartable::YearEntry* entry = yeartable::Find(year, reckoning);
     if (!entry) return std::nullopt;
+    if (cncal::InReformGap(year, month, day)) return std::nullopt;
     const std::optional<LunarMonthDay> md =
         MonthDayFromTable(*entry, direct::MonthCountOfYear(year), year, month, day,
-                          FixedDayNumber(year, month, day), reckoning);
+                          FormulaDayNumber(year, month, day), reckoning);
     if (!md) return std::nullopt;
     return direct::WithLunarYear(*md, yeartable::NewYear(*entry, year), year, month, day);
 }
@@ -280,7 +286,7 @@ std::optional<SolarDate> search::LunarToSolar(int lunarYear, int lunarMonth, int
                                               bool isLeap, Reckoning reckoning) noexcept {
     if (IsReckoned(lunarYear, reckoning))
         return reckoned::LunarToSolar(lunarYear, lunarMonth, lunarDay, isLeap);
-    const auto anyYear = [reckoning](const SolarDate& d, i64 /*fixedDay*/) {
+    const auto anyYear = [reckoning](const SolarDate& d, i64 /*jdn*/) {
         return SolarToLunarMonthDay(d.Year, d.Month, d.Day, reckoning);
     };
     const yeartable::YearEntry* entry = yeartable::Find(lunarYear, reckoning);
@@ -291,14 +297,14 @@ std::optional<SolarDate> search::LunarToSolar(int lunarYear, int lunarMonth, int
     const direct::YearMonthCount count = direct::MonthCountOfYear(lunarYear);
     const direct::YearMonthCount nextCount = direct::MonthCountOfYear(lunarYear + 1);
     return direct::BisectLunarDate(
-        lunarYear, lunarMonth, lunarDay, isLeap, [&](const SolarDate& d, i64 fixedDay) {
+        lunarYear, lunarMonth, lunarDay, isLeap, [&](const SolarDate& d, i64 jdn) {
+            // The probes are AD days, whose FormulaDayNumber is their JDN.
             if (d.Year == lunarYear)
-                return MonthDayFromTable(*entry, count, d.Year, d.Month, d.Day, fixedDay,
-                                         reckoning);
+                return MonthDayFromTable(*entry, count, d.Year, d.Month, d.Day, jdn, reckoning);
             if (nextEntry && d.Year == lunarYear + 1)
-                return MonthDayFromTable(*nextEntry, nextCount, d.Year, d.Month, d.Day, fixedDay,
+                return MonthDayFromTable(*nextEntry, nextCount, d.Year, d.Month, d.Day, jdn,
                                          reckoning);
-            return anyYear(d, fixedDay);
+            return anyYear(d, jdn);
         });
 }
 

@@ -226,43 +226,63 @@ constexpr std::int64_t SolarDayOfYear(int year, int month, int day) noexcept {
     return std::int64_t{day} + detail::kDaysBeforeMonth[static_cast<std::size_t>(full)] + leapDay;
 }
 
-// (Year, Month, Day) -> days counted with 365-day years (year 0 counts like year 1).
-constexpr std::int64_t PlainDayCount(int year, int month, int day) noexcept {
-    const std::int64_t y = year;
-    return 365 * (y > 0 ? y - 1 : y) + SolarDayOfYear(year, month, day);
-}
+// The engine counts days as the core does, by the Julian Day Number (cncal/CivilDate.h). Two
+// counts of the calendar's own definitions remain, each the JDN less a fixed offset, for the
+// operations that are defined by them: CycleDayNumber, on which the sexagenary day was first
+// counted, and FixedDayNumber, from which the solar-term formula measures its years and over
+// which the lunar conversion's bisection searches.
+inline constexpr std::int64_t kCycleDayZero = 1721423;  // JDN of CycleDayNumber 0, 1 BC-12-31
+inline constexpr std::int64_t kFixedDayZero = 1721425;  // JDN of fixed day 0 (Gregorian 0-12-31):
+                                                        // fixed day 1 is Gregorian AD 1-01-01
 
-// (Year, Month, Day) -> leap days to add to PlainDayCount.
-constexpr std::int64_t LeapDayCount(int year, int month, int day) noexcept {
-    const std::int64_t y = year;
-    if (y < 0) return -((3 - y) / 4);
-    std::int64_t dropped = 0;  // days the Gregorian reform dropped by this date
-    if (SolarCalendarKind(year, month, day) == kGregorian) {
-        dropped = 10;
-        if (y > 1700) dropped += (y - 1701) / 100 + 1 - (y - 1601) / 400;
-    }
-    return (y - 1) / 4 - dropped;
+// (Year, Month, Day) -> the Julian Day Number of the date, with the arguments read as the
+// engine reads any ints: Day added as given, a Month below 1 read as January and above 13 as
+// 13 (January of the next year), and year 0, which no civil date has, counted like year 1
+// with a leap day (the civil rule's reading of 0).
+constexpr std::int64_t DayNumber(int year, int month, int day) noexcept {
+    // The dates of the calendar's years straight to the core's count of them.
+    if (month >= 1 && month <= 12 && day >= 1 && day <= 31 && year != 0 &&
+        year > -cncal::detail::kNarrowYears && year < cncal::detail::kNarrowYears)
+        return cncal::detail::NarrowJulianDayOf(year, month, day);
+    if (year == 0) return cncal::JulianDayNumber({1, 1, 0}) + SolarDayOfYear(year, month, day);
+    const int m = month < 1 ? 1 : month > 13 ? 13 : month;
+    return cncal::JulianDayNumber({year, m, day});
 }
 
 // (Year, Month, Day) -> continuous day count: AD 1-01-01 is day 1, Julian 1582-10-04 day
 // 577737, Gregorian 1582-10-15 day 577738; gap dates count like 15..24 October.
 constexpr std::int64_t CycleDayNumber(int year, int month, int day) noexcept {
-    return PlainDayCount(year, month, day) + LeapDayCount(year, month, day);
+    return DayNumber(year, month, day) - kCycleDayZero;
+}
+
+namespace detail {
+// Days by which FixedDayNumber's count of a year before AD 1 lies off the JDN: its formula,
+// 365 (Year - 1) + (Year - 1) div 4 - 2 + day of year, divides truncating and by the civil
+// year number, not the astronomical one. 0 from AD 1 on.
+constexpr std::int64_t FixedDayShift(int year) noexcept {
+    const std::int64_t y = year;
+    // (y - 3) / 4 is y / 4 rounded down for y <= 0; computed for every year and chosen without
+    // a branch, which random years before and after AD 1 would mispredict.
+    const std::int64_t beforeAd = -365 + (y - 1) / 4 - (y - 3) / 4;
+    return year >= 1 ? 0 : beforeAd;
+}
+}  // namespace detail
+
+// (Year, Month, Day) -> the day as the formulas of the lunar conversion count it, on the JDN's
+// line: the JDN from AD 1 on, and before it FixedDayNumber's own count (so that the formulas'
+// years before AD 1 stay as they are), moved by kFixedDayZero. A date of the reform's gap gets
+// the JDN of its Julian reading; the conversions give such a date no lunar date.
+constexpr std::int64_t FormulaDayNumber(int year, int month, int day) noexcept {
+    return DayNumber(year, month, day) + detail::FixedDayShift(year);
 }
 
 // (Year, Month, Day) -> fixed day number: Gregorian AD 1-01-01 is day 1, Julian 1582-10-04 day
-// 577735, 1582-10-15 day 577736; 0 for a date in the reform gap.
+// 577735, 1582-10-15 day 577736; 0 for a date in the reform gap. From AD 1 on it is the JDN less
+// kFixedDayZero; before, the formula's own count (Julian AD 1-01-01 is day -1, 1 BC-12-31 day
+// -366).
 constexpr std::int64_t FixedDayNumber(int year, int month, int day) noexcept {
-    const std::int64_t e = std::int64_t{year} - 1;
-    const std::int64_t d = SolarDayOfYear(year, month, day);
-    switch (SolarCalendarKind(year, month, day)) {
-        case kJulian:
-            return d + 365 * e + e / 4 - 2;
-        case kGregorian:
-            return d + 365 * e + e / 4 - e / 100 + e / 400;
-        default:
-            return 0;
-    }
+    if (SolarCalendarKind(year, month, day) == kReformGap) return 0;
+    return FormulaDayNumber(year, month, day) - kFixedDayZero;
 }
 
 namespace detail {
@@ -298,32 +318,19 @@ constexpr SolarDate SplitDayOfYear(int year, std::int64_t dayOfYear) noexcept {
 }
 }  // namespace detail
 
+// Julian Day Number -> the civil date of that day as a solar date; {0, 0, 0} when its year does
+// not fit an int.
+constexpr SolarDate SolarDateOfJulianDay(std::int64_t jdn) noexcept {
+    const cncal::CivilDate d = cncal::CivilFromJulianDay(jdn);
+    return SolarDate{d.year, d.month, d.day};
+}
+
 // Fixed day number N >= 0 -> its solar date (Julian up to day 577735, Gregorian from 577736),
 // the exact inverse of FixedDayNumber; nullopt for N < 0 or a year beyond the int range.
 constexpr std::optional<SolarDate> FixedDayToSolar(std::int64_t n) noexcept {
-    if (n < 0) return std::nullopt;
-    if (n <= 577735) {
-        // Julian year e = Year - 1 starts 365 e + e div 4 days after 1 January AD 1 (day -1).
-        const std::int64_t k = n + 1;                              // [1, 577736]
-        const std::int64_t e = (4 * k + 3) / 1461;                 // [0, 1581]
-        const std::int64_t dayOfYear = k - (365 * e + e / 4) + 1;  // [1, 366]
-        return detail::SplitDayOfYear(static_cast<int>(e + 1), dayOfYear);
-    }
-    // Gregorian: whole 400-, 100-, 4- and 1-year cycles since fixed day 1.
-    const std::int64_t d0 = n - 1;
-    const std::int64_t n400 = d0 / 146097;
-    const std::int64_t d1 = d0 % 146097;   // [0, 146096]
-    const std::int64_t n100 = d1 / 36524;  // [0, 4]
-    const std::int64_t d2 = d1 % 36524;    // [0, 36523]
-    const std::int64_t n4 = d2 / 1461;     // [0, 24]
-    const std::int64_t d3 = d2 % 1461;     // [0, 1460]
-    const std::int64_t n1 = d3 / 365;      // [0, 4]
-    std::int64_t year = 400 * n400 + 100 * n100 + 4 * n4 + n1;
-    if (n100 != 4 && n1 != 4) ++year;  // otherwise N is the last day of a leap year
-    if (year > INT_MAX) return std::nullopt;
-    const std::int64_t e = year - 1;
-    const std::int64_t dayOfYear = n - (365 * e + e / 4 - e / 100 + e / 400);  // [1, 366]
-    return detail::SplitDayOfYear(static_cast<int>(year), dayOfYear);
+    if (n < 0 || n > cncal::detail::kLastCivilDay - kFixedDayZero) return std::nullopt;
+    const cncal::CivilDate d = cncal::CivilFromJulianDay(n + kFixedDayZero);
+    return SolarDate{d.year, d.month, d.day};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -524,7 +531,8 @@ int LeapMonthOf(int year, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> lunar day 1..30 from the new moons of the date's year (UTC+8); -1 if no new
 // moon fits. Meaningful for the years -849..2100, defined for any ints.
 int LunarDayOf(int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
-// Solar date -> lunar month 1..12, negated for a leap month. Meaningful for -849..2100.
+// Solar date -> lunar month 1..12, negated for a leap month; 0 for a date in the 1582 reform
+// gap. Meaningful for -849..2100.
 int LunarMonthOf(int year, int month, int day, Reckoning reckoning = Reckoning::Ephemeris) noexcept;
 // Solar date -> lunar month, day and leap flag; nullopt for a year outside -849..2100 and for a
 // date no new moon of its year fits (the reform gap 1582-10-05..14, a day far outside the year).
@@ -628,10 +636,15 @@ SolarTermMonth ToSolarTermMonth(int year, int month, int day,
 // Solar date -> cycle index 0..59 of its solar-term month.
 int MonthCycleIndex(int year, int month, int day,
                     Reckoning reckoning = Reckoning::Ephemeris) noexcept;
+// Julian Day Number -> cycle index 0..59 of that day (JDN 0 was 癸丑, 49).
+constexpr int DayCycleOfJulianDay(std::int64_t jdn) noexcept {
+    const std::int64_t r = (jdn + 49) % 60;
+    return static_cast<int>(r < 0 ? r + 60 : r);  // [0, 59]
+}
+
 // Solar date -> cycle index 0..59 of the day (2000-01-01 = 54 戊午).
 constexpr int DayCycleIndex(int year, int month, int day) noexcept {
-    const std::int64_t r = (CycleDayNumber(year, month, day) + 12) % 60;
-    return static_cast<int>(r < 0 ? r + 60 : r);  // [0, 59]
+    return DayCycleOfJulianDay(DayNumber(year, month, day));
 }
 
 // (Month, Day) -> sign index 0..11 (0 = 白羊) by the fixed boundaries of ZodiacSignStarts;

@@ -17,9 +17,9 @@ using i64 = std::int64_t;
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kDegreesPerRadian = 57.29577951308232L;
 
-// The epoch of the lunation count, 21 January -849 (day -310443).
-constexpr i64 kLunationEpoch = FixedDayNumber(-849, 1, 21);
-static_assert(kLunationEpoch == -310443);
+// The epoch of the lunation count, 21 January -849 (fixed day -310443 of the formulas).
+constexpr i64 kLunationEpoch = FormulaDayNumber(-849, 1, 21);
+static_assert(kLunationEpoch == -310443 + kFixedDayZero);
 
 long double Frac(long double x) noexcept {
     return x - std::trunc(x);
@@ -47,11 +47,11 @@ i64 RoundedLunations(i64 days) noexcept {
 }
 
 int MonthOfDay(int year, int month, int day, int e) noexcept {
-    return MonthOfDay(MonthCountOfYear(year), month, day, e, FixedDayNumber(year, month, day));
+    return MonthOfDay(MonthCountOfYear(year), month, day, e, FormulaDayNumber(year, month, day));
 }
 
-int MonthOfDay(int year, int month, int day, int e, i64 fixedDay) noexcept {
-    return MonthOfDay(MonthCountOfYear(year), month, day, e, fixedDay);
+int MonthOfDay(int year, int month, int day, int e, i64 formulaDay) noexcept {
+    return MonthOfDay(MonthCountOfYear(year), month, day, e, formulaDay);
 }
 
 YearMonthCount MonthCountOfYear(int year) noexcept {
@@ -70,10 +70,10 @@ YearMonthCount MonthCountOfYear(int year) noexcept {
 }
 
 // Lunar month of a solar date whose lunar day is e: 1..12, negated for a leap month.
-int MonthOfDay(const YearMonthCount& count, int month, int day, int e, i64 fixedDay) noexcept {
+int MonthOfDay(const YearMonthCount& count, int month, int day, int e, i64 formulaDay) noexcept {
     // Lunations from the epoch to the day before the first day of the current lunar month, less
     // the leap months so far.
-    const i64 n = RoundedLunations(fixedDay - kLunationEpoch - e) + count.Offset;
+    const i64 n = RoundedLunations(formulaDay - kLunationEpoch - e) + count.Offset;
     const int m = static_cast<int>(n % 12) + 1;  // [1, 12] for the supported years
 
     const int before = count.Before;
@@ -106,7 +106,8 @@ NewMoonMoments ComputeNewMoonMoments(int year) noexcept {
     const long double k = std::floor((static_cast<long double>(year) - 1900) * 12.3685L);
 
     const long double e0 = 0.75933L - 0.0002172L * T2 - 0.000000155L * T3;
-    // 8 / 24 puts the moment in UTC+8; 0.5 moves the day start from noon to midnight.
+    // 8 / 24 puts the moment in UTC+8; 0.5 moves the day start from noon to midnight. The days
+    // count from fixed day 0 (693595 is 1899-12-31), which kFixedDayZero moves onto the JDN.
     const long double base = e0 + 0.53058868L * k - 0.000837L * T + 8.0L / 24 + 0.5L;
     const long double amp = 0.1734L - 0.000393L * T;
     const long double whole = 29 * k + 693595;
@@ -140,15 +141,15 @@ NewMoonDays ComputeNewMoonDays(int year) noexcept {
     const NewMoonMoments moments = ComputeNewMoonMoments(year);
     NewMoonDays days{};
     for (std::size_t i = 0; i < days.size(); ++i)
-        days[i] = static_cast<i64>(std::floor(moments[i]));
+        days[i] = static_cast<i64>(std::floor(moments[i])) + kFixedDayZero;
     return days;
 }
 
-int DayAfterNewMoon(const NewMoonDays& moons, i64 fixedDay) noexcept {
+int DayAfterNewMoon(const NewMoonDays& moons, i64 day) noexcept {
     int r = -1;
     // The last new moon on or before the date decides.
     for (const i64 moon : moons) {
-        const i64 since = fixedDay - moon;
+        const i64 since = day - moon;
         if (since >= 0 && since <= 29) r = static_cast<int>(since) + 1;
     }
     return r;
@@ -168,16 +169,17 @@ int CorrectedLunarDay(int r, int year, int month, int day) noexcept {
 }
 
 int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day) noexcept {
-    return CorrectedLunarDay(DayAfterNewMoon(moons, FixedDayNumber(year, month, day)), year,
+    if (cncal::InReformGap(year, month, day)) return -1;
+    return CorrectedLunarDay(DayAfterNewMoon(moons, FormulaDayNumber(year, month, day)), year,
                              month, day);
 }
 
 std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, const YearMonthCount& count,
-                                                int month, int day, i64 fixedDay) noexcept {
-    // No new moon of the year fits the days of the 1582 reform gap (day number 0) or a day far
-    // outside the year: there is no lunar date to report.
+                                                int month, int day, i64 formulaDay) noexcept {
+    // No new moon fits a day far outside the year (nor one of the 1582 reform's gap, which the
+    // callers give the lunar day -1): there is no lunar date to report.
     if (lunarDay < 1) return std::nullopt;
-    const int v = MonthOfDay(count, month, day, lunarDay, fixedDay);
+    const int v = MonthOfDay(count, month, day, lunarDay, formulaDay);
     if (v == 0 || v < -12 || v > 12) return std::nullopt;
     return LunarMonthDay{std::abs(v), lunarDay, v < 0};
 }
@@ -185,10 +187,10 @@ std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, const YearMonthCou
 std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int year, int month,
                                                   int day) noexcept {
     if (!InLunarRange(year)) return std::nullopt;
-    const i64 fixedDay = FixedDayNumber(year, month, day);
-    const int lunarDay =
-        CorrectedLunarDay(DayAfterNewMoon(moons, fixedDay), year, month, day);
-    return MonthDayOfLunarDay(lunarDay, MonthCountOfYear(year), month, day, fixedDay);
+    if (cncal::InReformGap(year, month, day)) return std::nullopt;
+    const i64 formulaDay = FormulaDayNumber(year, month, day);
+    const int lunarDay = CorrectedLunarDay(DayAfterNewMoon(moons, formulaDay), year, month, day);
+    return MonthDayOfLunarDay(lunarDay, MonthCountOfYear(year), month, day, formulaDay);
 }
 
 LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,
@@ -207,6 +209,7 @@ int LunarDayOf(int year, int month, int day) noexcept {
 }
 
 int LunarMonthOf(int year, int month, int day) noexcept {
+    if (cncal::InReformGap(year, month, day)) return 0;
     return MonthOfDay(year, month, day, LunarDayOf(year, month, day));
 }
 
@@ -224,7 +227,7 @@ std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
 std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDay,
                                       bool isLeap) noexcept {
     return BisectLunarDate(lunarYear, lunarMonth, lunarDay, isLeap,
-                           [](const SolarDate& d, i64 /*fixedDay*/) {
+                           [](const SolarDate& d, i64 /*jdn*/) {
                                return SolarToLunarMonthDay(d.Year, d.Month, d.Day);
                            });
 }

@@ -47,17 +47,20 @@ std::optional<SolarTermMoment> SolarTermDate(int year, int term) noexcept;
 std::optional<DaySolarTerm> SolarTermOnDay(int year, int month, int day) noexcept;
 
 // (Year, term number N) -> Floor of the formula's moment: the day of the year of the term.
-std::int64_t TermDay(int year, int n) noexcept;
+// Never inlined: the table-driven operations fall back on it for the years no table covers,
+// and its long double work inlined into them would slow every call.
+[[gnu::noinline]] std::int64_t TermDay(int year, int n) noexcept;
 
 // ---------------------------------------------------------------------------------------------
 // Lunar days and months
 // ---------------------------------------------------------------------------------------------
 
-// Fixed day numbers (in UTC+8) of the fifteen new moons used for a year's lunar days.
+// Julian Day Numbers of the days (in UTC+8) of the fifteen new moons used for a year's lunar
+// days.
 using NewMoonDays = std::array<std::int64_t, 15>;
 
-// Moments of the same new moons as fixed day numbers with the time of day as fraction (UTC+8),
-// kept as doubles.
+// Moments of the same new moons (UTC+8) as the formula counts them, in days from the start of
+// fixed day 0 (JDN kFixedDayZero) with the time of day as fraction, kept as doubles.
 using NewMoonMoments = std::array<double, 15>;
 
 // Year (as the series counts it: year 0 before 1, so -1 is the year before 0) -> the moments
@@ -67,15 +70,16 @@ NewMoonMoments ComputeNewMoonMoments(int year) noexcept;
 // Year -> the days of its new moons -1 .. 13, counted from its first lunation since 1900.
 NewMoonDays ComputeNewMoonDays(int year) noexcept;
 
-// (New moons, fixed day number of a date) -> days since the last new moon on or before that
-// day, plus one, if at most 30; -1 when no new moon lies in the 29 days before.
-int DayAfterNewMoon(const NewMoonDays& moons, std::int64_t fixedDay) noexcept;
+// (New moons, day of a date on the same line) -> days since the last new moon on or before
+// that day, plus one, if at most 30; -1 when no new moon lies in the 29 days before.
+int DayAfterNewMoon(const NewMoonDays& moons, std::int64_t day) noexcept;
 
 // (That count, the solar date) -> the lunar day: the count, mended in the months whose computed
 // new moon falls on the wrong side of midnight; -1 stays -1.
 int CorrectedLunarDay(int r, int year, int month, int day) noexcept;
 
-// (New moons of Year, solar date in Year) -> lunar day 1..30, -1 if no new moon fits.
+// (New moons of Year, solar date in Year) -> lunar day 1..30, -1 if no new moon fits (as for
+// the days of the 1582 reform's gap).
 int LunarDayFromNewMoons(const NewMoonDays& moons, int year, int month, int day) noexcept;
 
 // Days counted from the lunation epoch (21 January -849) -> days / 29.530588, the mean
@@ -92,18 +96,18 @@ struct YearMonthCount {
 // Year -> its part of the month count.
 YearMonthCount MonthCountOfYear(int year) noexcept;
 
-// (Solar date, its lunar day[, its fixed day number]) -> lunar month 1..12, negated for a leap
+// (Solar date, its lunar day[, its FormulaDayNumber]) -> lunar month 1..12, negated for a leap
 // month; the form with YearMonthCount takes the year's part of the count ready made.
 int MonthOfDay(int year, int month, int day, int lunarDay) noexcept;
-int MonthOfDay(int year, int month, int day, int lunarDay, std::int64_t fixedDay) noexcept;
+int MonthOfDay(int year, int month, int day, int lunarDay, std::int64_t formulaDay) noexcept;
 int MonthOfDay(const YearMonthCount& count, int month, int day, int lunarDay,
-               std::int64_t fixedDay) noexcept;
+               std::int64_t formulaDay) noexcept;
 
 // (Lunar day, the year's part of the month count, month and day of a solar date in -849..2100
-// with its fixed day number) -> lunar month and day; nullopt when no new moon gave a lunar day.
+// with its FormulaDayNumber) -> lunar month and day; nullopt when no new moon gave a lunar day.
 std::optional<LunarMonthDay> MonthDayOfLunarDay(int lunarDay, const YearMonthCount& count,
                                                 int month, int day,
-                                                std::int64_t fixedDay) noexcept;
+                                                std::int64_t formulaDay) noexcept;
 
 // (New moons of Year, solar date in Year) -> lunar month and day as
 // CnCalendar::SolarToLunarMonthDay.
@@ -115,8 +119,9 @@ std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int 
 LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,
                         int year, int month, int day) noexcept;
 
-// The bisection of CnCalendar::LunarToSolar over fixed day numbers; monthDayOf(SolarDate, its
-// fixed day number) gives the lunar month and day of each probe (std::optional<LunarMonthDay>).
+// The bisection of CnCalendar::LunarToSolar over fixed day numbers, as it is defined;
+// monthDayOf(SolarDate, its JDN) gives the lunar month and day of each probe
+// (std::optional<LunarMonthDay>).
 template <typename MonthDayOf>
 std::optional<SolarDate> BisectLunarDate(int lunarYear, int lunarMonth, int lunarDay,
                                          bool isLeap, MonthDayOf monthDayOf) noexcept {
@@ -140,7 +145,7 @@ std::optional<SolarDate> BisectLunarDate(int lunarYear, int lunarMonth, int luna
 
         const std::optional<SolarDate> solar = FixedDayToSolar(mid);
         if (!solar) return std::nullopt;
-        const std::optional<LunarMonthDay> md = monthDayOf(*solar, mid);
+        const std::optional<LunarMonthDay> md = monthDayOf(*solar, mid + kFixedDayZero);
         // A probe that cannot be converted ends the search: there is nothing to compare.
         if (!md) return std::nullopt;
 

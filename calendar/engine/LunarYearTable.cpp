@@ -20,10 +20,10 @@ std::span<const MonthPiece> Pieces(Reckoning reckoning) noexcept {
 
 bool PieceToSolar(int lunarYear, int lunarMonth, int lunarDay, bool isLeap, Reckoning reckoning,
                   SolarDate& out) noexcept {
-    const std::optional<std::int64_t> fixedDay =
+    const std::optional<std::int64_t> jdn =
         DayOfDate(Pieces(reckoning), lunarYear, lunarMonth, lunarDay, isLeap);
-    if (!fixedDay) return false;
-    out = SolarOfDay(*fixedDay);
+    if (!jdn) return false;
+    out = SolarOfDay(*jdn);
     return true;
 }
 

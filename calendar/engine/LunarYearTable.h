@@ -27,10 +27,9 @@ inline constexpr int kFirstYear = kFirstLunarYear - 1;  // -850, whose last mont
 inline constexpr int kLastYear = kLastLunarYear;
 inline constexpr std::size_t kYears = kLastYear - kFirstYear + 1;  // year 0 has a slot
 
-// The days the conversion covers, -849-01-01 to 2100-12-31, on the line of reckoned::FixedDay
-// (FixedDayNumber from AD 1 on).
-inline constexpr std::int64_t kFirstDay = reckoned::FixedDay(kFirstLunarYear, 1, 1);
-inline constexpr std::int64_t kLastDay = FixedDayNumber(kLastLunarYear, 12, 31);
+// The days the conversion covers, -849-01-01 to 2100-12-31, as Julian Day Numbers.
+inline constexpr std::int64_t kFirstDay = DayNumber(kFirstLunarYear, 1, 1);
+inline constexpr std::int64_t kLastDay = DayNumber(kLastLunarYear, 12, 31);
 
 inline constexpr unsigned kMonthCountMask = 0x0f;
 inline constexpr unsigned kPieces = 0x10;  // the year's dates are its MonthPieces
@@ -39,14 +38,14 @@ inline constexpr unsigned kPieces = 0x10;  // the year's dates are its MonthPiec
 // place is the place + 1 up to the leap month, the leap month at the place LeapMonth, and the
 // place itself after it.
 struct YearMonths {
-    std::int32_t FirstDay;     // fixed day of 正月初一, the first day of place 0
+    std::int32_t FirstDay;     // JDN of 正月初一, the first day of place 0
     std::uint16_t LongMonths;  // bit p: the month at place p has 30 days, else 29
     std::uint8_t LeapMonth;    // 1..12: the leap month follows that month; 0: none
     std::uint8_t Shape;        // number of months (0: no lunar dates), | kPieces
 };
 static_assert(sizeof(YearMonths) == 8, "a lunar year takes 8 bytes");
 
-// Days FirstDay..LastDay of a lunar month fall on the fixed days Start + day - 1.
+// Days FirstDay..LastDay of a lunar month fall on the days (JDN) Start + day - 1.
 struct MonthPiece {
     std::int32_t Start;
     std::int16_t Year;
@@ -114,18 +113,18 @@ constexpr LunarMonthDay MonthAtPlace(const YearMonths& e, int place) noexcept {
     return LunarMonthDay{place, 1, place == leap};
 }
 
-// (Entry of a year without pieces, month, day, leap flag) -> the fixed day of that lunar date
+// (Entry of a year without pieces, month, day, leap flag) -> the day (JDN) of that lunar date
 // within the covered days; nullopt for a date the year does not have.
 constexpr std::optional<std::int64_t> DayOfDate(const YearMonths& e, int month, int day,
                                                 bool isLeap) noexcept {
     const int place = PlaceOf(e, month, isLeap);
     if (place < 0 || day < 1 || day > PlaceLength(e, place)) return std::nullopt;
-    const std::int64_t fixedDay = std::int64_t{e.FirstDay} + PlaceStart(e, place) + day - 1;
-    if (fixedDay < kFirstDay || fixedDay > kLastDay) return std::nullopt;
-    return fixedDay;
+    const std::int64_t jdn = std::int64_t{e.FirstDay} + PlaceStart(e, place) + day - 1;
+    if (jdn < kFirstDay || jdn > kLastDay) return std::nullopt;
+    return jdn;
 }
 
-// (Pieces, lunar date) -> the fixed day of that lunar date; nullopt when no piece holds it.
+// (Pieces, lunar date) -> the day (JDN) of that lunar date; nullopt when no piece holds it.
 constexpr std::optional<std::int64_t> DayOfDate(std::span<const MonthPiece> pieces, int year,
                                                 int month, int day, bool isLeap) noexcept {
     for (const MonthPiece& p : pieces) {
@@ -136,26 +135,26 @@ constexpr std::optional<std::int64_t> DayOfDate(std::span<const MonthPiece> piec
     return std::nullopt;
 }
 
-// (Year table, civil date of -849..2100 that exists, its fixed day) -> its lunar date, when the
+// (Year table, civil date of -849..2100 that exists, its JDN) -> its lunar date, when the
 // lunar year it falls in has no pieces; nullopt otherwise (the caller asks the search). The
 // lunar year is the civil year's, the one before, or (before AD 1, where a lunar year may begin
 // in November) the one after. Written without branches on the date, since dates asked at
 // random would mispredict them; always inlined, as a call and its returned optional would cost
 // as much as the rest.
 [[gnu::always_inline]] constexpr std::optional<LunarDate> DateOfDay(
-    std::span<const YearMonths, kYears> years, int year, std::int64_t fixedDay) noexcept {
+    std::span<const YearMonths, kYears> years, int year, std::int64_t jdn) noexcept {
     const std::size_t slot = static_cast<std::size_t>(year - kFirstYear);
     // The years either side, skipping the slot of year 0; the last year is its own "next".
     const std::size_t before = slot - (year == 1 ? 2 : 1);
     const std::size_t after = slot + (year == -1 ? 2 : year == kLastYear ? 0 : 1);
-    const bool inBefore = fixedDay < years[slot].FirstDay;
-    const bool inAfter = after != slot && fixedDay >= years[after].FirstDay;
+    const bool inBefore = jdn < years[slot].FirstDay;
+    const bool inAfter = after != slot && jdn >= years[after].FirstDay;
     const std::size_t chosen = inBefore ? before : inAfter ? after : slot;
     const YearMonths& e = years[chosen];
     if ((e.Shape & kPieces) != 0) return std::nullopt;
     const int lunarYear = static_cast<int>(chosen) + kFirstYear;
     // A month has 29 or 30 days, so the place is o / 30 or the one after.
-    const int o = static_cast<int>(fixedDay - e.FirstDay);  // [0, 384]
+    const int o = static_cast<int>(jdn - e.FirstDay);  // [0, 384]
     int place = o / 30;
     int start = PlaceStart(e, place);
     const int length = PlaceLength(e, place);
@@ -169,77 +168,27 @@ constexpr std::optional<std::int64_t> DayOfDate(std::span<const MonthPiece> piec
 }
 
 // ---------------------------------------------------------------------------------------------
-// Civil dates and fixed days within the covered days, in 32-bit steps
+// Civil dates and their days within the covered days
 // ---------------------------------------------------------------------------------------------
 
-// The day count below starts its years in March, so that the leap day ends a year, and counts
-// Julian days from 1 March of 1001 BC (astronomical year -1000; AD 1-01-01 is its day 365556,
-// fixed day -1), so that every covered day counts from 0 up; Gregorian dates are their Julian
-// equivalents less the Gregorian calendar's lead.
-inline constexpr std::int32_t kJulianShift = 1000 / 4 * 1461 + 307;
-inline constexpr std::int32_t kJulianYearShift = 1000;
-
-// Month 1..12 -> days from 1 March to the first of that month in a March-based year.
-constexpr std::int32_t DaysFromMarch(int month) noexcept {
-    const int fromMarch = month - 3 + 12 * static_cast<int>(month <= 2);  // [0, 11], no branch
-    return (153 * fromMarch + 2) / 5;
+// An existing civil date of -849..2100 -> its Julian Day Number, by the core's count of the
+// dates it knows to exist (cncal::JulianDayNumber without its checks of the fields).
+constexpr std::int32_t DayOfCivilDate(int year, int month, int day) noexcept {
+    return static_cast<std::int32_t>(cncal::detail::NarrowJulianDayOf(year, month, day));
 }
 
-// (March-based astronomical year from the 1582 reform on) -> the days the Gregorian calendar
-// runs ahead of the Julian one.
-constexpr std::int32_t GregorianLead(unsigned marchYear) noexcept {
-    return static_cast<std::int32_t>(marchYear / 100 - marchYear / 400) - 2;
+// A day (JDN) of the covered days -> its civil date, the core's.
+constexpr SolarDate SolarOfDay(std::int64_t jdn) noexcept {
+    return SolarDateOfJulianDay(jdn);
 }
 
-// An existing civil date of -849..2100 -> its fixed day (reckoned::FixedDay): counted as a
-// Julian date, less the Gregorian calendar's lead from the reform on.
-constexpr std::int32_t FixedDayOfDate(int year, int month, int day) noexcept {
-    const bool gregorian = year * 512 + month * 32 + day > 1582 * 512 + 10 * 32 + 4;
-    const int astronomical = year < 0 ? year + 1 : year;
-    const unsigned y =
-        static_cast<unsigned>(astronomical - static_cast<int>(month <= 2) + kJulianYearShift);
-    const std::int32_t julian =
-        static_cast<std::int32_t>(365 * y + y / 4) + DaysFromMarch(month) + day - 1 - kJulianShift;
-    return julian - (gregorian ? GregorianLead(y - kJulianYearShift) : 0);
-}
-
-// A fixed day of the covered days -> its civil date (Julian up to 1582-10-04, BC years without
-// a year 0): the Julian date of the day that many days later, the Gregorian calendar's lead,
-// from the reform on.
-constexpr SolarDate DateOfFixedDay(std::int32_t fixedDay) noexcept {
-    constexpr std::int32_t kFirstGregorianDay = 577736;  // 1582-10-15
-    // The lead by Gregorian centuries of 36524.25 days, counted from the Julian Day Number
-    // 1867216.25 of Meeus's formula (fixed day 145791.25); every fourth century takes one day
-    // back.
-    const unsigned centuries = static_cast<unsigned>(4 * fixedDay - 583165) / 146097;
-    const std::int32_t gregorian = fixedDay >= kFirstGregorianDay ? 1 : 0;
-    const std::int32_t lead =
-        -gregorian & static_cast<std::int32_t>(1 + centuries - centuries / 4);  // no branch
-    const unsigned z = static_cast<unsigned>(fixedDay + lead + kJulianShift);
-    const unsigned dayOfCycle = z % 1461;
-    const unsigned yearOfCycle = (dayOfCycle - dayOfCycle / 1460) / 365;  // [0, 3]
-    const unsigned dayOfYear = dayOfCycle - 365 * yearOfCycle;            // from 1 March
-    const unsigned fromMarch = (5 * dayOfYear + 2) / 153;                 // [0, 11]
-    const int day = static_cast<int>(dayOfYear - (153 * fromMarch + 2) / 5) + 1;
-    const int nextYear = static_cast<int>(fromMarch >= 10);  // January and February, no branch
-    const int month = static_cast<int>(fromMarch) + 3 - 12 * nextYear;
-    const int astronomical =
-        static_cast<int>(z / 1461 * 4 + yearOfCycle) + nextYear - kJulianYearShift;
-    return SolarDate{astronomical <= 0 ? astronomical - 1 : astronomical, month, day};
-}
-
-// Fixed day of the covered days -> its civil date.
-constexpr SolarDate SolarOfDay(std::int64_t fixedDay) noexcept {
-    return DateOfFixedDay(static_cast<std::int32_t>(fixedDay));
-}
-
-// (Lunar year other than 1582, fixed day of one of its dates) -> the civil date. The day lies
+// (Lunar year other than 1582, day (JDN) of one of its dates) -> the civil date. The day lies
 // in the civil year of the same number, the one after (January and February) or, before AD 1,
-// the one before: counting from 1 January of that year is shorter than splitting the fixed day
-// into cycles. 1582, which the reform cut short, takes SolarOfDay.
-constexpr SolarDate SolarOfDayInLunarYear(int lunarYear, std::int32_t fixedDay) noexcept {
+// the one before: counting from 1 January of that year is shorter than splitting the day into
+// cycles. 1582, which the reform cut short, takes SolarOfDay.
+constexpr SolarDate SolarOfDayInLunarYear(int lunarYear, std::int32_t jdn) noexcept {
     int year = lunarYear;
-    int dayOfYear = fixedDay - FixedDayOfDate(year, 1, 1) + 1;
+    int dayOfYear = jdn - DayOfCivilDate(year, 1, 1) + 1;
     const int length = IsSolarLeapYear(year) ? 366 : 365;
     if (dayOfYear > length) {
         dayOfYear -= length;
@@ -286,11 +235,10 @@ constexpr bool IsCoveredDate(int year, int month, int day) noexcept {
                                : kEphemerisYears)[static_cast<std::size_t>(lunarYear - kFirstYear)];
     if ((e.Shape & kPieces) != 0)
         return PieceToSolar(lunarYear, lunarMonth, lunarDay, isLeap, reckoning, out);
-    const std::optional<std::int64_t> fixedDay = DayOfDate(e, lunarMonth, lunarDay, isLeap);
-    if (!fixedDay) return false;
-    out = lunarYear == 1582
-              ? SolarOfDay(*fixedDay)
-              : SolarOfDayInLunarYear(lunarYear, static_cast<std::int32_t>(*fixedDay));
+    const std::optional<std::int64_t> jdn = DayOfDate(e, lunarMonth, lunarDay, isLeap);
+    if (!jdn) return false;
+    out = lunarYear == 1582 ? SolarOfDay(*jdn)
+                            : SolarOfDayInLunarYear(lunarYear, static_cast<std::int32_t>(*jdn));
     return true;
 }
 
@@ -301,7 +249,7 @@ constexpr bool IsCoveredDate(int year, int month, int day) noexcept {
                                                        LunarDate& out) noexcept {
     if (!IsCoveredDate(year, month, day)) return false;
     const std::optional<LunarDate> lunar =
-        DateOfDay(kEphemerisYears, year, FixedDayOfDate(year, month, day));
+        DateOfDay(kEphemerisYears, year, DayOfCivilDate(year, month, day));
     if (!lunar) return false;
     out = *lunar;
     return true;

@@ -121,15 +121,15 @@ bool EncodeYear(int lunarYear, Reckoning reckoning, bool forcePieces, ReckoningT
 std::optional<std::array<int, 2>> FirstDisagreement(const ReckoningTable& table, int& fallbackDays,
                                                     std::string& error) {
     fallbackDays = 0;
-    for (i64 fixedDay = kFirstDay; fixedDay <= kLastDay; ++fixedDay) {
-        const SolarDate d = SolarOfDay(fixedDay);
-        if (reckoned::FixedDay(d.Year, d.Month, d.Day) != fixedDay) {
-            error = "day " + std::to_string(fixedDay) + " does not come back from its date";
+    for (i64 jdn = kFirstDay; jdn <= kLastDay; ++jdn) {
+        const SolarDate d = SolarOfDay(jdn);
+        if (DayNumber(d.Year, d.Month, d.Day) != jdn) {
+            error = "day " + std::to_string(jdn) + " does not come back from its date";
             return std::array<int, 2>{0, 0};
         }
         const std::optional<LunarDate> expected =
             search::SolarToLunar(d.Year, d.Month, d.Day, Reckoning::Ephemeris);
-        const std::optional<LunarDate> read = DateOfDay(table.years, d.Year, fixedDay);
+        const std::optional<LunarDate> read = DateOfDay(table.years, d.Year, jdn);
         if (!read) {
             ++fallbackDays;
             continue;
@@ -184,7 +184,7 @@ YearAnswers SearchYear(int lunarYear, Reckoning reckoning) noexcept {
                         search::LunarToSolar(lunarYear, month, day, isLeap, reckoning))
                     answers[static_cast<std::size_t>(month - 1)][isLeap ? 1 : 0]
                            [static_cast<std::size_t>(day - 1)] =
-                               reckoned::FixedDay(d->Year, d->Month, d->Day);
+                               DayNumber(d->Year, d->Month, d->Day);
     return answers;
 }
 

@@ -13,7 +13,7 @@
 
 namespace CnCalendar::lunartable {
 
-// What the search answers for every lunar date of one year: the fixed day of day d (1..30) of
+// What the search answers for every lunar date of one year: the day (JDN) of day d (1..30) of
 // month m (1..12), plain (leap 0) or leap (leap 1), at [m - 1][leap][d - 1].
 using YearAnswers = std::array<std::array<std::array<std::optional<std::int64_t>, 30>, 2>, 12>;
 YearAnswers SearchYear(int lunarYear, Reckoning reckoning) noexcept;

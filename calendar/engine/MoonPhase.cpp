@@ -10,8 +10,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kSynodicMonth = 29.530588861;
 constexpr double kFirstNewMoonJde = 2451550.09766;  // the new moon of 2000-01-06 (lunation 0)
-// Julian Day Number of the day CycleDayNumber counts as 0.
-constexpr std::int64_t kCycleDayToJulianDay = 1721423;
 
 double Rad(double degrees) noexcept {
     return degrees * kPi / 180.0;
@@ -97,19 +95,19 @@ double MoonPhaseJde(std::int64_t lunation, int phase) noexcept {
 
 namespace {
 
-// The civil day (as CycleDayNumber) of a phase in UTC+8.
+// The civil day (its Julian Day Number) of a phase in UTC+8.
 std::int64_t PhaseDay(std::int64_t lunation, int phase) noexcept {
     const double jde = MoonPhaseJde(lunation, phase);
     const double year = 2000.0 + (jde - 2451545.0) / 365.25;
     const double local = jde - DeltaTSeconds(year) / 86400.0 + 8.0 / 24.0;
-    return static_cast<std::int64_t>(std::floor(local + 0.5)) - kCycleDayToJulianDay;
+    return static_cast<std::int64_t>(std::floor(local + 0.5));
 }
 
 }  // namespace
 
-int QuarterOrFullMoonOnDay(std::int64_t cycleDayNumber, MoonPhaseMemo* memo) noexcept {
+int QuarterOrFullMoonOnDay(std::int64_t jdn, MoonPhaseMemo* memo) noexcept {
     // Noon of the civil day as a Julian Day.
-    const double noon = static_cast<double>(cycleDayNumber + kCycleDayToJulianDay);
+    const double noon = static_cast<double>(jdn);
     const auto k0 = static_cast<std::int64_t>(std::floor((noon - kFirstNewMoonJde) / kSynodicMonth));
     for (std::int64_t k = k0 - 1; k <= k0 + 1; ++k)
         for (int phase = 1; phase <= 3; ++phase) {
@@ -129,7 +127,7 @@ int QuarterOrFullMoonOnDay(std::int64_t cycleDayNumber, MoonPhaseMemo* memo) noe
                     memo->day[slot] = day;
                 }
             }
-            if (day == cycleDayNumber) return phase;
+            if (day == jdn) return phase;
         }
     return -1;
 }

@@ -20,10 +20,10 @@ struct MoonPhaseMemo {
     std::array<std::int64_t, 8> day{};
 };
 
-// (CycleDayNumber of a civil date) -> the phase 1..3 (上弦, 望, 下弦) whose moment falls on that
+// (Julian Day Number of a civil date) -> the phase 1..3 (上弦, 望, 下弦) whose moment falls on that
 // civil day in UTC+8, or -1 for none; new moons are the lunar calendar's first days and are not
 // looked for here. Meaningful for the years 1..2100. `memo`, when given, keeps the phases' days
 // between calls.
-int QuarterOrFullMoonOnDay(std::int64_t cycleDayNumber, MoonPhaseMemo* memo = nullptr) noexcept;
+int QuarterOrFullMoonOnDay(std::int64_t jdn, MoonPhaseMemo* memo = nullptr) noexcept;
 
 }  // namespace CnCalendar

@@ -13,33 +13,25 @@ namespace {
 
 using i64 = std::int64_t;
 
-// Fixed day 0 is Gregorian AD 1-01-02; the Julian Day Number of day N is N + 1721425.
-constexpr i64 kJulianDayOfFixedZero = 1721425;
-
 // 正月初一 of the lunar year after `year`, a civil year of the table.
 i64 NextNewYearDay(int year) noexcept {
     if (const Entry* next = Find(YearAfter(year))) return NewYearDay(*next);
     // After 1899 the ephemeris table holds the lunar new year.
     const yeartable::YearEntry* entry = yeartable::Find(YearAfter(year), Reckoning::Ephemeris);
     const std::optional<SolarDate> d = yeartable::NewYear(*entry, YearAfter(year));
-    return FixedDayNumber(d->Year, d->Month, d->Day);
+    return DayNumber(d->Year, d->Month, d->Day);
 }
 
 }  // namespace
-
-SolarDate CivilDateOfDay(i64 fixedDay) noexcept {
-    const cncal::CivilDate d = cncal::CivilFromJulianDay(fixedDay + kJulianDayOfFixedZero);
-    return SolarDate{d.year, d.month, d.day};
-}
 
 std::optional<LunarDate> SolarToLunar(int year, int month, int day) noexcept {
     if (year < kFirstLunarYear || year > kLastYear || year == 0) return std::nullopt;
     if (SolarCalendarKind(year, month, day) == kReformGap) return std::nullopt;
     const Entry& entry = *Find(year);
-    const i64 fixedDay = FixedDay(year, month, day);
-    const int lunarDay = yeartable::DayAfterNewMoon(entry, fixedDay);
+    const i64 today = DayNumber(year, month, day);
+    const int lunarDay = yeartable::DayAfterNewMoon(entry, today);
     if (lunarDay < 1) return std::nullopt;  // a day far outside the year
-    const i64 monthStart = fixedDay - lunarDay + 1;
+    const i64 monthStart = today - lunarDay + 1;
 
     // The month belongs to the lunar year whose 正月初一 is the last one on or before it: this
     // year's, the next year's (which may begin in November or December) or last year's.
@@ -67,12 +59,12 @@ std::optional<SolarDate> LunarToSolar(int lunarYear, int lunarMonth, int lunarDa
     // A lunar year begins at the earliest in October of the civil year before (where the
     // months of 战国 run ahead of the seasons) and ends before April of the civil year after;
     // the search keeps to the days the conversion covers.
-    i64 lo = std::max(FixedDay(YearBefore(lunarYear), 10, 1), FixedDay(kFirstLunarYear, 1, 1));
-    i64 hi = std::min(FixedDay(YearAfter(lunarYear), 3, 31), FixedDay(kLastLunarYear, 12, 31));
+    i64 lo = std::max(DayNumber(YearBefore(lunarYear), 10, 1), DayNumber(kFirstLunarYear, 1, 1));
+    i64 hi = std::min(DayNumber(YearAfter(lunarYear), 3, 31), DayNumber(kLastLunarYear, 12, 31));
     // Lunar dates rise with the days: the bisection finds the one day that has the date.
     while (lo <= hi) {
         const i64 mid = lo + (hi - lo) / 2;
-        const SolarDate solar = CivilDateOfDay(mid);
+        const SolarDate solar = SolarDateOfJulianDay(mid);
         const std::optional<LunarDate> lunar =
             search::SolarToLunar(solar.Year, solar.Month, solar.Day, Reckoning::Ephemeris);
         if (!lunar) return std::nullopt;  // never within the covered days
@@ -101,10 +93,11 @@ std::optional<direct::TermTime> ComputeTerm(int year, int n) noexcept {
     // The formula counts its days from FixedDayNumber's day 0 of January of the astronomical
     // year, which before AD 1 lies a day late in three years of four (its divisions truncate).
     const int astronomical = AstronomicalYear(year);
-    time->DayOfYear += FixedDayNumber(astronomical, 1, 0) - FixedDay(year, 1, 0);
+    const i64 yearStart = DayNumber(year, 1, 0);
+    time->DayOfYear += FormulaDayNumber(astronomical, 1, 0) - yearStart;
     const long double t = direct::SolarTermDayOfYear(year, n);
     const bool beforeBeijingMidnight = t - std::floor(t) < kMeridianLag;
-    if (beforeBeijingMidnight && time->DayOfYear - 1 + FixedDay(year, 1, 0) < kFirstUtc8Day) {
+    if (beforeBeijingMidnight && time->DayOfYear - 1 + yearStart < kFirstUtc8Day) {
         // Before midnight at Beijing's meridian: the term counts on the day before.
         time->DayOfYear -= 1;
         time->Hour += 24;
@@ -117,8 +110,10 @@ direct::NewMoonMoments ComputeNewMoonMoments(int year) noexcept {
 }
 
 i64 NewMoonDay(double moment) noexcept {
-    const i64 atBeijing = static_cast<i64>(std::floor(moment - kMeridianLag));
-    return atBeijing < kFirstUtc8Day ? atBeijing : static_cast<i64>(std::floor(moment));
+    // The moments count from fixed day 0, kFixedDayZero days into the JDN.
+    const i64 atBeijing = static_cast<i64>(std::floor(moment - kMeridianLag)) + kFixedDayZero;
+    return atBeijing < kFirstUtc8Day ? atBeijing
+                                     : static_cast<i64>(std::floor(moment)) + kFixedDayZero;
 }
 
 }  // namespace CnCalendar::reckoned

@@ -43,7 +43,7 @@ inline constexpr std::size_t kYears = kLastYear - kFirstYear;  // no year 0: 274
 
 // Days before 1929 were reckoned for Beijing's meridian; the Republic's calendar took UTC+8 from
 // 1929 on. Beijing lies 14 min 20 s of time west of the meridian of UTC+8.
-inline constexpr std::int64_t kFirstUtc8Day = FixedDayNumber(1929, 1, 1);
+inline constexpr std::int64_t kFirstUtc8Day = DayNumber(1929, 1, 1);
 inline constexpr double kMeridianLag = 860.0 / 86400;  // days
 
 // ---------------------------------------------------------------------------------------------
@@ -62,18 +62,6 @@ constexpr int YearBefore(int year) noexcept {
 constexpr int YearAfter(int year) noexcept {
     return year == -1 ? 1 : year + 1;
 }
-
-// Civil date -> its fixed day number on the line that FixedDayNumber counts from AD 1 on
-// (Julian AD 1-01-01 is day -1, 1 BC-12-31 day -2); 0 for the reform gap. Day is added as
-// given. Meant for the years -9999..9999.
-constexpr std::int64_t FixedDay(int year, int month, int day) noexcept {
-    if (year >= 1) return FixedDayNumber(year, month, day);
-    const std::int64_t e = std::int64_t{AstronomicalYear(year)} - 1;      // <= -1
-    return SolarDayOfYear(year, month, day) + 365 * e - (3 - e) / 4 - 2;  // floor(e / 4)
-}
-
-// Fixed day number -> civil date, the inverse of FixedDay for the years -9999..9999.
-SolarDate CivilDateOfDay(std::int64_t fixedDay) noexcept;
 
 // ---------------------------------------------------------------------------------------------
 // Months and years
@@ -152,7 +140,7 @@ constexpr LunarMonthDay MonthAt(int lunarYear, int place) noexcept {
 // as YearEntry keeps them, each on the day it counts on (Beijing's meridian), an Hour of 24
 // marking a moment after midnight of UTC+8 that counts on the day before.
 struct Entry {
-    std::int32_t FirstMoon;   // fixed day number of new moon -1
+    std::int32_t FirstMoon;   // Julian Day Number of the day of new moon -1
     std::uint16_t MoonSteps;  // bit i set: new moon i + 1 comes 30 days after new moon i, else 29
     std::int16_t NewYear;     // 正月初一 of lunar year Year, in days after FirstMoon
     std::int16_t TermBase;    // day of the year of term 1
@@ -171,7 +159,7 @@ inline const Entry* Find(int year) noexcept {
     return &kTable[static_cast<std::size_t>(slot)];
 }
 
-// Entry -> the fixed day of 正月初一 of its lunar year.
+// Entry -> the day (JDN) of 正月初一 of its lunar year.
 inline std::int64_t NewYearDay(const Entry& e) noexcept {
     return std::int64_t{e.FirstMoon} + e.NewYear;
 }
@@ -222,12 +210,12 @@ std::optional<SolarTermMoment> TermOnItsDay(int year, int term, Reckoning reckon
 // day in UTC+8); nullopt for absurd years.
 std::optional<direct::TermTime> ComputeTerm(int year, int n) noexcept;
 
-// Civil year -> the moments (UTC+8, fixed day and fraction) of the new moons -1..13 of its
-// astronomical year's series.
+// Civil year -> the moments (UTC+8, as direct::NewMoonMoments counts them) of the new moons
+// -1..13 of its astronomical year's series.
 direct::NewMoonMoments ComputeNewMoonMoments(int year) noexcept;
 
-// Moment of a new moon (UTC+8, fixed day and fraction) -> the day it begins a month on: the day
-// at Beijing's meridian before 1929, else the day in UTC+8.
+// Moment of a new moon (UTC+8, as direct::NewMoonMoments counts it) -> the day (JDN) it begins a
+// month on: the day at Beijing's meridian before 1929, else the day in UTC+8.
 std::int64_t NewMoonDay(double moment) noexcept;
 
 }  // namespace CnCalendar::reckoned

@@ -50,7 +50,7 @@ ComputedYears ComputeYears() {
 
     // The issued calendars' month starts, each a day from the computed new moon.
     for (const issued::MonthStartFact& f : issued::kMonthStarts) {
-        const i64 day = FixedDay(f.Date.Year, f.Date.Month, f.Date.Day);
+        const i64 day = DayNumber(f.Date.Year, f.Date.Month, f.Date.Day);
         bool found = false;
         for (auto& [k, d] : days) {
             if (d == day - 1 || d == day + 1) {
@@ -71,7 +71,7 @@ ComputedYears ComputeYears() {
     {
         const std::optional<SolarDate> ny1900 = yeartable::NewYear(
             *yeartable::Find(kFirstEphemerisYear, Reckoning::Ephemeris), kFirstEphemerisYear);
-        const i64 anchor = FixedDayNumber(ny1900->Year, ny1900->Month, ny1900->Day);
+        const i64 anchor = DayNumber(ny1900->Year, ny1900->Month, ny1900->Day);
         long k = 0;
         bool found = false;
         for (const auto& [lunation, d] : days)
@@ -91,7 +91,7 @@ ComputedYears ComputeYears() {
 
     // The months named by the issued calendar must come out with those names.
     for (const issued::MonthStartFact& f : issued::kMonthStarts) {
-        const i64 day = FixedDay(f.Date.Year, f.Date.Month, f.Date.Day);
+        const i64 day = DayNumber(f.Date.Year, f.Date.Month, f.Date.Day);
         long k = 0;
         for (const auto& [lunation, d] : days)
             if (d == day) k = lunation;
@@ -110,7 +110,7 @@ ComputedYears ComputeYears() {
         // The year's first new moon is the last one on or before 1 January (in the Julian
         // years before AD 1 the series' own first lunation can come after it).
         long k = FirstLunation(AstronomicalYear(y)) + 1;
-        while (days.count(k) && days[k] > FixedDay(y, 1, 1)) --k;
+        while (days.count(k) && days[k] > DayNumber(y, 1, 1)) --k;
         for (int i = 0; i < 15; ++i) {
             const auto it = days.find(k + i);
             if (it == days.end()) {
@@ -120,7 +120,7 @@ ComputedYears ComputeYears() {
             v.Moons[static_cast<std::size_t>(i)] = it->second;
         }
         // Every day of the year must lie within a month of the year's first new moon on.
-        if (v.Moons[0] > FixedDay(y, 1, 1) || v.Moons[14] <= FixedDay(y, 12, 31)) {
+        if (v.Moons[0] > DayNumber(y, 1, 1) || v.Moons[14] <= DayNumber(y, 12, 31)) {
             out.error = "year " + std::to_string(y) + ": the new moons do not cover the year";
             return out;
         }

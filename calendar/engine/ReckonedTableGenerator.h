@@ -17,7 +17,7 @@ namespace CnCalendar::reckoned {
 struct YearValues {
     int Year = 0;
     direct::NewMoonDays Moons{};  // the days of the new moons -1..13 of the year's series
-    std::int64_t NewYear = 0;     // fixed day of 正月初一 of lunar year Year
+    std::int64_t NewYear = 0;     // day (JDN) of 正月初一 of lunar year Year
     std::array<direct::TermTime, yeartable::kTermCount> Terms{};  // ComputeTerm(Year, N)
 };
 

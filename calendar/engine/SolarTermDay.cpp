@@ -21,10 +21,10 @@ constexpr int CivilYearAfter(int year) noexcept {
     return year == -1 ? 1 : year + 1;
 }
 
-// Days from 31 December of the year before to the civil date (1 for 1 January); the fixed day
-// numbers skip the reform gap, so 1582-10-15 is day 278. Consistent within a year, also BC.
+// Days from 31 December of the year before to the civil date (1 for 1 January); the day numbers
+// skip the reform gap, so 1582-10-15 is day 278.
 i64 CivilDayOfYear(int year, int month, int day) noexcept {
-    return FixedDayNumber(year, month, day) - FixedDayNumber(year, 1, 0);
+    return DayNumber(year, month, day) - DayNumber(year, 1, 0);
 }
 
 // Days in a civil year: 365 or 366, and 355 for 1582.

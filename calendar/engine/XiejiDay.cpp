@@ -29,16 +29,16 @@ void FillTerms(TermDays& t, int year, Reckoning reckoning) noexcept {
     t.last = 0;
     const int years[3] = {YearBefore(year), year, year + 1};
     for (int k = 0; k < 3; ++k) {
-        const i64 base = CycleDayNumber(years[k], 1, 1) - 1;
+        const i64 base = DayNumber(years[k], 1, 0);
         for (int n = 1; n <= 24; ++n)
             t.days[static_cast<std::size_t>(k * 24 + n - 1)] =
                 base + SolarTermDayOfYearNumber(years[k], n, reckoning);
     }
 }
 
-// Day count of a day's stem 0..9, as DayCycleIndex counts.
-int StemOfDay(i64 count) noexcept {
-    return static_cast<int>(((count + 12) % 60 + 60) % 60 % 10);
+// Julian Day Number -> the stem 0..9 of its day.
+int StemOfDay(i64 jdn) noexcept {
+    return DayCycleOfJulianDay(jdn) % 10;
 }
 
 // The 社日 of the term day of 春分 or 秋分 at `term`: "二分前后近戊为社" (卷十二 012-10b), the 戊
@@ -106,7 +106,7 @@ std::optional<DayInput> DayInputOf(int year, int month, int day, Reckoning recko
     in.year = year;
     in.month = month;
     in.day = day;
-    in.dayNumber = CycleDayNumber(year, month, day);
+    in.dayNumber = DayNumber(year, month, day);
     in.dayCycle = DayCycleIndex(year, month, day);
 
     const i64 today = in.dayNumber;

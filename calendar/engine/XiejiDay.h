@@ -30,8 +30,8 @@ inline constexpr int kLastYear = 2100;
 // The inputs of a day
 // ---------------------------------------------------------------------------------------------
 
-// The solar terms' days of three civil years around a year, counted on the continuous day count
-// of DayCycleIndex (CycleDayNumber), for the rules that count days from a term. A bulk walk over
+// The solar terms' days of three civil years around a year, as Julian Day Numbers, for the
+// rules that count days from a term. A bulk walk over
 // many days keeps one and lets DayInputOf refill it when the year changes.
 struct TermDays {
     int year = 0;                          // the middle year; 0 before the first fill
@@ -44,7 +44,7 @@ struct TermDays {
 // Everything about a date that the rules read.
 struct DayInput {
     int year = 0, month = 0, day = 0;  // the civil date
-    std::int64_t dayNumber = 0;        // CycleDayNumber of the date
+    std::int64_t dayNumber = 0;        // Julian Day Number of the date
     int monthIndex = 0;                // 0..11 from 正月 (寅), by 节 day
     int dayCycle = 0;                  // [0, 59]
     int monthCycle = 0;                // [0, 59], the month pillar

@@ -24,7 +24,7 @@ inline constexpr std::size_t kYears = kLastYear - kFirstYear + 1;  // year 0 inc
 inline constexpr int kTermCount = 25;  // term numbers N = 1 (小寒) .. 25 (小寒 of the next year)
 
 struct YearEntry {
-    std::int32_t FirstMoon;   // fixed day number of new moon -1
+    std::int32_t FirstMoon;   // Julian Day Number of the day of new moon -1
     std::uint16_t MoonSteps;  // bit i set: new moon i + 1 comes 30 days after new moon i, else 29
     std::uint16_t NewYear;    // 0: not found; else years after Year << 9 | Month << 5 | Day
     std::int16_t TermBase;    // day of the year of term 1
@@ -110,14 +110,14 @@ constexpr int CountBits16(unsigned v) noexcept {
 // The decoding below reads the fields that every per-year entry shares (FirstMoon, MoonSteps,
 // TermBase, Terms), so it serves the reckoned table's entries (Reckoned.h) as well.
 
-// (Entry, i in 0..14) -> the fixed day of new moon i - 1 of the entry's year.
+// (Entry, i in 0..14) -> the day (JDN) of new moon i - 1 of the entry's year.
 template <typename Entry>
 std::int64_t NewMoon(const Entry& e, int i) noexcept {
     const unsigned stepsBefore = e.MoonSteps & ((1u << i) - 1);
     return std::int64_t{e.FirstMoon} + 29 * i + CountBits16(stepsBefore);
 }
 
-// Entry -> the fixed days of its year's fifteen new moons.
+// Entry -> the days (JDN) of its year's fifteen new moons.
 template <typename Entry>
 direct::NewMoonDays NewMoons(const Entry& e) noexcept {
     direct::NewMoonDays moons;
@@ -126,16 +126,16 @@ direct::NewMoonDays NewMoons(const Entry& e) noexcept {
     return moons;
 }
 
-// (Entry, fixed day number) -> direct::DayAfterNewMoon of the entry's new moons, in a step or
-// two: as they rise by 29 or 30 days, only the last one on or before the day can count.
+// (Entry, day on the new moons' line) -> direct::DayAfterNewMoon of the entry's new moons, in a
+// step or two: as they rise by 29 or 30 days, only the last one on or before the day can count.
 template <typename Entry>
-int DayAfterNewMoon(const Entry& e, std::int64_t fixedDay) noexcept {
-    if (fixedDay < e.FirstMoon) return -1;
+int DayAfterNewMoon(const Entry& e, std::int64_t day) noexcept {
+    if (day < e.FirstMoon) return -1;
     // New moon i lies at most 30 i days after the first, so the last one on or before the day
     // is this one or later; it is at most one or two further on.
-    int i = static_cast<int>(std::min<std::int64_t>((fixedDay - e.FirstMoon) / 30, 14));
-    while (i < 14 && NewMoon(e, i + 1) <= fixedDay) ++i;
-    const std::int64_t since = fixedDay - NewMoon(e, i);
+    int i = static_cast<int>(std::min<std::int64_t>((day - e.FirstMoon) / 30, 14));
+    while (i < 14 && NewMoon(e, i + 1) <= day) ++i;
+    const std::int64_t since = day - NewMoon(e, i);
     return since <= 29 ? static_cast<int>(since) + 1 : -1;
 }
 

@@ -4,11 +4,12 @@
 #include "calendar/dayinfo/DayJudgement.h"
 #include "calendar/library/Convert.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
 namespace xj = CnCalendar::xieji;
-using library::InRange;
-using library::ToEngine;
+using libcncal::DateResult;
+using libcncal::InRange;
+using libcncal::ToEngine;
 
 std::optional<AlmanacJudgement> JudgementOf(CivilDate date, Reckoning reckoning) {
     if (!InRange(date)) return std::nullopt;
@@ -35,6 +36,10 @@ std::optional<AlmanacJudgement> JudgementOf(CivilDate date, Reckoning reckoning)
     return out;
 }
 
+Result<AlmanacJudgement> JudgementOfOrError(CivilDate date, Reckoning reckoning) {
+    return DateResult(JudgementOf(date, reckoning), date, Error::NotFound);
+}
+
 std::optional<std::vector<AlmanacHour>> HoursOf(CivilDate date, ZiHour convention,
                                                 Reckoning reckoning) {
     if (!InRange(date)) return std::nullopt;
@@ -47,4 +52,9 @@ std::optional<std::vector<AlmanacHour>> HoursOf(CivilDate date, ZiHour conventio
     return out;
 }
 
-}  // namespace cncal
+Result<std::vector<AlmanacHour>> HoursOfOrError(CivilDate date, ZiHour convention,
+                                                Reckoning reckoning) {
+    return DateResult(HoursOf(date, convention, reckoning), date, Error::NotFound);
+}
+
+CNCAL_END_NAMESPACE

@@ -4,15 +4,21 @@
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/library/Convert.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
-using library::InRange;
-using library::NonEmpty;
-using library::ToEngine;
+using libcncal::DateResult;
+using libcncal::InRange;
+using libcncal::NonEmpty;
+using libcncal::ResultOf;
+using libcncal::ToEngine;
 
 std::optional<std::string> GregorianFestival(CivilDate date) {
     if (!InRange(date)) return std::nullopt;
     return NonEmpty(ChnCalendarUse::HolidayOf(date));
+}
+
+Result<std::string> GregorianFestivalOrError(CivilDate date) {
+    return DateResult(GregorianFestival(date), date, Error::NotFound);
 }
 
 std::optional<std::string> LunarFestival(CivilDate date, Reckoning reckoning) {
@@ -24,9 +30,18 @@ std::optional<std::string> LunarFestival(CivilDate date, Reckoning reckoning) {
                                                 date, ToEngine(reckoning)));
 }
 
+Result<std::string> LunarFestivalOrError(CivilDate date, Reckoning reckoning) {
+    return DateResult(LunarFestival(date, reckoning), date, Error::NotFound);
+}
+
 std::optional<std::string> EraText(int year) {
     if (year < kFirstYear || year > kLastYear) return std::nullopt;
     return NonEmpty(ChnCalendarUse::EraTextOfCivilYear(year));
+}
+
+Result<std::string> EraTextOrError(int year) {
+    if (year < kFirstYear || year > kLastYear) return Error::YearOutOfRange;
+    return ResultOf(EraText(year), Error::NotFound);
 }
 
 std::optional<Almanac> AlmanacOf(CivilDate date, Reckoning reckoning) {
@@ -44,4 +59,8 @@ std::optional<Almanac> AlmanacOf(CivilDate date, Reckoning reckoning) {
                    NonEmpty(day.Shujiu)};
 }
 
-}  // namespace cncal
+Result<Almanac> AlmanacOfOrError(CivilDate date, Reckoning reckoning) {
+    return DateResult(AlmanacOf(date, reckoning), date, Error::NotFound);
+}
+
+CNCAL_END_NAMESPACE

@@ -1,13 +1,16 @@
 // The official holidays through the day information's schedules.
 #include "cncal/Holidays.h"
 
-#include "calendar/dayinfo/OfficialHolidays.h"
-
 #include <vector>
 
-namespace cncal {
+#include "calendar/dayinfo/OfficialHolidays.h"
+#include "calendar/library/Convert.h"
+
+CNCAL_BEGIN_NAMESPACE
 
 namespace holidays = ChnCalendarUse::holidays;
+using libcncal::DateError;
+using libcncal::DateResult;
 
 struct HolidaySchedule::Impl {
     holidays::Schedule schedule;
@@ -69,10 +72,19 @@ const HolidaySchedule::Impl& HolidaySchedule::Days() const noexcept {
     return impl_ ? *impl_ : EmptySchedule();
 }
 
+// The years the schedules answer for.
+constexpr int kFirstScheduleYear = 1;
+constexpr int kLastScheduleYear = 9999;
+
 std::optional<HolidayRegion> HolidayRegionOfCode(std::string_view code) noexcept {
     const std::optional<holidays::Region> region = holidays::RegionOfCode(code);
     if (!region) return std::nullopt;
     return FromRegion(*region);
+}
+
+Result<HolidayRegion> HolidayRegionOfCodeOrError(std::string_view code) noexcept {
+    if (const std::optional<HolidayRegion> region = HolidayRegionOfCode(code)) return *region;
+    return Error::Syntax;
 }
 
 HolidayRegion HolidayRegionOfLocale(std::string_view locale) noexcept {
@@ -81,6 +93,10 @@ HolidayRegion HolidayRegionOfLocale(std::string_view locale) noexcept {
 
 std::string HolidayRegionName(HolidayRegion region) {
     return std::string(holidays::RegionName(ToRegion(region)));
+}
+
+std::string_view HolidayRegionCode(HolidayRegion region) noexcept {
+    return holidays::RegionCode(ToRegion(region));
 }
 
 HolidaySchedule HolidaySchedule::BuiltIn(HolidayRegion region) {
@@ -110,8 +126,18 @@ std::optional<OfficialMark> HolidaySchedule::Lookup(CivilDate date) const {
     return ToMark(*mark);
 }
 
+Result<OfficialMark> HolidaySchedule::LookupOrError(CivilDate date) const {
+    return DateResult(Lookup(date), date, Error::NotFound, kFirstScheduleYear, kLastScheduleYear);
+}
+
 bool HolidaySchedule::IsWorkday(CivilDate date) const {
     return Days().schedule.IsWorkday(date.year, date.month, date.day);
+}
+
+Result<bool> HolidaySchedule::IsWorkdayOrError(CivilDate date) const {
+    const Error error = DateError(date, kFirstScheduleYear, kLastScheduleYear);
+    if (error != Error{}) return error;
+    return IsWorkday(date);
 }
 
 bool HolidaySchedule::CoversYear(int year) const noexcept {
@@ -131,6 +157,15 @@ HolidayLoadResult LoadHolidays(std::span<const std::string> userFiles, HolidayRe
     return HolidayLoadResult{HolidaySchedule(std::move(impl)), std::move(diagnostics)};
 }
 
+HolidayLoadResult LoadHolidays(std::initializer_list<std::string> userFiles, HolidayRegion region) {
+    return LoadHolidays(std::span<const std::string>(userFiles.begin(), userFiles.size()), region);
+}
+
+HolidayLoadResult LoadHolidays(std::string_view userFile, HolidayRegion region) {
+    const std::string files[] = {std::string(userFile)};
+    return LoadHolidays(std::span<const std::string>(files), region);
+}
+
 std::optional<std::string> DefaultHolidayFilePath() {
     std::string path = holidays::DefaultUserFilePath();
     if (path.empty()) return std::nullopt;
@@ -146,6 +181,16 @@ std::optional<WorkdayCount> WorkdaysBetween(const HolidaySchedule& schedule, Civ
                         std::move(count->statutoryYears)};
 }
 
+Result<WorkdayCount> WorkdaysBetweenOrError(const HolidaySchedule& schedule, CivilDate from,
+                                            CivilDate to) {
+    if (std::optional<WorkdayCount> count = WorkdaysBetween(schedule, from, to))
+        return std::move(*count);
+    const Error error = DateError(from, kFirstScheduleYear, kLastScheduleYear);
+    if (error != Error{}) return error;
+    return DateResult(std::optional<WorkdayCount>(), to, Error::YearOutOfRange, kFirstScheduleYear,
+                      kLastScheduleYear);
+}
+
 std::optional<NthWorkdayResult> NthWorkday(const HolidaySchedule& schedule, CivilDate date,
                                            long long n) {
     std::optional<holidays::NthWorkdayResult> result =
@@ -155,4 +200,11 @@ std::optional<NthWorkdayResult> NthWorkday(const HolidaySchedule& schedule, Civi
                             std::move(result->statutoryYears)};
 }
 
-}  // namespace cncal
+Result<NthWorkdayResult> NthWorkdayOrError(const HolidaySchedule& schedule, CivilDate date,
+                                           long long n) {
+    // An existing date of the years whose answer is not: the answer leaves the years.
+    return DateResult(NthWorkday(schedule, date, n), date, Error::YearOutOfRange,
+                      kFirstScheduleYear, kLastScheduleYear);
+}
+
+CNCAL_END_NAMESPACE

@@ -5,11 +5,13 @@
 #include "calendar/engine/LunarYearTable.h"
 #include "calendar/library/Convert.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
-using library::InRange;
-using library::NonEmpty;
-using library::ToEngine;
+using libcncal::DateResult;
+using libcncal::InRange;
+using libcncal::NonEmpty;
+using libcncal::ResultOf;
+using libcncal::ToEngine;
 
 namespace {
 
@@ -46,6 +48,23 @@ std::optional<CivilDate> LunarToSolar(LunarDate date, Reckoning reckoning) {
     return CivilDate{solar.Year, solar.Month, solar.Day};
 }
 
+Result<LunarDate> SolarToLunarOrError(CivilDate date, Reckoning reckoning) {
+    return DateResult(SolarToLunar(date, reckoning), date, Error::NotFound);
+}
+
+Result<CivilDate> LunarToSolarOrError(LunarDate date, Reckoning reckoning) {
+    if (std::optional<CivilDate> civil = LunarToSolar(date, reckoning)) return *civil;
+    if (!HasLunarShape(date) || date.year == 0) return Error::InvalidLunarDate;
+    // The lunar years with days in the civil years 1..2100: -1 (1 BC) to 2100.
+    if (date.year < -1 || date.year > kLastYear) return Error::YearOutOfRange;
+    if (date.leap && CnCalendar::LeapMonthOf(date.year, ToEngine(reckoning)) != date.month)
+        return Error::NoLeapMonth;
+    // Day 30 of a month whose day 29 exists: the month has 29 days.
+    if (date.day == 30 && LunarToSolar({date.year, date.month, 29, date.leap}, reckoning))
+        return Error::NoThirtiethDay;
+    return Error::YearOutOfRange;
+}
+
 std::optional<int> LeapMonthOf(int year) {
     if (year < kFirstYear || year > kLastYear) return std::nullopt;
     const int month = CnCalendar::LeapMonthOf(year);
@@ -53,12 +72,25 @@ std::optional<int> LeapMonthOf(int year) {
     return month;
 }
 
+Result<int> LeapMonthOfOrError(int year) {
+    if (year < kFirstYear || year > kLastYear) return Error::YearOutOfRange;
+    return ResultOf(LeapMonthOf(year), Error::NotFound);
+}
+
 std::optional<std::string> LunarMonthName(int month, bool leap) {
     return NonEmpty(LunarDateText::ChineseLunarMonth(month, leap));
 }
 
+Result<std::string> LunarMonthNameOrError(int month, bool leap) {
+    return ResultOf(LunarMonthName(month, leap), Error::InvalidLunarDate);
+}
+
 std::optional<std::string> LunarDayName(int day) {
     return NonEmpty(CnCalendar::LunarDayName(day));
+}
+
+Result<std::string> LunarDayNameOrError(int day) {
+    return ResultOf(LunarDayName(day), Error::InvalidLunarDate);
 }
 
 std::optional<std::string> LunarDateName(LunarDate date) {
@@ -67,4 +99,8 @@ std::optional<std::string> LunarDateName(LunarDate date) {
         CnCalendar::LunarMonthDay{date.month, date.day, date.leap});
 }
 
-}  // namespace cncal
+Result<std::string> LunarDateNameOrError(LunarDate date) {
+    return ResultOf(LunarDateName(date), Error::InvalidLunarDate);
+}
+
+CNCAL_END_NAMESPACE

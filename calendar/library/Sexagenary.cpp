@@ -3,11 +3,13 @@
 
 #include "calendar/library/Convert.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
-using library::InRange;
-using library::NonEmpty;
-using library::ToEngine;
+using libcncal::DateResult;
+using libcncal::InRange;
+using libcncal::NonEmpty;
+using libcncal::ResultOf;
+using libcncal::ToEngine;
 
 std::optional<Sexagenary> SexagenaryOf(CivilDate date, Reckoning reckoning) {
     if (!InRange(date)) return std::nullopt;
@@ -29,12 +31,24 @@ std::optional<Sexagenary> SexagenaryOf(CivilDate date, Reckoning reckoning) {
     return out;
 }
 
+Result<Sexagenary> SexagenaryOfOrError(CivilDate date, Reckoning reckoning) {
+    return DateResult(SexagenaryOf(date, reckoning), date, Error::NotFound);
+}
+
 std::optional<std::string> SexagenaryName(int index) {
     return NonEmpty(CnCalendar::SexagenaryName(index));
 }
 
+Result<std::string> SexagenaryNameOrError(int index) {
+    return ResultOf(SexagenaryName(index), Error::InvalidIndex);
+}
+
 std::optional<std::string> AnimalName(int index) {
     return NonEmpty(CnCalendar::AnimalName(index));
+}
+
+Result<std::string> AnimalNameOrError(int index) {
+    return ResultOf(AnimalName(index), Error::InvalidIndex);
 }
 
 std::optional<int> ConstellationIndex(CivilDate date) {
@@ -42,8 +56,16 @@ std::optional<int> ConstellationIndex(CivilDate date) {
     return CnCalendar::ConstellationIndex(date.month, date.day);
 }
 
+Result<int> ConstellationIndexOrError(CivilDate date) {
+    return DateResult(ConstellationIndex(date), date, Error::NotFound);
+}
+
 std::optional<std::string> ConstellationName(int index) {
     return NonEmpty(CnCalendar::ConstellationName(index));
 }
 
-}  // namespace cncal
+Result<std::string> ConstellationNameOrError(int index) {
+    return ResultOf(ConstellationName(index), Error::InvalidIndex);
+}
+
+CNCAL_END_NAMESPACE

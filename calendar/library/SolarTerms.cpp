@@ -5,11 +5,13 @@
 
 #include "calendar/library/Convert.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
-using library::InRange;
-using library::NonEmpty;
-using library::ToEngine;
+using libcncal::DateResult;
+using libcncal::InRange;
+using libcncal::NonEmpty;
+using libcncal::ResultOf;
+using libcncal::ToEngine;
 
 namespace {
 
@@ -28,6 +30,10 @@ std::optional<SolarTerm> SolarTermOnDay(CivilDate date, Reckoning reckoning) {
     return SolarTerm{term->Term, NameOfTerm(term->Term), date, term->Hour, term->Minute};
 }
 
+Result<SolarTerm> SolarTermOnDayOrError(CivilDate date, Reckoning reckoning) {
+    return DateResult(SolarTermOnDay(date, reckoning), date, Error::NotFound);
+}
+
 std::vector<SolarTerm> SolarTermsOfYear(int year, Reckoning reckoning) {
     std::vector<SolarTerm> terms;
     if (year < kFirstYear || year > kLastYear) return terms;
@@ -44,9 +50,18 @@ std::vector<SolarTerm> SolarTermsOfYear(int year, Reckoning reckoning) {
     return terms;
 }
 
+Result<std::vector<SolarTerm>> SolarTermsOfYearOrError(int year, Reckoning reckoning) {
+    if (year < kFirstYear || year > kLastYear) return Error::YearOutOfRange;
+    return SolarTermsOfYear(year, reckoning);
+}
+
 std::optional<std::string> SolarTermName(int index) {
     if (index < 0 || index > 23) return std::nullopt;
     return NonEmpty(NameOfTerm(index));
 }
 
-}  // namespace cncal
+Result<std::string> SolarTermNameOrError(int index) {
+    return ResultOf(SolarTermName(index), Error::InvalidIndex);
+}
+
+CNCAL_END_NAMESPACE

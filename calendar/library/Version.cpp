@@ -1,8 +1,8 @@
 // The version compiled into the library.
 #include "cncal/Version.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
 const char* LibraryVersion() noexcept { return CNCAL_VERSION_STRING; }
 
-}  // namespace cncal
+CNCAL_END_NAMESPACE

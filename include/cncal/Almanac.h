@@ -4,9 +4,13 @@
 // twelve double hours (时辰).
 //
 // As in DayInfo.h: dates of kFirstYear..kLastYear (1..2100), std::nullopt for a date that does
-// not exist or lies outside those years, texts UTF-8 in simplified characters, nothing throws
-// except on running out of memory, every function safe from several threads at once. The book
-// is cited by chapter and page ("卷十 010-32a", the Kanseki Repository's page numbers).
+// not exist or lies outside those years (the OrError forms say which), texts UTF-8 in
+// simplified characters, nothing throws except on running out of memory. The book is cited by
+// chapter and page ("卷十 010-32a", the Kanseki Repository's page numbers).
+//
+// Threads: every function may be called from any number of threads at once. None keeps state
+// between calls; the few tables built on first use are built once, under the C++ runtime's
+// guard for static objects.
 #pragma once
 
 #include <optional>
@@ -15,8 +19,9 @@
 
 #include "cncal/CivilDate.h"
 #include "cncal/Lunar.h"
+#include "cncal/Result.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
 // A spirit of the day.
 struct AlmanacSpirit {
@@ -49,8 +54,11 @@ struct AlmanacJudgement {
 };
 
 // Civil date -> its judgement; nullopt for a date that does not exist or lies outside 1..2100.
-std::optional<AlmanacJudgement> JudgementOf(CivilDate date,
-                                            Reckoning reckoning = Reckoning::Ephemeris);
+[[nodiscard]] std::optional<AlmanacJudgement> JudgementOf(
+    CivilDate date, Reckoning reckoning = Reckoning::Ephemeris);
+// The same, or why not: InvalidDate, ReformGap or YearOutOfRange.
+[[nodiscard]] Result<AlmanacJudgement> JudgementOfOrError(
+    CivilDate date, Reckoning reckoning = Reckoning::Ephemeris);
 
 // Where the hour 23:00–24:00 goes: Early (the default) begins the day's stems at 23:00, the
 // evening hour being the next day's 子; Late keeps it as the civil day's own late 子 (晚子).
@@ -69,7 +77,10 @@ struct AlmanacHour {
 
 // Civil date -> its twelve hours from 子 to 亥 (thirteen with ZiHour::Late: 早子 first, 晚子
 // last); nullopt as for JudgementOf.
-std::optional<std::vector<AlmanacHour>> HoursOf(CivilDate date, ZiHour convention = ZiHour::Early,
-                                                Reckoning reckoning = Reckoning::Ephemeris);
+[[nodiscard]] std::optional<std::vector<AlmanacHour>> HoursOf(
+    CivilDate date, ZiHour convention = ZiHour::Early, Reckoning reckoning = Reckoning::Ephemeris);
+// The same, or why not: InvalidDate, ReformGap or YearOutOfRange.
+[[nodiscard]] Result<std::vector<AlmanacHour>> HoursOfOrError(
+    CivilDate date, ZiHour convention = ZiHour::Early, Reckoning reckoning = Reckoning::Ephemeris);
 
-}  // namespace cncal
+CNCAL_END_NAMESPACE

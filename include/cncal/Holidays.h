@@ -13,11 +13,18 @@
 //
 // Dates are civil dates of the years 1..9999 (the schedule is independent of the lunar
 // calendar, so its range is wider than the rest of the library's). A date that does not exist
-// or lies outside those years gives std::nullopt (or false). A schedule is immutable once
-// made; copies share it, and it may be read from several threads at once. A schedule moved
-// from is empty: it covers no year and marks no day.
+// or lies outside those years gives std::nullopt (or false); the forms ending in OrError say
+// why (cncal/Result.h). A schedule moved from is empty: it covers no year and marks no day.
+//
+// Threads: a schedule is immutable once made, and copies share it, so one schedule may be
+// read from any number of threads at once; each region's built-in schedule is built once, on
+// first use, under the C++ runtime's guard for static objects. LoadHolidays may run in several
+// threads at once: each call reads its files and makes a schedule of its own. Assigning to a
+// HolidaySchedule object while another thread reads that same object is a data race, as for
+// any value.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,8 +34,9 @@
 #include <vector>
 
 #include "cncal/CivilDate.h"
+#include "cncal/Result.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
 // Whose days off a schedule gives.
 enum class HolidayRegion {
@@ -39,12 +47,16 @@ enum class HolidayRegion {
 };
 
 // "cn", "tw", "hk", "mo" -> the region; nullopt for anything else.
-std::optional<HolidayRegion> HolidayRegionOfCode(std::string_view code) noexcept;
+[[nodiscard]] std::optional<HolidayRegion> HolidayRegionOfCode(std::string_view code) noexcept;
+// The same, or Syntax for any other text.
+[[nodiscard]] Result<HolidayRegion> HolidayRegionOfCodeOrError(std::string_view code) noexcept;
 // The region a locale's users expect ("zh_TW.UTF-8" -> Taiwan, zh_HK Hong Kong, zh_MO Macau,
 // every other locale the mainland).
-HolidayRegion HolidayRegionOfLocale(std::string_view locale) noexcept;
+[[nodiscard]] HolidayRegion HolidayRegionOfLocale(std::string_view locale) noexcept;
 // "中国大陆", "台灣", "香港", "澳門".
-std::string HolidayRegionName(HolidayRegion region);
+[[nodiscard]] std::string HolidayRegionName(HolidayRegion region);
+// "cn", "tw", "hk", "mo": the code HolidayRegionOfCode reads.
+[[nodiscard]] std::string_view HolidayRegionCode(HolidayRegion region) noexcept;
 
 enum class DayKind {
     Off,        // a day off of a holiday (休; 假 for Hong Kong's and Macau's public holidays)
@@ -88,24 +100,33 @@ struct HolidayLoadResult;
 
 class HolidaySchedule {
 public:
-    // A region's built-in schedule alone (built once, on first use).
-    static HolidaySchedule BuiltIn(HolidayRegion region = HolidayRegion::Mainland);
+    // The empty schedule: it covers no year and marks no day, so that working days are counted
+    // as Monday to Friday everywhere.
+    HolidaySchedule() noexcept = default;
 
-    HolidayRegion Region() const noexcept;
+    // A region's built-in schedule alone (built once, on first use).
+    [[nodiscard]] static HolidaySchedule BuiltIn(HolidayRegion region = HolidayRegion::Mainland);
+
+    [[nodiscard]] HolidayRegion Region() const noexcept;
 
     // Civil date -> its mark; nullopt for an ordinary day, a day of a year no schedule covers,
     // and a date that does not exist.
-    std::optional<OfficialMark> Lookup(CivilDate date) const;
+    [[nodiscard]] std::optional<OfficialMark> Lookup(CivilDate date) const;
+    // The same, or why not: InvalidDate, ReformGap, YearOutOfRange (outside 1..9999), or
+    // NotFound for a day without a mark.
+    [[nodiscard]] Result<OfficialMark> LookupOrError(CivilDate date) const;
 
     // True for a working day: a day marked Work, or a Monday to Friday not marked Off; false
     // for a date that does not exist.
-    bool IsWorkday(CivilDate date) const;
+    [[nodiscard]] bool IsWorkday(CivilDate date) const;
+    // The same, or why not: InvalidDate, ReformGap or YearOutOfRange (outside 1..9999).
+    [[nodiscard]] Result<bool> IsWorkdayOrError(CivilDate date) const;
 
     // True when a notice or list covers the year; the covered years, ascending. A mainland
     // year with only its statutory days is not covered, but IsStatutoryYear.
-    bool CoversYear(int year) const noexcept;
-    std::vector<int> Years() const;
-    bool IsStatutoryYear(int year) const noexcept;
+    [[nodiscard]] bool CoversYear(int year) const noexcept;
+    [[nodiscard]] std::vector<int> Years() const;
+    [[nodiscard]] bool IsStatutoryYear(int year) const noexcept;
 
     struct Impl;
 
@@ -122,7 +143,7 @@ private:
 };
 
 // A schedule read from files, and each problem found as one line ("file:12: reason").
-struct HolidayLoadResult {
+struct [[nodiscard]] HolidayLoadResult {
     HolidaySchedule schedule;
     std::vector<std::string> diagnostics;
 };
@@ -133,20 +154,33 @@ struct HolidayLoadResult {
 // MiB is refused whole with one diagnostic.
 HolidayLoadResult LoadHolidays(std::span<const std::string> userFiles,
                                HolidayRegion region = HolidayRegion::Mainland);
+// The same for the files of a braced list: LoadHolidays({path}), LoadHolidays({a, b}).
+HolidayLoadResult LoadHolidays(std::initializer_list<std::string> userFiles,
+                               HolidayRegion region = HolidayRegion::Mainland);
+// The same for one file: LoadHolidays(path).
+HolidayLoadResult LoadHolidays(std::string_view userFile,
+                               HolidayRegion region = HolidayRegion::Mainland);
 
 // Where a user's own schedule is kept: $XDG_DATA_HOME/cncal/holidays.txt, else
 // $HOME/.local/share/cncal/holidays.txt; nullopt when neither variable is set usefully.
-std::optional<std::string> DefaultHolidayFilePath();
+[[nodiscard]] std::optional<std::string> DefaultHolidayFilePath();
 
 // Working days from `from` to `to`, both included: weekends and days off left out, make-up
 // working days counted; negated when `from` is after `to`. nullopt when either date does not
 // exist in the civil years 1..9999.
-std::optional<WorkdayCount> WorkdaysBetween(const HolidaySchedule& schedule, CivilDate from,
-                                            CivilDate to);
+[[nodiscard]] std::optional<WorkdayCount> WorkdaysBetween(const HolidaySchedule& schedule,
+                                                          CivilDate from, CivilDate to);
+// The same, or why not: InvalidDate, ReformGap or YearOutOfRange, for the first date that has
+// no answer.
+[[nodiscard]] Result<WorkdayCount> WorkdaysBetweenOrError(const HolidaySchedule& schedule,
+                                                          CivilDate from, CivilDate to);
 
 // The n-th working day after `date` (before it for a negative n; `date` itself for 0); nullopt
 // when `date` does not exist or the answer would leave the civil years 1..9999.
-std::optional<NthWorkdayResult> NthWorkday(const HolidaySchedule& schedule, CivilDate date,
-                                           long long n);
+[[nodiscard]] std::optional<NthWorkdayResult> NthWorkday(const HolidaySchedule& schedule,
+                                                         CivilDate date, long long n);
+// The same, or why not: InvalidDate, ReformGap or YearOutOfRange (of `date`, or of the answer).
+[[nodiscard]] Result<NthWorkdayResult> NthWorkdayOrError(const HolidaySchedule& schedule,
+                                                         CivilDate date, long long n);
 
-}  // namespace cncal
+CNCAL_END_NAMESPACE

@@ -12,16 +12,21 @@
 //
 // Every function here answers for the civil dates of kFirstYear..kLastYear (1..2100) and gives
 // std::nullopt for anything else: a date that does not exist (1582-10-10, 2023-02-29), a year
-// outside the range, a lunar month the year does not have. Nothing throws except on running
-// out of memory, and every function is safe to call from several threads at once.
+// outside the range, a lunar month the year does not have; the forms ending in OrError say
+// which (cncal/Result.h). Nothing throws except on running out of memory.
+//
+// Threads: every function may be called from any number of threads at once. None keeps state
+// between calls; the few tables built on first use are built once, under the C++ runtime's
+// guard for static objects.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "cncal/CivilDate.h"
+#include "cncal/Result.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
 // Where the moments of the solar terms and the days of the new moons come from.
 enum class Reckoning {
@@ -40,27 +45,44 @@ struct LunarDate {
 
 // Civil date of the years 1..2100 -> its lunar date; nullopt for a date that does not exist or
 // lies outside those years.
-std::optional<LunarDate> SolarToLunar(CivilDate date, Reckoning reckoning = Reckoning::Ephemeris);
+[[nodiscard]] std::optional<LunarDate> SolarToLunar(CivilDate date,
+                                                    Reckoning reckoning = Reckoning::Ephemeris);
+// The same, or why not: InvalidDate, ReformGap or YearOutOfRange.
+[[nodiscard]] Result<LunarDate> SolarToLunarOrError(CivilDate date,
+                                                    Reckoning reckoning = Reckoning::Ephemeris);
 
 // Lunar date -> its civil date (Julian before 1582-10-15); nullopt when the month or day lies
 // outside 1..12 and 1..30, when the year has no such leap month or the month has no day 30,
 // and when the day does not fall within the civil years 1..2100.
-std::optional<CivilDate> LunarToSolar(LunarDate date, Reckoning reckoning = Reckoning::Ephemeris);
+[[nodiscard]] std::optional<CivilDate> LunarToSolar(LunarDate date,
+                                                    Reckoning reckoning = Reckoning::Ephemeris);
+// The same, or why not: InvalidLunarDate (a month or day outside 1..12 and 1..30, lunar year
+// 0), NoLeapMonth, NoThirtiethDay, or YearOutOfRange (the day falls outside 1..2100).
+[[nodiscard]] Result<CivilDate> LunarToSolarOrError(LunarDate date,
+                                                    Reckoning reckoning = Reckoning::Ephemeris);
 
 // Lunar year 1..2100 -> the month 1..12 after which its leap month comes; nullopt for a year
 // without a leap month or outside 1..2100.
-std::optional<int> LeapMonthOf(int year);
+[[nodiscard]] std::optional<int> LeapMonthOf(int year);
+// The same, or why not: YearOutOfRange, or NotFound for a year without a leap month.
+[[nodiscard]] Result<int> LeapMonthOfOrError(int year);
 
 // (Lunar month 1..12, leap?) -> its name: "正月" ... "冬月", "腊月", "闰四月"; nullopt for a month
 // outside 1..12.
-std::optional<std::string> LunarMonthName(int month, bool leap = false);
+[[nodiscard]] std::optional<std::string> LunarMonthName(int month, bool leap = false);
+// The same, or InvalidLunarDate.
+[[nodiscard]] Result<std::string> LunarMonthNameOrError(int month, bool leap = false);
 
 // Lunar day 1..30 -> its name: "初一" ... "初十", "十一" ... "二十", "廿一" ... "三十"; nullopt
 // outside 1..30.
-std::optional<std::string> LunarDayName(int day);
+[[nodiscard]] std::optional<std::string> LunarDayName(int day);
+// The same, or InvalidLunarDate.
+[[nodiscard]] Result<std::string> LunarDayNameOrError(int day);
 
 // Lunar date -> its month and day as written: "八月十五", "闰二月初一" (the year is left out);
 // nullopt when the month or day lies outside 1..12 and 1..30.
-std::optional<std::string> LunarDateName(LunarDate date);
+[[nodiscard]] std::optional<std::string> LunarDateName(LunarDate date);
+// The same, or InvalidLunarDate.
+[[nodiscard]] Result<std::string> LunarDateNameOrError(LunarDate date);
 
-}  // namespace cncal
+CNCAL_END_NAMESPACE

@@ -7,8 +7,12 @@
 //
 // The functions of a date answer for the civil dates of kFirstYear..kLastYear (1..2100) and
 // give std::nullopt for anything else; the name functions give std::nullopt for an index
-// outside its table. Nothing throws except on running out of memory, and every function is
-// safe to call from several threads at once.
+// outside its table; the forms ending in OrError say why (cncal/Result.h). Nothing throws
+// except on running out of memory.
+//
+// Threads: every function may be called from any number of threads at once. None keeps state
+// between calls; the few tables built on first use are built once, under the C++ runtime's
+// guard for static objects.
 #pragma once
 
 #include <optional>
@@ -16,8 +20,9 @@
 
 #include "cncal/CivilDate.h"
 #include "cncal/Lunar.h"
+#include "cncal/Result.h"
 
-namespace cncal {
+CNCAL_BEGIN_NAMESPACE
 
 // The sexagenary names of one civil day, as cycle indexes and as text.
 struct Sexagenary {
@@ -36,20 +41,32 @@ struct Sexagenary {
 
 // Civil date of the years 1..2100 -> its sexagenary year, month and day and the animal;
 // nullopt for a date that does not exist or lies outside those years.
-std::optional<Sexagenary> SexagenaryOf(CivilDate date, Reckoning reckoning = Reckoning::Ephemeris);
+[[nodiscard]] std::optional<Sexagenary> SexagenaryOf(CivilDate date,
+                                                     Reckoning reckoning = Reckoning::Ephemeris);
+// The same, or why not: InvalidDate, ReformGap or YearOutOfRange.
+[[nodiscard]] Result<Sexagenary> SexagenaryOfOrError(CivilDate date,
+                                                     Reckoning reckoning = Reckoning::Ephemeris);
 
 // Cycle index 0..59 -> its name ("甲子" ... "癸亥"); nullopt outside 0..59.
-std::optional<std::string> SexagenaryName(int index);
+[[nodiscard]] std::optional<std::string> SexagenaryName(int index);
+// The same, or InvalidIndex.
+[[nodiscard]] Result<std::string> SexagenaryNameOrError(int index);
 
 // Branch index 0..11 -> its zodiac animal ("鼠" ... "猪"); nullopt outside 0..11.
-std::optional<std::string> AnimalName(int index);
+[[nodiscard]] std::optional<std::string> AnimalName(int index);
+// The same, or InvalidIndex.
+[[nodiscard]] Result<std::string> AnimalNameOrError(int index);
 
 // Civil date of the years 1..2100 -> the Western zodiac sign 0..11 (0 = 白羊) by its fixed
 // boundaries (宝瓶 from 20 January); nullopt for a date that does not exist or lies outside
 // those years.
-std::optional<int> ConstellationIndex(CivilDate date);
+[[nodiscard]] std::optional<int> ConstellationIndex(CivilDate date);
+// The same, or why not: InvalidDate, ReformGap or YearOutOfRange.
+[[nodiscard]] Result<int> ConstellationIndexOrError(CivilDate date);
 
 // Sign index 0..11 (0 = 白羊) -> its name ("白羊", "金牛" ... "双鱼"); nullopt outside 0..11.
-std::optional<std::string> ConstellationName(int index);
+[[nodiscard]] std::optional<std::string> ConstellationName(int index);
+// The same, or InvalidIndex.
+[[nodiscard]] Result<std::string> ConstellationNameOrError(int index);
 
-}  // namespace cncal
+CNCAL_END_NAMESPACE

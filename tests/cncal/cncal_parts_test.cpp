@@ -20,7 +20,7 @@
 #include "tools/cncal/Render.h"
 #include "tools/cncal/TextWidth.h"
 
-namespace cncal {
+namespace cli {
 namespace {
 
 // ---------------------------------------------------------------------------------------------
@@ -112,7 +112,7 @@ TEST(CivilDate, FormatAndParse) {
                           Case{"1500-02-29", {1500, 2, 29}, "1500-02-29"},
                           Case{"-9999-01-01", {-9999, 1, 1}, "-9999-01-01"}}) {
         SCOPED_TRACE(c.text);
-        const ParsedDate parsed = ParseCivilDate(c.text);
+        const ParsedDate parsed = ParseDateArgument(c.text);
         ASSERT_TRUE(parsed.date) << parsed.error;
         EXPECT_EQ(*parsed.date, c.date);
         EXPECT_EQ(FormatCivilDate(c.date), c.formatted);
@@ -133,7 +133,7 @@ TEST(CivilDate, FormatAndParse) {
           Bad{"2023-00-05", "month 0 does not exist"}, Bad{"2023-04-31", "2023-04 has 30 days"},
           Bad{"2023-01-00", "no such day"}, Bad{"1582-10-05", "1582-10-15"}}) {
         SCOPED_TRACE(b.text);
-        const ParsedDate parsed = ParseCivilDate(b.text);
+        const ParsedDate parsed = ParseDateArgument(b.text);
         EXPECT_FALSE(parsed.date);
         EXPECT_NE(parsed.error.find(b.reason), std::string::npos) << parsed.error;
     }
@@ -839,4 +839,4 @@ TEST(DayFacts, DatesWithoutADateTime) {
 }
 
 }  // namespace
-}  // namespace cncal
+}  // namespace cli

@@ -104,8 +104,8 @@ bool ColumnIsBlank(const std::string& line, int column) {
     int at = 0;
     std::string_view rest = line;
     while (!rest.empty()) {
-        const cncal::DecodedChar c = cncal::DecodeUtf8(rest);
-        const int width = cncal::CodePointWidth(c.cp);
+        const cli::DecodedChar c = cli::DecodeUtf8(rest);
+        const int width = cli::CodePointWidth(c.cp);
         if (column >= at && column < at + width) return c.cp == ' ';
         at += width;
         rest.remove_prefix(c.length);
@@ -253,7 +253,7 @@ TEST(CncalMonth, CellsStayAlignedWithWideText) {
         const std::vector<std::string> lines = SplitLines(r.out);
         ASSERT_GE(lines.size(), 6u);
         for (std::size_t i = 1; i < lines.size(); ++i) {
-            EXPECT_LE(cncal::DisplayWidth(lines[i]), 48) << lines[i];
+            EXPECT_LE(cli::DisplayWidth(lines[i]), 48) << lines[i];
             // The legend of the marks is free text, the last line.
             if (lines[i].find(" = ") != std::string::npos) {
                 EXPECT_EQ(i, lines.size() - 1) << lines[i];
@@ -351,7 +351,7 @@ TEST(CncalMonth, YearViewUsesTheTerminalWidth) {
         int titles = 0;
         for (const std::string& line : lines) {
             titles += MonthTitlesOn(line);
-            EXPECT_LE(cncal::DisplayWidth(line), c.perRow == 1 ? 48 : std::stoi(c.columns));
+            EXPECT_LE(cli::DisplayWidth(line), c.perRow == 1 ? 48 : std::stoi(c.columns));
         }
         EXPECT_EQ(titles, 12);
         if (c.perRow == 1) {
@@ -769,7 +769,7 @@ std::vector<IcsEventRecord> ParseIcs(const std::string& text) {
         // Every physical line is whole UTF-8: no character split by folding.
         std::string_view rest = physical;
         while (!rest.empty()) {
-            const cncal::DecodedChar c = cncal::DecodeUtf8(rest);
+            const cli::DecodedChar c = cli::DecodeUtf8(rest);
             EXPECT_NE(c.cp, U'\uFFFD') << physical;
             rest.remove_prefix(c.length);
         }
@@ -1202,7 +1202,7 @@ TEST(CncalIcs, AnEndlessPipeStopsAtALimit) {
          "cncal: /dev/stdin:20001: more than 10000 anniversaries, the most cncal reads\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(cncal::ShowArgument(c.repeated));
+        SCOPED_TRACE(cli::ShowArgument(c.repeated));
         ProcessOptions options;
         options.stdinRepeated = c.repeated;
         options.timeoutMs = 30000;
@@ -1848,7 +1848,7 @@ TEST(CncalErrors, ArgumentsAreShownSafely) {
     };
     for (const std::string& arg : hostile) {
         for (const std::vector<std::string>& args : places(arg)) {
-            SCOPED_TRACE(cncal::ShowArgument(args.back()));
+            SCOPED_TRACE(cli::ShowArgument(args.back()));
             const ProcessResult r = Cncal(args);
             EXPECT_EQ(r.exitCode, 2);
             ASSERT_FALSE(r.err.empty());
@@ -1979,7 +1979,7 @@ TEST(CncalHelp, DocumentsEveryCommand) {
                                   "region cn"})
             EXPECT_NE(r.out.find(piece), std::string::npos) << piece;
         for (const std::string& line : SplitLines(r.out))
-            EXPECT_LE(cncal::DisplayWidth(line), 80) << line;
+            EXPECT_LE(cli::DisplayWidth(line), 80) << line;
     }
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace cncal;
+using namespace cli;
 namespace hol = ChnCalendarUse::holidays;
 
 std::string Text(CivilDate d) {

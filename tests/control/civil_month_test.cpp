@@ -28,18 +28,18 @@ std::array<std::string, 7> Cells(const std::string& line) {
     int column = 0;
     std::size_t at = 0;
     while (at < line.size()) {
-        const cncal::DecodedChar c = cncal::DecodeUtf8(std::string_view(line).substr(at));
-        const auto cell = static_cast<std::size_t>(column / (cncal::kCellWidth + 1));
+        const cli::DecodedChar c = cli::DecodeUtf8(std::string_view(line).substr(at));
+        const auto cell = static_cast<std::size_t>(column / (cli::kCellWidth + 1));
         if (cell < cells.size() && c.cp != U' ') cells[cell] += line.substr(at, c.length);
-        column += cncal::CodePointWidth(c.cp);
+        column += cli::CodePointWidth(c.cp);
         at += c.length;
     }
     return cells;
 }
 
 // cncal's grid of a month without colour: the weeks below its title and weekday header.
-std::vector<GridWeek> CncalGrid(int year, int month, cncal::DayCalculator& calculator) {
-    const std::string text = cncal::RenderMonth(year, month, calculator, {}, std::nullopt);
+std::vector<GridWeek> CncalGrid(int year, int month, cli::DayCalculator& calculator) {
+    const std::string text = cli::RenderMonth(year, month, calculator, {}, std::nullopt);
     std::vector<std::string> lines;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
@@ -76,7 +76,7 @@ std::vector<GridWeek> ControlGrid(const TChnCalendar& cal) {
 TEST(CivilMonths, EveryMonthFromYearOneTo2100MatchesCncalsGrid) {
     TChnCalendar cal;  // never shown: the records are what is compared, not the painting
     cal.SetShowBackYearMonth(false);  // nothing to paint per month keeps the walk quick
-    cncal::DayCalculator calculator;
+    cli::DayCalculator calculator;
     int compared = 0;
     for (int year = 1; year <= 2100; ++year) {
         for (int month = 1; month <= 12; ++month) {

@@ -73,7 +73,7 @@ TEST(CycleDayNumber, KnownDays) {
                               {1582, 10, 24, 577747}};
     for (const DateCase& c : cases)
         EXPECT_EQ(CycleDayNumber(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
-    EXPECT_EQ(PlainDayCount(2000, 1, 1) + LeapDayCount(2000, 1, 1), 730122);
+    EXPECT_EQ(DayNumber(2000, 1, 1), 2451545);
 }
 
 TEST(FixedDayNumber, KnownDays) {
@@ -114,6 +114,69 @@ TEST(FixedDayToSolar, InvertsFixedDayNumberOnEveryDay) {
     const std::int64_t lastDay = FixedDayNumber(INT_MAX, 12, 31);
     EXPECT_EQ(FixedDayToSolar(lastDay), (SolarDate{INT_MAX, 12, 31}));
     EXPECT_EQ(FixedDayToSolar(lastDay + 1), std::nullopt);
+}
+
+// The two day numbers as their definitions write them, with integer divisions that truncate:
+// CycleDayNumber is a count of 365-day years and their leap days, FixedDayNumber the rata die
+// formula applied to the civil year (so that before AD 1 it is the formula's own count).
+std::int64_t DefinedDayOfYear(int y, int m, int d) {
+    std::int64_t days = d;
+    for (int month = 1; month < m && month <= 12; ++month) days += SolarMonthDays(y, month);
+    return days;
+}
+std::int64_t DefinedCycleDayNumber(int year, int m, int d) {
+    const std::int64_t y = year;
+    const std::int64_t plain = 365 * (y > 0 ? y - 1 : y) + DefinedDayOfYear(year, m, d);
+    if (y < 0) return plain - (3 - y) / 4;
+    std::int64_t c = 0;
+    if (SolarCalendarKind(year, m, d) == kGregorian)
+        c = y <= 1700 ? 10 : 10 + ((y - 1701) / 100 + 1) - (y - 1601) / 400;
+    return plain + (y - 1) / 4 - c;
+}
+std::int64_t DefinedFixedDayNumber(int year, int m, int d) {
+    const std::int64_t e = std::int64_t{year} - 1;
+    const std::int64_t doy = DefinedDayOfYear(year, m, d);
+    switch (SolarCalendarKind(year, m, d)) {
+        case kJulian:
+            return doy + 365 * e + e / 4 - 2;
+        case kGregorian:
+            return doy + 365 * e + e / 4 - e / 100 + e / 400;
+        default:
+            return 0;
+    }
+}
+
+// Both counts are the JDN less an offset, yet give what their definitions give for every
+// argument: the years before AD 1 and year 0, months and days outside the calendar's, the
+// reform's gap and the ends of int.
+TEST(DayNumbers, AreTheirDefinitionsForAnyArguments) {
+    const int years[] = {INT_MIN, INT_MIN + 3, -9999, -850, -849, -8,   -5,          -4,
+                         -3,      -2,          -1,    0,    1,    2,    3,           4,
+                         5,       99,          100,   1500, 1581, 1582, 1583,        1600,
+                         1700,    1701,        1900,  2000, 2100, 9999, INT_MAX - 3, INT_MAX};
+    const int months[] = {INT_MIN, -1, 0, 1, 2, 3, 9, 10, 11, 12, 13, 14, 100, INT_MAX};
+    const int days[] = {-1000000, -40, -1, 0, 1, 4, 5, 10, 14, 15, 28, 29, 31, 32, 400, 1000000};
+    for (const int y : years)
+        for (const int m : months)
+            for (const int d : days) {
+                SCOPED_TRACE(testing::Message() << y << '/' << m << '/' << d);
+                ASSERT_EQ(CycleDayNumber(y, m, d), DefinedCycleDayNumber(y, m, d));
+                ASSERT_EQ(FixedDayNumber(y, m, d), DefinedFixedDayNumber(y, m, d));
+                if (y != 0 && m >= 1 && m <= 13) {
+                    ASSERT_EQ(DayNumber(y, m, d), cncal::JulianDayNumber({y, m, d}));
+                }
+            }
+    // Every day of the lunar years, and the sexagenary day read from either count.
+    for (SolarDate d{-851, 1, 1}; d.Year <= 2101; d = enginetest::NextCivilDay(d)) {
+        ASSERT_EQ(CycleDayNumber(d.Year, d.Month, d.Day),
+                  DefinedCycleDayNumber(d.Year, d.Month, d.Day))
+            << d;
+        ASSERT_EQ(FixedDayNumber(d.Year, d.Month, d.Day),
+                  DefinedFixedDayNumber(d.Year, d.Month, d.Day))
+            << d;
+        const std::int64_t cycle = (DefinedCycleDayNumber(d.Year, d.Month, d.Day) + 12) % 60;
+        ASSERT_EQ(DayCycleIndex(d.Year, d.Month, d.Day), cycle < 0 ? cycle + 60 : cycle) << d;
+    }
 }
 
 // CycleDayNumber runs without a break from 849 BC through the reform.

@@ -29,14 +29,12 @@ TEST(EphemerisTable, CommittedTableEqualsAFreshGeneration) {
 
 // Julian date in UTC+8 of a civil date and time.
 double Beijing(int year, int month, int day, int hour, int minute) {
-    return 1721424.5 + static_cast<double>(FixedDayNumber(year, month, day)) +
-           (hour * 60 + minute) / 1440.0;
+    return static_cast<double>(DayNumber(year, month, day)) - 0.5 + (hour * 60 + minute) / 1440.0;
 }
 
 // The computed new moon nearest a civil date.
 double NewMoonNear(int year, int month, int day) {
-    const double days =
-        static_cast<double>(FixedDayNumber(year, month, day) - FixedDayNumber(1900, 1, 1));
+    const double days = static_cast<double>(DayNumber(year, month, day) - DayNumber(1900, 1, 1));
     return ephemeris::NewMoonMoment(std::lround(days / 29.530589));
 }
 
@@ -77,9 +75,9 @@ TEST(EphemerisMonths, EveryMonthStartsOnTheDayOfItsNewMoon) {
     for (SolarDate d{1900, 1, 1}; d.Year <= kLastEphemerisYear; d = enginetest::NextCivilDay(d)) {
         if (LunarDayOf(d.Year, d.Month, d.Day) != 1) continue;
         ++k;
-        const long day = FixedDayNumber(d.Year, d.Month, d.Day);
+        const long day = DayNumber(d.Year, d.Month, d.Day);
         const double moon = ephemeris::NewMoonMoment(k);
-        const double sinceMidnight = (moon - 1721424.5 - static_cast<double>(day)) * 1440;
+        const double sinceMidnight = (moon + 0.5 - static_cast<double>(day)) * 1440;
         bool isPublished = false;
         for (const SolarDate& p : yeartable::kPublishedMonthStarts)
             isPublished = isPublished || p == d;
@@ -88,7 +86,9 @@ TEST(EphemerisMonths, EveryMonthStartsOnTheDayOfItsNewMoon) {
             EXPECT_LT(std::fabs(sinceMidnight), 1.0) << d;  // within a minute of midnight
             continue;
         }
-        ASSERT_EQ(reckoned::NewMoonDay(moon - 1721424.5), day) << d << " lunation " << k;
+        // NewMoonDay takes the moment as the formulas count it, from fixed day 0.
+        const double formulaMoment = moon - (static_cast<double>(kFixedDayZero) - 0.5);
+        ASSERT_EQ(reckoned::NewMoonDay(formulaMoment), day) << d << " lunation " << k;
         if (d == SolarDate{1914, 11, 17} || d == SolarDate{1916, 2, 3} ||
             d == SolarDate{1920, 11, 10}) {
             EXPECT_GE(sinceMidnight, 1440) << d;

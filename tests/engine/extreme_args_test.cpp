@@ -80,8 +80,7 @@ TEST(ExtremeArguments, DateOperations) {
                 SCOPED_TRACE(testing::Message() << y << '-' << m << '-' << d);
                 EXPECT_TRUE(InRange(SolarCalendarKind(y, m, d), 0, 2));
                 (void)SolarDayOfYear(y, m, d);
-                (void)PlainDayCount(y, m, d);
-                (void)LeapDayCount(y, m, d);
+                (void)DayNumber(y, m, d);
                 (void)CycleDayNumber(y, m, d);
                 (void)FixedDayNumber(y, m, d);
                 const int day = LunarDayOf(y, m, d);

@@ -15,6 +15,7 @@
 #include "EngineTestSupport.h"
 #include "calendar/engine/EngineMath.h"
 #include "calendar/engine/LunarDirect.h"
+#include "calendar/engine/ReckonedTableGenerator.h"
 #include "calendar/engine/YearTableGenerator.h"
 
 namespace CnCalendar::yeartable {
@@ -104,6 +105,20 @@ TEST(YearTable, CommittedTableEqualsAFreshGenerationFromTheFormulas) {
         << FirstDifferentLine(committed.str(), fresh.text);
 }
 
+// The reckoned calendar's table likewise, from the mended formulas.
+TEST(ReckonedTable, CommittedTableEqualsAFreshGenerationFromTheMendedFormulas) {
+    std::ifstream file(CNCAL_RECKONED_TABLE_FILE, std::ios::binary);
+    ASSERT_TRUE(file) << CNCAL_RECKONED_TABLE_FILE;
+    std::ostringstream committed;
+    committed << file.rdbuf();
+    const yeartable::GeneratedTable fresh = reckoned::GenerateReckonedTable();
+    ASSERT_EQ(fresh.error, "");
+    EXPECT_TRUE(committed.str() == fresh.text)
+        << "ReckonedTable.inc is stale; regenerate it (target regenerate_reckoned_table). First "
+           "difference at "
+        << FirstDifferentLine(committed.str(), fresh.text);
+}
+
 // The month count's rounding of days / 29.530588 in integers equals the extended-precision
 // quotient rounded halves to even, for every day count of the supported years and far beyond.
 TEST(RoundedLunations, EqualsTheRoundedQuotient) {
@@ -173,8 +188,10 @@ TEST_F(FastPath, SameLunarDatesAndCyclesAsTheFormulasOnEveryDay) {
         for (const SolarDate& d : AllMonthDaysOf(year)) {
             const int lunarDay = direct::LunarDayFromNewMoons(values.Moons, year, d.Month, d.Day);
             ASSERT_EQ(LunarDayOf(year, d.Month, d.Day, kFormula), lunarDay) << d;
+            // The days of the reform's gap have no lunar month.
+            const bool gap = SolarCalendarKind(year, d.Month, d.Day) == kReformGap;
             ASSERT_EQ(LunarMonthOf(year, d.Month, d.Day, kFormula),
-                      direct::MonthOfDay(year, d.Month, d.Day, lunarDay))
+                      gap ? 0 : direct::MonthOfDay(year, d.Month, d.Day, lunarDay))
                 << d;
             const std::optional<LunarMonthDay> md = DirectMonthDay(d);
             ASSERT_EQ(SolarToLunarMonthDay(year, d.Month, d.Day, kFormula), md) << d;

@@ -87,26 +87,20 @@ TEST(LunarYearTable, SolarToLunarOfOtherArgumentsIsTheRules) {
                 << NameOf(reckoning) << ' ' << d;
 }
 
-// The table's own day arithmetic against the civil date core's, on every day of the range and
-// a year beyond each end.
-TEST(LunarYearTable, DayArithmeticAgreesWithTheCivilCalendar) {
-    const std::int64_t first = reckoned::FixedDay(kFirstLunarYear - 1, 1, 1);
-    const std::int64_t last = FixedDayNumber(kLastLunarYear + 1, 12, 31);
-    for (std::int64_t day = first; day <= last; ++day) {
-        const SolarDate d = reckoned::CivilDateOfDay(day);
-        ASSERT_EQ(lunartable::DateOfFixedDay(static_cast<std::int32_t>(day)), d) << day;
-        ASSERT_EQ(lunartable::FixedDayOfDate(d.Year, d.Month, d.Day), day) << d;
-    }
-    // The days a lunar year can span (from January, before AD 1 from October of the civil
-    // year before, to March of the one after), as LunarToSolar counts them (1582 aside).
+// The table's count of days within a lunar year against the civil date core's, on every day
+// a lunar year can span (from January, before AD 1 from October of the civil year before, to
+// March of the one after), as LunarToSolar counts them (1582 aside), a year beyond each end.
+TEST(LunarYearTable, DaysOfALunarYearAgreeWithTheCivilCalendar) {
+    const std::int64_t first = DayNumber(kFirstLunarYear - 1, 1, 1);
+    const std::int64_t last = DayNumber(kLastLunarYear + 1, 12, 31);
     for (int year = lunartable::kFirstYear; year <= lunartable::kLastYear; ++year) {
         if (year == 0 || year == 1582) continue;
-        const std::int64_t from = year > 0 ? reckoned::FixedDay(year, 1, 1)
-                                           : reckoned::FixedDay(reckoned::YearBefore(year), 10, 1);
-        const std::int64_t to = reckoned::FixedDay(reckoned::YearAfter(year), 3, 31);
+        const std::int64_t from =
+            year > 0 ? DayNumber(year, 1, 1) : DayNumber(reckoned::YearBefore(year), 10, 1);
+        const std::int64_t to = DayNumber(reckoned::YearAfter(year), 3, 31);
         for (std::int64_t day = std::max(from, first); day <= std::min(to, last); ++day)
             ASSERT_EQ(lunartable::SolarOfDayInLunarYear(year, static_cast<std::int32_t>(day)),
-                      reckoned::CivilDateOfDay(day))
+                      SolarDateOfJulianDay(day))
                 << year << ' ' << day;
     }
 }

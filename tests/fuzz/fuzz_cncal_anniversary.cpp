@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace cncal;
+using namespace cli;
 
 void Check(bool ok) {
     if (!ok) std::abort();

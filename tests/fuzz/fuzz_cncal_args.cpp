@@ -20,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     std::vector<std::string_view> args(storage.begin(), storage.end());
-    cncal::ParseCommandLine(args);
+    cli::ParseCommandLine(args);
     for (const auto& arg : storage) {
-        cncal::ParseCivilDate(arg);
-        cncal::ParseInt(arg);
-        cncal::ShowArgument(arg);
+        cli::ParseDateArgument(arg);
+        cli::ParseInt(arg);
+        cli::ShowArgument(arg);
     }
     return 0;
 }

@@ -30,7 +30,7 @@
 
 namespace {
 
-using namespace cncal;
+using namespace cli;
 namespace hol = ChnCalendarUse::holidays;
 
 void Fail(int line) {
@@ -243,9 +243,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // A header, then one line an hour with as many columns, in the script too.
             std::string out = HoursHeader();
             const auto columns = std::count(out.begin(), out.end(), '\t') + 1;
-            out += RenderHours(command.date, command.lateZi ? CnCalendar::xieji::ZiHour::Late
-                                                            : CnCalendar::xieji::ZiHour::Early,
-                               reckoning);
+            out +=
+                RenderHours(command.date,
+                            command.lateZi ? cncal::ZiHour::Late : cncal::ZiHour::Early, reckoning);
             CHECK(IsWellFormed(out));
             const std::vector<std::string_view> rows = Lines(out);
             for (const std::string_view row : rows)

@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int cmp = CompareSolarDates(a, b, c, d, e, f);
         Check(cmp >= -1 && cmp <= 1);
         SolarDayOfYear(a, b, c);
-        PlainDayCount(a, b, c);
-        LeapDayCount(a, b, c);
+        DayNumber(a, b, c);
         CycleDayNumber(a, b, c);
         const auto fixed = FixedDayNumber(a, b, c);
         if (const auto back = FixedDayToSolar(fixed); back && fixed > 0 && kind != 0 && b >= 1 &&

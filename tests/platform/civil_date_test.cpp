@@ -118,6 +118,35 @@ TEST(CivilDateCore, TheEndsOfTheTypesAnswerWithoutWrapping) {
               (GregorianDate{INT_MIN, 1, 1}));
 }
 
+// The day count and its inverse agree on every day of several millennia, and where the
+// inverse changes from its 32-bit steps to its wide ones (at JDN 0 and 2^29): each day is the
+// day after the one before, and comes back to its own number.
+TEST(CivilDateCore, EveryDayComesBackToItsNumber) {
+    const auto walk = [](std::int64_t from, std::int64_t to) {
+        CivilDate previous = CivilFromJulianDay(from - 1);
+        for (std::int64_t jdn = from; jdn <= to; ++jdn) {
+            const CivilDate date = CivilFromJulianDay(jdn);
+            ASSERT_TRUE(IsCivilDate(date)) << jdn;
+            ASSERT_EQ(JulianDayNumber(date), jdn);
+            ASSERT_TRUE(previous < date) << jdn;
+            ASSERT_EQ(AddDays(previous, 1), date) << jdn;
+            // The 32-bit steps give what the wide count gives.
+            const detail::WideDate wide = detail::WideCivilDateOf(jdn);
+            ASSERT_EQ(date, (CivilDate{static_cast<int>(detail::CivilYearOf(wide.year)), wide.month,
+                                       wide.day}))
+                << jdn;
+            previous = date;
+        }
+    };
+    walk(-400000, 3'000'000);  // -5808 to 3501
+    walk(detail::kNarrowDays - 400000, detail::kNarrowDays + 400000);
+    // Where the day count leaves its 32-bit steps, at the years -999999 and 999999.
+    walk(JulianDayNumber({-detail::kNarrowYears, 6, 1}),
+         JulianDayNumber({1 - detail::kNarrowYears, 6, 1}));
+    walk(JulianDayNumber({detail::kNarrowYears - 1, 6, 1}),
+         JulianDayNumber({detail::kNarrowYears, 6, 1}));
+}
+
 // ISO weeks over the first and last days of the int years: each in 1..53, one number from
 // Monday to Sunday, and from one Monday to the next one more or a new week 1.
 TEST(CivilDateCore, IsoWeeksHoldAtTheEndsOfTheIntYears) {

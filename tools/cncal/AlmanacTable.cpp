@@ -8,7 +8,7 @@
 #include "calendar/dayinfo/DayJudgement.h"
 #include "calendar/engine/Almanac.h"
 
-namespace cncal {
+namespace cli {
 
 namespace cc = CnCalendar;
 namespace xj = CnCalendar::xieji;
@@ -208,10 +208,13 @@ std::string HoursHeader() {
     return "branch\tname\trange\tgz\tzhishen\tluck\tspirits\n";
 }
 
-std::string RenderHours(CivilDate date, xj::ZiHour convention, cc::Reckoning reckoning) {
+std::string RenderHours(CivilDate date, cncal::ZiHour convention, cc::Reckoning reckoning) {
     std::string out;
-    for (const ChnCalendarUse::HourText& h : ChnCalendarUse::HoursTextOf(
-             cncal::CivilDate{date.year, date.month, date.day}, convention, reckoning)) {
+    const cncal::Reckoning publicReckoning = reckoning == cc::Reckoning::Formula
+                                                 ? cncal::Reckoning::Formula
+                                                 : cncal::Reckoning::Ephemeris;
+    for (const cncal::AlmanacHour& h : cncal::HoursOf(date, convention, publicReckoning)
+                                           .value_or(std::vector<cncal::AlmanacHour>())) {
         out += h.branch + "\t" + h.name + "\t" + h.range + "\t" + h.ganzhi + "\t" + h.zhishen + "\t" +
                (h.huangdao ? "吉" : "凶") + "\t" + Joined(h.spirits, ",") + "\n";
     }
@@ -234,4 +237,4 @@ void AppendAlmanacIcsEvent(std::string& out, CivilDate date, cc::Reckoning recko
     AppendIcsEvent(out, e);
 }
 
-}  // namespace cncal
+}  // namespace cli

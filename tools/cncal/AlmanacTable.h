@@ -8,10 +8,11 @@
 #include "calendar/engine/CnCalendar.h"
 #include "calendar/engine/XiejiDay.h"
 #include "calendar/engine/XiejiHours.h"
+#include "cncal/Almanac.h"
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/Ics.h"
 
-namespace cncal {
+namespace cli {
 
 // The header line of `cncal almanac`, tab-separated, ending in a newline: the almanac's
 // columns, then those of the judgements after the 协纪辨方书 (zhishen zhishen_kind jishen xiongsha
@@ -36,9 +37,9 @@ std::string RenderAlmanacReport(
 
 // The header line of `cncal hours`, tab-separated, ending in a newline.
 std::string HoursHeader();
-// A civil date of 1..2100 -> its hours, one tab-separated line each (columns as HoursHeader),
-// 子 to 亥 (and 晚子 last with ZiHour::Late).
-std::string RenderHours(CivilDate date, CnCalendar::xieji::ZiHour convention,
+// A civil date of 1..2100 -> its hours as the public library gives them (cncal::HoursOf), one
+// tab-separated line each (columns as HoursHeader), 子 to 亥 (and 晚子 last with ZiHour::Late).
+std::string RenderHours(CivilDate date, cncal::ZiHour convention,
                         CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
 // A civil date of 1..2100 -> appends its almanac as one all-day iCalendar event: the summary
@@ -47,4 +48,4 @@ void AppendAlmanacIcsEvent(std::string& out, CivilDate date,
                            CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris,
                            CnCalendar::xieji::TermDays* terms = nullptr);
 
-}  // namespace cncal
+}  // namespace cli

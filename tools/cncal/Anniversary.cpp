@@ -13,7 +13,7 @@
 #include "calendar/dayinfo/LunarDateText.h"
 #include "tools/cncal/TextWidth.h"
 
-namespace cncal {
+namespace cli {
 namespace {
 
 namespace cc = CnCalendar;
@@ -404,4 +404,4 @@ bool AnniversarySchedule::EventsOn(CivilDate date,
     }
 }
 
-}  // namespace cncal
+}  // namespace cli

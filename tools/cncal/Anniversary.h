@@ -15,7 +15,7 @@
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/Ics.h"
 
-namespace cncal {
+namespace cli {
 
 struct Anniversary {
     std::string name;               // UTF-8 without control characters, not empty
@@ -134,4 +134,4 @@ private:
 // days or years.
 std::string AnniversaryUid(const Anniversary& anniversary, int lunarYear);
 
-}  // namespace cncal
+}  // namespace cli

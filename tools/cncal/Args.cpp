@@ -4,7 +4,7 @@
 
 #include "tools/cncal/TextWidth.h"
 
-namespace cncal {
+namespace cli {
 namespace {
 
 bool LooksLikeOption(std::string_view arg) {
@@ -81,7 +81,7 @@ std::optional<int> ReadShownYear(std::string_view text, std::string& error) {
 
 // A date of the years the working-day commands count in, or the reason it is not one.
 std::optional<CivilDate> ReadCountedDate(std::string_view text, std::string& error) {
-    const ParsedDate parsed = ParseCivilDate(text);
+    const ParsedDate parsed = ParseDateArgument(text);
     if (!parsed.date) {
         error = parsed.error;
         return std::nullopt;
@@ -217,7 +217,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         if (!icsOption.empty()) return icsOnly("--date");
         if (!positional.empty())
             return Fail("unexpected argument " + Quoted(positional[0]) + " with --date");
-        const ParsedDate parsed = ParseCivilDate(*dateArg);
+        const ParsedDate parsed = ParseDateArgument(*dateArg);
         if (!parsed.date) return Fail(parsed.error);
         if (parsed.date->year < kFirstShownYear || parsed.date->year > kLastShownYear)
             return Fail("date " + Quoted(*dateArg) + " outside the supported years " +
@@ -248,7 +248,7 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         if (positional.size() < 2) return Fail("hours needs a date: cncal hours YYYY-MM-DD");
         if (positional.size() > 2)
             return Fail("unexpected argument " + Quoted(positional[2]) + " after the date of hours");
-        const ParsedDate parsed = ParseCivilDate(positional[1]);
+        const ParsedDate parsed = ParseDateArgument(positional[1]);
         if (!parsed.date) return Fail(parsed.error);
         if (parsed.date->year < kFirstShownYear || parsed.date->year > kLastShownYear)
             return Fail("date " + Quoted(positional[1]) + " outside the supported years " +
@@ -264,9 +264,9 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         if (positional.size() > 3)
             return Fail("unexpected argument " + Quoted(positional[3]) +
                         " after the two dates of " + name);
-        const ParsedDate from = ParseCivilDate(positional[1]);
+        const ParsedDate from = ParseDateArgument(positional[1]);
         if (!from.date) return Fail(from.error);
-        const ParsedDate to = ParseCivilDate(positional[2]);
+        const ParsedDate to = ParseDateArgument(positional[2]);
         if (!to.date) return Fail(to.error);
         if (*to.date < *from.date)
             return Fail("reversed range: " + Quoted(positional[1]) + " comes after " +
@@ -601,4 +601,4 @@ written, 2 for bad input.
 )";
 }
 
-}  // namespace cncal
+}  // namespace cli

@@ -9,7 +9,7 @@
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/Ics.h"
 
-namespace cncal {
+namespace cli {
 
 // Years whose months, days and festivals the calendar can show: the calendar's own range.
 inline constexpr int kFirstShownYear = kFirstYear;
@@ -70,4 +70,4 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args);
 // The text printed by --help.
 std::string HelpText();
 
-}  // namespace cncal
+}  // namespace cli

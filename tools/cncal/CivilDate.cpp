@@ -5,17 +5,9 @@
 #include "calendar/dayinfo/DateReader.h"
 #include "tools/cncal/TextWidth.h"
 
-namespace cncal {
+namespace cli {
 bool IsValidCivilDate(int year, int month, int day) noexcept {
     return year >= kMinYear && year <= kMaxYear && IsCivilDate(year, month, day);
-}
-
-std::string FormatCivilDate(CivilDate date) {
-    char buf[32];
-    const int year = date.year < 0 ? -date.year : date.year;
-    std::snprintf(buf, sizeof buf, "%s%04d-%02d-%02d", date.year < 0 ? "-" : "", year, date.month,
-                  date.day);
-    return buf;
 }
 
 std::optional<int> ParseInt(std::string_view text) noexcept {
@@ -33,7 +25,7 @@ std::optional<int> ParseInt(std::string_view text) noexcept {
     return negative ? -value : value;
 }
 
-ParsedDate ParseCivilDate(std::string_view text) {
+ParsedDate ParseDateArgument(std::string_view text) {
     using DateReader::DateError;
     ParsedDate out;
     const DateReader::DateReading read = DateReader::ReadCivilDate(text, kMinYear, kMaxYear);
@@ -72,4 +64,4 @@ ParsedDate ParseCivilDate(std::string_view text) {
     return out;
 }
 
-}  // namespace cncal
+}  // namespace cli

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace cncal {
+namespace cli {
 
 namespace cc = CnCalendar;
 namespace cu = ChnCalendarUse;
@@ -63,4 +63,4 @@ std::optional<cu::holidays::DayMark> DayCalculator::OfficialDay(CivilDate date) 
     return schedule_->Lookup(date.year, date.month, date.day);
 }
 
-}  // namespace cncal
+}  // namespace cli

@@ -10,7 +10,7 @@
 #include "calendar/engine/CnCalendar.h"
 #include "tools/cncal/CivilDate.h"
 
-namespace cncal {
+namespace cli {
 
 struct DayFacts {
     CivilDate date;
@@ -66,4 +66,4 @@ private:
 std::string SolarTermOnDate(CivilDate date,
                             CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
-}  // namespace cncal
+}  // namespace cli

@@ -5,7 +5,7 @@
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/TextWidth.h"
 
-namespace cncal {
+namespace cli {
 namespace {
 
 using DateReader::DateCalendar;
@@ -139,4 +139,4 @@ std::vector<std::string> EnglishEraRefusal(const DateReading& reading, std::stri
     return lines;
 }
 
-}  // namespace cncal
+}  // namespace cli

@@ -8,7 +8,7 @@
 
 #include "calendar/dayinfo/DateReader.h"
 
-namespace cncal {
+namespace cli {
 
 // A reading that holds a date written with an era -> the era and the date as typed, in the era
 // text's form: "[清]德宗 爱新觉罗载湉 光绪10年三月初五" (a lunar date), "[近、现代]中华民国  民国元年
@@ -25,4 +25,4 @@ std::string EnglishEraChoice(const DateReader::EraChoice& era, bool withDate);
 std::vector<std::string> EnglishEraRefusal(const DateReader::DateReading& reading,
                                            std::string_view typed);
 
-}  // namespace cncal
+}  // namespace cli

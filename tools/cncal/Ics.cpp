@@ -6,7 +6,7 @@
 
 #include "tools/cncal/TextWidth.h"
 
-namespace cncal {
+namespace cli {
 
 std::string IcsEscapeText(std::string_view text) {
     std::string out;
@@ -128,4 +128,4 @@ std::string IcsEndCalendar() {
     return IcsFoldLine("END:VCALENDAR");
 }
 
-}  // namespace cncal
+}  // namespace cli

@@ -8,7 +8,7 @@
 
 #include "tools/cncal/CivilDate.h"
 
-namespace cncal {
+namespace cli {
 
 // Text value -> the value with backslash, semicolon, comma and line breaks escaped.
 std::string IcsEscapeText(std::string_view text);
@@ -60,4 +60,4 @@ struct IcsSelection {
 // DTSTAMP of every event: a fixed moment, so the same input gives byte-identical files.
 inline constexpr std::string_view kIcsStamp = "20000101T000000Z";
 
-}  // namespace cncal
+}  // namespace cli

@@ -2,7 +2,7 @@
 
 #include "calendar/dayinfo/ChnCalendarUse.h"
 
-namespace cncal {
+namespace cli {
 
 namespace cu = ChnCalendarUse;
 
@@ -36,4 +36,4 @@ bool IcsDays::MayCarryEvents(CivilDate date) const {
     return false;
 }
 
-}  // namespace cncal
+}  // namespace cli

@@ -11,7 +11,7 @@
 #include "tools/cncal/CivilDate.h"
 #include "tools/cncal/Ics.h"
 
-namespace cncal {
+namespace cli {
 
 class IcsDays {
 public:
@@ -40,4 +40,4 @@ private:
     bool everyDay_;
 };
 
-}  // namespace cncal
+}  // namespace cli

@@ -13,7 +13,7 @@
 #include "tools/cncal/Ics.h"
 #include "tools/cncal/TextWidth.h"
 
-namespace cncal {
+namespace cli {
 namespace {
 
 namespace cc = CnCalendar;
@@ -546,4 +546,4 @@ void AppendOfficialDayEvents(std::string& out, const DayFacts& f, bool rangeStar
     AppendIcsEvent(out, event);
 }
 
-}  // namespace cncal
+}  // namespace cli

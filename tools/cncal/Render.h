@@ -10,7 +10,7 @@
 #include "tools/cncal/DayFacts.h"
 #include "tools/cncal/Ics.h"
 
-namespace cncal {
+namespace cli {
 
 // Terminal colours of a month grid, or none.
 struct GridStyle {
@@ -76,4 +76,4 @@ void AppendIcsEvents(std::string& out, const DayFacts& facts, const IcsSelection
 void AppendOfficialDayEvents(std::string& out, const DayFacts& facts, bool rangeStart,
                              const ChnCalendarUse::holidays::Schedule& schedule);
 
-}  // namespace cncal
+}  // namespace cli

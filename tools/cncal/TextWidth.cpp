@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace cncal {
+namespace cli {
 namespace {
 
 struct Range {
@@ -80,4 +80,4 @@ std::string Center(std::string_view text, int width) {
     return out;
 }
 
-}  // namespace cncal
+}  // namespace cli

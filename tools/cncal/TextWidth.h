@@ -7,7 +7,7 @@
 #include "platform/ShownText.h"
 #include "platform/Utf8.h"
 
-namespace cncal {
+namespace cli {
 
 // Code point -> columns it takes in a terminal: 2 for East Asian wide and fullwidth
 // characters, 0 for combining marks and zero-width characters, 1 otherwise.
@@ -29,4 +29,4 @@ using platform::ShowArgument;
 using platform::DecodedChar;
 using platform::DecodeUtf8;
 
-}  // namespace cncal
+}  // namespace cli

@@ -16,9 +16,10 @@
 #include "calendar/dayinfo/HolidayNotice.h"
 #include "calendar/dayinfo/LunarDateText.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
+#include "cncal/Holidays.h"
 #include "platform/DateTime.h"
-#include "tools/cncal/Anniversary.h"
 #include "tools/cncal/AlmanacTable.h"
+#include "tools/cncal/Anniversary.h"
 #include "tools/cncal/Args.h"
 #include "tools/cncal/DayFacts.h"
 #include "tools/cncal/EraDate.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using namespace cncal;
+using namespace cli;
 namespace hol = ChnCalendarUse::holidays;
 
 constexpr int kExitWriteError = 1;
@@ -107,7 +108,7 @@ ParsedDate Today() {
     // An empty CNCAL_TODAY counts as unset, as an empty NO_COLOR does.
     const char* fixed = std::getenv("CNCAL_TODAY");
     if (fixed != nullptr && fixed[0] != '\0') {
-        const ParsedDate parsed = ParseCivilDate(fixed);
+        const ParsedDate parsed = ParseDateArgument(fixed);
         if (parsed.date) return parsed;
         Say("ignoring CNCAL_TODAY: " + parsed.error);
     }
@@ -135,9 +136,13 @@ std::optional<hol::Region> RegionOf(const Command& command) {
 }
 
 // " of the region tw" for a region other than the mainland, for the notes.
+std::string OfRegion(cncal::HolidayRegion region) {
+    if (region == cncal::HolidayRegion::Mainland) return {};
+    return " of the region " + std::string(cncal::HolidayRegionCode(region));
+}
 std::string OfRegion(const hol::Schedule& schedule) {
-    if (schedule.region() == hol::Region::Mainland) return {};
-    return " of the region " + std::string(hol::RegionCode(schedule.region()));
+    return OfRegion(cncal::HolidayRegionOfCode(hol::RegionCode(schedule.region()))
+                        .value_or(cncal::HolidayRegion::Mainland));
 }
 
 // The official days: the region's built-in schedule with the user's file over it. Whatever of
@@ -155,17 +160,29 @@ hol::Schedule LoadSchedule(const Command& command) {
     return std::move(loaded.schedule);
 }
 
-platform::DateParts Parts(CivilDate date) {
-    return {date.year, date.month, date.day};
+// The same schedule through the public library, for the commands that only count working
+// days: the library reads the user's file and says what of it cannot be read, line by line.
+cncal::HolidaySchedule LoadPublicSchedule(const Command& command) {
+    const std::optional<hol::Region> region = RegionOf(command);
+    if (!region) return {};
+    const std::optional<cncal::HolidayRegion> publicRegion =
+        cncal::HolidayRegionOfCode(hol::RegionCode(*region));
+    std::vector<std::string> files;
+    if (std::optional<std::string> path = cncal::DefaultHolidayFilePath())
+        files.push_back(std::move(*path));
+    cncal::HolidayLoadResult loaded =
+        cncal::LoadHolidays(files, publicRegion.value_or(cncal::HolidayRegion::Mainland));
+    for (const std::string& diagnostic : loaded.diagnostics) Say(diagnostic);
+    return std::move(loaded.schedule);
 }
 
 // The years a working-day answer counted without a published arrangement, named on standard
 // error: by plain weekdays where no schedule covers them, less the law's days where only those
 // are known.
-void NoteCountedYears(const hol::Schedule& schedule, const std::vector<int>& plainYears,
+void NoteCountedYears(const cncal::HolidaySchedule& schedule, const std::vector<int>& plainYears,
                       const std::vector<int>& statutoryYears) {
     if (!plainYears.empty())
-        Say("note: no official holiday schedule" + OfRegion(schedule) + " for " +
+        Say("note: no official holiday schedule" + OfRegion(schedule.Region()) + " for " +
             hol::YearListText(plainYears) + ": counted Monday to Friday as working days there");
     if (!statutoryYears.empty())
         Say("note: the arrangement of " + hol::YearListText(statutoryYears) +
@@ -173,9 +190,8 @@ void NoteCountedYears(const hol::Schedule& schedule, const std::vector<int>& pla
             "without make-up working days");
 }
 
-int RunWorkdays(const hol::Schedule& schedule, CivilDate from, CivilDate to) {
-    const std::optional<hol::WorkdayCount> count =
-        hol::WorkdaysBetween(schedule, Parts(from), Parts(to));
+int RunWorkdays(const cncal::HolidaySchedule& schedule, CivilDate from, CivilDate to) {
+    const std::optional<cncal::WorkdayCount> count = cncal::WorkdaysBetween(schedule, from, to);
     if (!count)
         return BadInput("cannot count working days from " + FormatCivilDate(from) + " to " +
                         FormatCivilDate(to));
@@ -184,15 +200,14 @@ int RunWorkdays(const hol::Schedule& schedule, CivilDate from, CivilDate to) {
     return Finish(Emit(out));
 }
 
-int RunWorkday(const hol::Schedule& schedule, CivilDate date, long long n) {
-    const std::optional<hol::NthWorkdayResult> found = hol::NthWorkday(schedule, Parts(date), n);
+int RunWorkday(const cncal::HolidaySchedule& schedule, CivilDate date, long long n) {
+    const std::optional<cncal::NthWorkdayResult> found = cncal::NthWorkday(schedule, date, n);
     if (!found)
         return BadInput("working day " + std::to_string(n) + " from " + FormatCivilDate(date) +
                         " lies outside the supported years " + std::to_string(kFirstCountedYear) +
                         ".." + std::to_string(kLastCountedYear));
     NoteCountedYears(schedule, found->plainYears, found->statutoryYears);
-    std::string out =
-        FormatCivilDate(CivilDate{found->date.year, found->date.month, found->date.day}) + "\n";
+    std::string out = FormatCivilDate(found->date) + "\n";
     return Finish(Emit(out));
 }
 
@@ -347,9 +362,9 @@ int RunLunar(const std::string& text, const hol::Schedule& official, bool minguo
 
 // The twelve hours of a date: a header, then one line an hour.
 int RunHours(CivilDate date, bool lateZi, CnCalendar::Reckoning reckoning) {
-    namespace xj = CnCalendar::xieji;
-    std::string out = HoursHeader() +
-                      RenderHours(date, lateZi ? xj::ZiHour::Late : xj::ZiHour::Early, reckoning);
+    std::string out =
+        HoursHeader() +
+        RenderHours(date, lateZi ? cncal::ZiHour::Late : cncal::ZiHour::Early, reckoning);
     return Finish(Emit(out));
 }
 
@@ -466,11 +481,15 @@ int main(int argc, char** argv) {
 
     // Read at start-up by every command that shows official days, so that a mistake in the
     // user's file is reported whichever of them runs.
+    const bool countsWorkdays =
+        command.kind == CommandKind::Workdays || command.kind == CommandKind::Workday;
     hol::Schedule official;
     if (command.kind != CommandKind::Help && command.kind != CommandKind::Almanac &&
-        command.kind != CommandKind::Hours &&
+        command.kind != CommandKind::Hours && !countsWorkdays &&
         !(command.kind == CommandKind::Ics && !command.only.officialDays))
         official = LoadSchedule(command);
+    const cncal::HolidaySchedule workdays =
+        countsWorkdays ? LoadPublicSchedule(command) : cncal::HolidaySchedule();
 
     std::string out;
     DayCalculator calculator(official, ReckoningOf(command));
@@ -500,9 +519,9 @@ int main(int argc, char** argv) {
         case CommandKind::Ics:
             return RunIcs(command, official);
         case CommandKind::Workdays:
-            return RunWorkdays(official, command.from, command.to);
+            return RunWorkdays(workdays, command.from, command.to);
         case CommandKind::Workday:
-            return RunWorkday(official, command.date, command.count);
+            return RunWorkday(workdays, command.date, command.count);
         case CommandKind::Hours:
             return RunHours(command.date, command.lateZi, ReckoningOf(command));
         case CommandKind::HolidaysParse:

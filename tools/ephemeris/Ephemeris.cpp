@@ -24,7 +24,8 @@ namespace cc = CnCalendar;
 namespace yt = CnCalendar::yeartable;
 
 constexpr double kBeijing = 8.0 / 24;        // UTC+8 in days
-constexpr double kFixedDayZero = 1721424.5;  // Julian date of 00:00 on fixed day 0
+// Julian date of 00:00 of fixed day 0, from which the engine's formulas count their moments.
+constexpr double kFormulaMidnight = static_cast<double>(cc::kFixedDayZero) - 0.5;
 
 // Degrees wrapped into [-180, 180).
 double Wrap180(double degrees) noexcept {
@@ -82,12 +83,12 @@ double TTOfBeijing(double beijing) noexcept {
 // 1929 a moment before midnight at Beijing's meridian counts on the day before, which the table
 // marks with an Hour of 24 (see Reckoned.h).
 cc::direct::TermTime TermTimeOf(int year, double beijing) noexcept {
-    const long fixed = FixedDayOf(beijing);
-    const double sinceMidnight = beijing - kFixedDayZero - static_cast<double>(fixed);
+    const long day = DayOf(beijing);
+    const double sinceMidnight = beijing + 0.5 - static_cast<double>(day);
     const int minutes = std::min(static_cast<int>(std::lround(sinceMidnight * 1440)), 1439);
-    cc::direct::TermTime time{fixed - cc::FixedDayNumber(year, 1, 0), minutes / 60, minutes % 60};
-    const long atBeijing = FixedDayOf(beijing - cc::reckoned::kMeridianLag);
-    if (atBeijing < fixed && atBeijing < cc::reckoned::kFirstUtc8Day) {
+    cc::direct::TermTime time{day - cc::DayNumber(year, 1, 0), minutes / 60, minutes % 60};
+    const long atBeijing = DayOf(beijing - cc::reckoned::kMeridianLag);
+    if (atBeijing < day && atBeijing < cc::reckoned::kFirstUtc8Day) {
         time.DayOfYear -= 1;
         time.Hour += 24;
     }
@@ -173,15 +174,14 @@ double Elongation(double tt) noexcept {
 }
 }  // namespace
 
-long FixedDayOf(double julianDate) noexcept {
-    return static_cast<long>(std::floor(julianDate - kFixedDayZero));
+long DayOf(double julianDate) noexcept {
+    return static_cast<long>(std::floor(julianDate + 0.5));
 }
 
 double TermMoment(int year, int n) noexcept {
     // The formula's moment is within an hour or so; 小寒 (N = 1) is at 285 degrees.
     const double formula = static_cast<double>(cc::direct::SolarTermDayOfYear(year, n));
-    const double guess =
-        kFixedDayZero + static_cast<double>(cc::FixedDayNumber(year, 1, 0)) + formula;
+    const double guess = static_cast<double>(cc::DayNumber(year, 1, 0)) - 0.5 + formula;
     const double target = std::fmod(285.0 + 15.0 * (n - 1), 360.0);
     return BeijingOfTT(Solve(TTOfBeijing(guess), target, 360 / 365.2422, SunLongitude));
 }
@@ -207,7 +207,7 @@ yt::GeneratedTable GenerateEphemerisTable() {
         for (std::size_t i = 0; i < days.size(); ++i) {
             // Before 1929 the day at Beijing's meridian.
             days[i] = cc::reckoned::NewMoonDay(NewMoonMoment(first + static_cast<long>(i) - 1) -
-                                               kFixedDayZero);
+                                               kFormulaMidnight);
             if (days[i] < formula[i] - 1 || days[i] > formula[i] + 1) {
                 out.error = "year " + std::to_string(year) + ": new moon " + std::to_string(i) +
                             " is more than a day from the formula's";
@@ -215,7 +215,7 @@ yt::GeneratedTable GenerateEphemerisTable() {
             }
             for (std::size_t p = 0; p < published.size(); ++p) {
                 const cc::SolarDate& d = yt::kPublishedMonthStarts[p];
-                const long day = cc::FixedDayNumber(d.Year, d.Month, d.Day);
+                const long day = cc::DayNumber(d.Year, d.Month, d.Day);
                 if (days[i] == day + 1 || days[i] == day - 1) {
                     days[i] = day;
                     published[p] = true;
@@ -236,11 +236,11 @@ yt::GeneratedTable GenerateEphemerisTable() {
     };
     // Lunar month and day from these new moons, with no mended months.
     const auto monthDayOf = [&](const cc::SolarDate& d,
-                                std::int64_t fixedDay) -> std::optional<cc::LunarMonthDay> {
+                                std::int64_t jdn) -> std::optional<cc::LunarMonthDay> {
         if (d.Year < kFirst || d.Year > kLast + 1) return std::nullopt;
-        return cc::direct::MonthDayOfLunarDay(
-            cc::direct::DayAfterNewMoon(moonsOf(d.Year), fixedDay),
-            cc::direct::MonthCountOfYear(d.Year), d.Month, d.Day, fixedDay);
+        return cc::direct::MonthDayOfLunarDay(cc::direct::DayAfterNewMoon(moonsOf(d.Year), jdn),
+                                              cc::direct::MonthCountOfYear(d.Year), d.Month, d.Day,
+                                              jdn);
     };
 
     out.text =

@@ -21,8 +21,8 @@ double MoonLongitude(double julianDateTT) noexcept;
 double TermMoment(int year, int n) noexcept;
 double NewMoonMoment(long k) noexcept;
 
-// Julian date in UTC+8 -> fixed day number of its civil day (1 = AD 1-01-01 Gregorian).
-long FixedDayOf(double julianDate) noexcept;
+// Julian date in UTC+8 -> the Julian Day Number of its civil day.
+long DayOf(double julianDate) noexcept;
 
 // The text of EphemerisTable.inc; on failure the text is empty and error says why.
 CnCalendar::yeartable::GeneratedTable GenerateEphemerisTable();
