@@ -1,5 +1,8 @@
-// The parts of DateReader that need no script conversion (DateReaderForms.cpp), for the typed
-// readers of DateReader.cpp. Not for other callers: DateReader.h is the reader's interface.
+// The parts of DateReader that need no script conversion (DateReaderForms.cpp): what a reader
+// finds, the forms read as they are ("YYYY-MM-DD" and the lunar forms), and in
+// DateReader::forms the pieces the typed readers of DateReader.cpp build on. Callers include
+// DateReader.h, the reader's interface, which includes this; the forms namespace is for
+// DateReader.cpp alone.
 #pragma once
 
 #include <array>
@@ -7,11 +10,123 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "calendar/dayinfo/DateReader.h"
+#include "calendar/engine/CnCalendar.h"
+#include "cncal/CivilDate.h"
 #include "platform/Utf8.h"
 
-namespace DateReader::forms {
+namespace DateReader {
+
+// Why a text names no date, in the order the reader checks.
+enum class DateError {
+    None,            // a date
+    Empty,           // nothing but blanks
+    Form,            // no form the reader knows, or text after the date
+    YearZero,        // Western year 0 (1 BC is -1)
+    YearRange,       // a year outside the caller's range: a Western year, a lunar year written
+                     // as a number outside the lunar years, or a lunar date whose civil date
+                     // falls outside the range (the days after the last lunar year included)
+    Month,           // a Western month outside 1..12
+    Day,             // a Western day the month does not have (0, or past the month's last day)
+    ReformGap,       // 1582-10-05 to 1582-10-14, which the calendar reform removed
+    LunarYear,       // a lunar year that is missing or not a number
+    LunarMonth,      // not 1..12 or a lunar month name
+    LunarLeapMonth,  // a leap month the lunar year does not have
+    LunarDay,        // not 1..30 or a lunar day name, or day 30 of a month of 29 days
+    LunarUnplaced,   // a lunar date the calendar cannot place on a civil date
+    // Dates written with a reign era (光绪十年三月初五):
+    EraYear,         // the year of the era missing, zero or not a numeral
+    EraQualifier,    // the dynasty or ruler written before the era had no era of that name
+    EraAmbiguous,    // several eras of that name have that year (DateReading::era lists them)
+    EraPastEnd,      // the era (every era of that name) ended before that year
+};
+
+// The calendar a text was read in.
+enum class DateCalendar { Western, Lunar };
+
+// The word that opened a typed text.
+enum class DateMarker {
+    None,
+    BeforeCommonEra,  // 公元前
+    Western,          // 公历, 阳历, 公元
+    Lunar,            // 农历, 阴历
+};
+
+// A field of more than this many significant digits reads as kHugeField, so that a run of
+// hundreds of digits neither overflows nor wraps round into a valid value.
+inline constexpr int kFieldDigits = 9;
+inline constexpr int kHugeField = 1'000'000'000;
+
+// One era a date written with a reign era may mean, with the date it names there.
+struct EraChoice {
+    std::string dynasty;      // as the chronology writes it: "东汉", "南朝/齐"
+    std::string ruler;        // the ruler's title in the year typed (or the era's first): "光武帝"
+    std::string name;         // "建武"
+    int firstYear = 0;        // civil years (-1 is 1 BC) of its 元年 and of its last year;
+    int lastYear = 0;         // lastYear is ChnCalendarUse::kCountedOn for 民国
+    std::string text;         // the era-year text of the year typed, as the era text writes it
+                              // ("[东汉]光武帝 刘秀 建武2年"); empty when the era has no such year
+    std::optional<cncal::CivilDate> date;  // the date typed, read in this era
+    DateError error = DateError::Form;     // None exactly when date holds a value
+};
+
+// What a date written with a reign era named: the era as typed and the eras it may mean.
+struct EraReading {
+    std::string qualifier;  // the dynasty or ruler before the era (simplified), or empty
+    std::string name;       // the era name as the chronology writes it: "光绪"
+    int year = 0;           // the year of the era: 1 for 元年; 0 when missing or not a numeral;
+                            // kHugeField for a numeral past any era
+    // One era when the text names one (the date's era, also on other refusals); the eras of
+    // that name having the year for EraAmbiguous; every era of that name (that the qualifier
+    // allows) for EraPastEnd and EraQualifier.
+    std::vector<EraChoice> eras;
+};
+
+// What a reader found. The fields are filled as far as the reader got, also on failure, so
+// that a caller can word its own message.
+struct DateReading {
+    std::optional<cncal::CivilDate> date;  // an existing date in the caller's years
+    DateError error = DateError::Form;     // None exactly when date holds a value
+    DateCalendar calendar = DateCalendar::Western;
+    DateMarker marker = DateMarker::None;  // typed texts only
+    bool askedLunar = false;               // typed texts only: whether lunar dates were allowed
+    // Western: the fields' values ([0, kHugeField]; the year negative before AD 1) and the
+    // month's and day's digits as written (ASCII, leading zeros kept).
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    std::string monthDigits;
+    std::string dayDigits;
+    // Lunar: the lunar date as read (LunarDateText::ParsedLunarDate::lunar).
+    CnCalendar::LunarDate lunar;
+    // Typed texts written with a reign era only.
+    std::optional<EraReading> era;
+};
+
+// "YYYY-MM-DD" exactly: an optional minus sign, a year of 1 to 9 digits, a month and a day of
+// 1 or 2 digits, joined by '-' (no blanks) -> the civil date (Julian up to 1582-10-04,
+// Gregorian from 1582-10-15) if its year lies in firstYear..lastYear, or why not: Form,
+// YearZero, YearRange, Month, ReformGap or Day, checked in that order.
+DateReading ReadCivilDate(std::string_view text, int firstYear = cncal::kFirstYear,
+                          int lastYear = cncal::kLastYear);
+
+// "YYYY-MM-DD" with four, two and two digits and no sign, as data files and the status line
+// write dates -> the date as ReadCivilDate reads it (the form is all that differs).
+DateReading ReadFixedCivilDate(std::string_view text, int firstYear = cncal::kFirstYear,
+                               int lastYear = cncal::kLastYear);
+
+// A lunar date in LunarDateText's forms ("2024-08-15", "2023-L02-01", "农历2023年闰二月初一",
+// "二〇二四年腊月廿三"), in simplified characters, with full-width digits and separators and
+// blanks around as ReadTypedDate allows them -> its civil date in firstYear..lastYear, or why
+// not (Empty, Form, LunarYear, LunarMonth, LunarLeapMonth, LunarDay, LunarUnplaced or
+// YearRange). Converts no script: traditional characters are not read here.
+DateReading ReadLunarDate(std::string_view text, int firstYear = cncal::kFirstYear,
+                          int lastYear = cncal::kLastYear,
+                          CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
+
+// The pieces the typed readers of DateReader.cpp build on.
+namespace forms {
 
 // ---- Characters ----
 
@@ -81,4 +196,6 @@ bool UsesLunarNames(std::string_view text);
 void ReadLunar(const std::string& normalised, int firstYear, int lastYear, DateReading& out,
                CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
-}  // namespace DateReader::forms
+}  // namespace forms
+
+}  // namespace DateReader
