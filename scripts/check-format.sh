@@ -16,7 +16,7 @@ fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   mapfile -d '' files < <(git ls-files -z -- '*.c' '*.cc' '*.cpp' '*.h' '*.hpp')
 else
-  mapfile -d '' files < <(find app bench calendar examples include platform tests tools \
+  mapfile -d "" files < <(find app bench calendar examples include platform python tests tools \
     -type f \( -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.h' -o -name '*.hpp' \) \
     -print0 | sort -z)
 fi

@@ -19,7 +19,8 @@ import re
 import subprocess
 import sys
 
-FOLDERS = ("app", "bench", "calendar", "examples", "include", "platform", "tests", "tools")
+FOLDERS = ("app", "bench", "calendar", "examples", "include", "platform", "python", "tests",
+           "tools")
 SOURCE = (".c", ".cc", ".cpp")
 HEADER = (".h", ".hpp", ".inc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

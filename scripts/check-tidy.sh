@@ -16,7 +16,7 @@ if ! command -v "$runner" >/dev/null; then
   runner=run-clang-tidy
   binary=clang-tidy
 fi
-own="$here/(app|bench|calendar|examples|include|platform|tests|tools)/"
+own="$here/(app|bench|calendar|examples|include|platform|python|tests|tools)/"
 # The build's compile commands are GCC's: clang-tidy's clang does not know some of its warning
 # options (-Wno-restrict), and need not.
 "$runner" -clang-tidy-binary "$(command -v "$binary")" -p "$build" -quiet \
