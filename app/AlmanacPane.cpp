@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/CalendarWindow.h"
+#include "app/DayTexts.h"
 #include "app/StandaloneCalendar.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/dayinfo/DayJudgement.h"
@@ -308,28 +309,6 @@ void TAlmanacPane::ShowFilledRows() {
             r.value->setVisible(filled);
         }
     }
-}
-
-QString WesternDayText(platform::TDateTime value) {
-    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
-    if (!parts) return {};
-    return QStringLiteral("%1年%2月%3日 星期%4")
-        .arg(parts->year)
-        .arg(parts->month)
-        .arg(parts->day)
-        .arg(QString::fromUtf8(CnCalendar::WeekdayNames[static_cast<std::size_t>(
-            platform::CivilDayOfWeek(value) - 1)]));
-}
-
-QString LunarMonthDayText(const ChnCalendarUse::TChnCal& cal) {
-    QString month = Text(cal.CnMonth);
-    // A leap month's name is kept short ("闰二"); written out it takes its "月".
-    if (month.startsWith(QStringLiteral("闰"))) month += QStringLiteral("月");
-    return month + Text(cal.CnDay);
-}
-
-QString PillarsText(const ChnCalendarUse::TChnCal& cal) {
-    return Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日");
 }
 
 void TAlmanacPane::ShowDate(platform::TDateTime value,

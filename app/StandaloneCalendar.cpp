@@ -21,10 +21,10 @@
 #include <filesystem>
 
 #include "app/AlmanacJudgement.h"
-#include "app/AlmanacPane.h"
 #include "app/CalendarSettings.h"
 #include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
+#include "app/DayTexts.h"
 #include "app/DateInput.h"
 #include "app/GoToDateDialog.h"
 #include "app/HolidayImportDialog.h"
