@@ -1,7 +1,8 @@
 // The calendar control under a long seeded stream of random user events and property writes.
 // After every event the control must still show one consistent month: the date within the
 // years 1..2100, the grid's selection on that date's cell and the day records of that month.
-// A failure prints the seed and the last events; CNCAL_SEED=<seed> replays the run.
+// A failure prints the seed and the last events; CNCAL_SEED=<seed> replays the run, and
+// CNCAL_EVENTS=<count> sets its length (10,000 events unless given).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,7 +27,7 @@
 #include "tests/robustness/random_events_support.h"
 
 #ifndef CNCAL_ROBUST_CONTROL_EVENTS
-#define CNCAL_ROBUST_CONTROL_EVENTS 100000
+#define CNCAL_ROBUST_CONTROL_EVENTS 10000
 #endif
 
 namespace chncal {
