@@ -164,37 +164,37 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
     };
     const QString song = QStringLiteral("宋体");
     FTodayLabel = makeLabel("FTodayLabel", 272, 18, QStringLiteral("今天"),
-                            LabelFont(song, 9, false, true), platform::clBlue);
+                            LabelFont(song, 9, false, true), kDesigned.TitleToday);
     FTodayLabel->setCursor(Qt::PointingHandCursor);
     FTodayLabel->SetOnClick([this] { GoToday(); });
 
     FMonthLabel = makeLabel("FMonthLabel", 34, 3, QString(),
-                            LabelFont(QStringLiteral("Arial"), 24, true), 12615808);
+                            LabelFont(QStringLiteral("Arial"), 24, true), kDesigned.TitleMonth);
     FMonthLabel->SetAlignment(platform::TAlignment::RightJustify);
     FMonthLabel->setCursor(Qt::PointingHandCursor);
     FMonthLabel->SetOnClick([this] { ShowMonthMenu(); });
     FMonthLabel->SetPopupMenu(FMonthMenu.get());
 
     FMonthUnitLabel = makeLabel("FMonthUnitLabel", 45, 20, QStringLiteral("月"),
-                                LabelFont(song, 9), platform::clBlack);
+                                LabelFont(song, 9), kDesigned.TitleUnits);
     FMonthUnitLabel->setCursor(Qt::PointingHandCursor);
     FMonthUnitLabel->SetOnClick([this] { ShowMonthMenu(); });
     FMonthUnitLabel->SetPopupMenu(FMonthMenu.get());
 
     FYearLabel = makeLabel("FYearLabel", 120, 0, QString(),
-                           LabelFont(QStringLiteral("Arial Black"), 22), platform::clBlue);
+                           LabelFont(QStringLiteral("Arial Black"), 22), kDesigned.TitleYear);
     FYearLabel->setCursor(Qt::PointingHandCursor);
     FYearLabel->SetOnClick([this] { ShowYearMenu(); });
     FYearLabel->SetPopupMenu(FYearMenu.get());
 
     FYearUnitLabel = makeLabel("FYearUnitLabel", 205, 18, QStringLiteral("年"),
-                               LabelFont(song, 9), platform::clBlack);
+                               LabelFont(song, 9), kDesigned.TitleUnits);
     FYearUnitLabel->setCursor(Qt::PointingHandCursor);
     FYearUnitLabel->SetOnClick([this] { ShowYearMenu(); });
     FYearUnitLabel->SetPopupMenu(FYearMenu.get());
 
     FStatusLabel = makeLabel("FStatusLabel", 10, 236, QString(), LabelFont(song, 9),
-                             platform::clGray);
+                             kDesigned.TitleSelected);
 
     FMonthUpDown = new platform::TUpDown(this);
     FMonthUpDown->setObjectName(QStringLiteral("FMonthUpDown"));
@@ -384,6 +384,120 @@ void TChnCalendar::SetColorTitleYear(TColor value) { FYearLabel->SetFontColor(va
 TColor TChnCalendar::ColorTitleSelected() const { return FStatusLabel->FontColor(); }
 void TChnCalendar::SetColorTitleSelected(TColor value) { FStatusLabel->SetFontColor(value); }
 
+void TChnCalendar::SetColorDateWeekEnd(TColor value) {
+    FColorDateWeekEnd = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+void TChnCalendar::SetColorCnMonthStart(TColor value) {
+    FColorCnMonthStart = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+TColor TChnCalendar::ColorTitleUnits() const { return FMonthUnitLabel->FontColor(); }
+
+void TChnCalendar::SetColorTitleUnits(TColor value) {
+    FMonthUnitLabel->SetFontColor(value);
+    FYearUnitLabel->SetFontColor(value);
+}
+
+TChnCalendarColors TChnCalendar::Colors() const {
+    TChnCalendarColors c;
+    c.Ground = FColorGround;
+    c.TitleWeekLine = FColorTitleWeekLine;
+    c.TitleWeekEnd = FColorTitleWeekEnd;
+    c.TitleWeek = FColorTitleWeek;
+    c.Date = FColorDate;
+    c.DateWeekEnd = FColorDateWeekEnd;
+    c.CnDate = FColorCnDate;
+    c.CnMonthStart = FColorCnMonthStart;
+    c.Holiday = FColorHoliday;
+    c.LunarHolDay = FColorLunarHolDay;
+    c.CnHolDay = FColorCnHolDay;
+    c.SelectedStart = FColorSelectedStart;
+    c.SelectedEnd = FColorSelectedEnd;
+    c.SelectedFrame = FColorSelectedFrame;
+    c.WeekNum = FColorWeekNum;
+    c.ShowFrame = FColorShowFrame;
+    c.BackYear = FColorBackYear;
+    c.BackMonth = FColorBackMonth;
+    c.TitleToday = ColorTitleToday();
+    c.TitleMonth = ColorTitleMonth();
+    c.TitleYear = ColorTitleYear();
+    c.TitleUnits = ColorTitleUnits();
+    c.TitleSelected = ColorTitleSelected();
+    c.TitleConstellation = FColorTitleConstellation;
+    c.TitleAnimalsYear = FColorTitleAnimalsYear;
+    c.DayOff = FColorDayOff;
+    c.WorkDay = FColorWorkDay;
+    c.Huangdao = FColorHuangdao;
+    return c;
+}
+
+void TChnCalendar::SetColors(const TChnCalendarColors& colors) {
+    // What each change needs shown, gathered so that the picture is brought up to date once.
+    bool rebuild = false;
+    bool render = false;
+    bool refresh = false;
+    const auto store = [](TColor& field, TColor value, bool& level) {
+        if (field == value) return;
+        field = value;
+        level = true;
+    };
+    store(FColorDate, colors.Date, rebuild);
+    store(FColorDateWeekEnd, colors.DateWeekEnd, rebuild);
+    store(FColorCnDate, colors.CnDate, rebuild);
+    store(FColorCnMonthStart, colors.CnMonthStart, rebuild);
+    store(FColorHoliday, colors.Holiday, rebuild);
+    store(FColorLunarHolDay, colors.LunarHolDay, rebuild);
+    store(FColorCnHolDay, colors.CnHolDay, rebuild);
+    store(FColorGround, colors.Ground, render);
+    store(FColorBackYear, colors.BackYear, render);
+    store(FColorBackMonth, colors.BackMonth, render);
+    bool frame = false;
+    store(FColorShowFrame, colors.ShowFrame, frame);
+    render = render || (frame && FShowFrame);
+    store(FColorTitleWeekLine, colors.TitleWeekLine, refresh);
+    store(FColorTitleWeekEnd, colors.TitleWeekEnd, refresh);
+    store(FColorTitleWeek, colors.TitleWeek, refresh);
+    store(FColorSelectedStart, colors.SelectedStart, refresh);
+    store(FColorSelectedEnd, colors.SelectedEnd, refresh);
+    store(FColorSelectedFrame, colors.SelectedFrame, refresh);
+    bool weekNumbers = false;
+    store(FColorWeekNum, colors.WeekNum, weekNumbers);
+    refresh = refresh || (weekNumbers && FShowWeekNum);
+    bool marks = false;
+    store(FColorDayOff, colors.DayOff, marks);
+    store(FColorWorkDay, colors.WorkDay, marks);
+    refresh = refresh || (marks && FShowOfficialHolidays);
+    bool dots = false;
+    store(FColorHuangdao, colors.Huangdao, dots);
+    refresh = refresh || (dots && FShowHuangdao);
+    // Stored only: shown at the cells' next repaint, which the other changes may bring.
+    FColorTitleConstellation = colors.TitleConstellation;
+    FColorTitleAnimalsYear = colors.TitleAnimalsYear;
+    // The labels' fonts are their storage; a label repaints itself.
+    if (ColorTitleToday() != colors.TitleToday) SetColorTitleToday(colors.TitleToday);
+    if (ColorTitleMonth() != colors.TitleMonth) SetColorTitleMonth(colors.TitleMonth);
+    if (ColorTitleYear() != colors.TitleYear) SetColorTitleYear(colors.TitleYear);
+    if (ColorTitleSelected() != colors.TitleSelected) SetColorTitleSelected(colors.TitleSelected);
+    if (FMonthUnitLabel->FontColor() != colors.TitleUnits ||
+        FYearUnitLabel->FontColor() != colors.TitleUnits)
+        SetColorTitleUnits(colors.TitleUnits);
+
+    if (rebuild && !FDesigning) {
+        // A rebuild renders the background and refreshes the grid itself.
+        RebuildMonth();
+        if (render) update();
+        return;
+    }
+    if (render) {
+        Rerender();
+        refresh = true;  // the cells are composed on the background
+    }
+    if (refresh) RefreshGrid();
+}
+
 void TChnCalendar::SetBackGround(const QImage& value) {
     FBackGround = value;
     Rerender();
@@ -498,7 +612,7 @@ void TChnCalendar::RebuildMonth() {
         record.CnText.clear();
         record.SpareText1.clear();
         record.SpareText2.clear();
-        record.DateColor = (i % 7 == 1 || i % 7 == 0) ? platform::clRed : FColorDate;
+        record.DateColor = (i % 7 == 1 || i % 7 == 0) ? FColorDateWeekEnd : FColorDate;
     }
 
     try {
@@ -520,7 +634,7 @@ void TChnCalendar::RebuildMonth() {
             record.CnText = QString::fromStdString(day.line);
             switch (day.lineKind) {
             case ChnCalendarUse::LunarLineKind::LunarMonth:
-                record.CnColor = platform::clRed;
+                record.CnColor = FColorCnMonthStart;
                 break;
             case ChnCalendarUse::LunarLineKind::Holiday:
                 record.CnColor = FColorHoliday;

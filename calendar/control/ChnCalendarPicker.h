@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "calendar/control/ChnCalendarColors.h"
 #include "calendar/control/ChnCalendarLargeNumbers.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/dayinfo/MonthModel.h"
@@ -292,6 +293,26 @@ public:
     std::uint8_t AlphaBlend() const { return FAlphaBlend; }
     void SetAlphaBlend(std::uint8_t value);
 
+    // ---- The colour set (an addition to the designed set) ----
+
+    // Day numbers of Saturdays and Sundays (red); outside design mode rebuilds the month.
+    TColor ColorDateWeekEnd() const { return FColorDateWeekEnd; }
+    void SetColorDateWeekEnd(TColor value);
+    // The lunar month's name on the first day of a lunar month (red); outside design mode
+    // rebuilds the month.
+    TColor ColorCnMonthStart() const { return FColorCnMonthStart; }
+    void SetColorCnMonthStart(TColor value);
+    // Font colour of the "月" and "年" labels beside the title's numbers (black); the labels'
+    // fonts are the storage. Reads the "月" label's.
+    TColor ColorTitleUnits() const;
+    void SetColorTitleUnits(TColor value);
+    // Every colour the control draws with, as its properties hold them now.
+    TChnCalendarColors Colors() const;
+    // Sets every colour of `colors` that differs from the control's, then brings the picture up
+    // to date once, at the narrowest level that shows all the changes (a month rebuild only for
+    // the day colours, and not in design mode).
+    void SetColors(const TChnCalendarColors& colors);
+
     // ---- Official days off and make-up working days (an addition to the designed set) ----
 
     // Marks: each day that OfficialHolidays gives as a day off carries a small "休" in the top
@@ -537,27 +558,30 @@ private:
     TIndexedFrom1<TcnDateInf, 50> FDays;
     TIndexedFrom1<QString, 6> FWeekNums;
 
-    // Stored property values.
+    // Stored property values; the colours start as the designed light set.
+    static constexpr TChnCalendarColors kDesigned = TChnCalendarColors::Light();
     TDateTime FDateTime = 0;
     std::uint8_t FAlphaBlend = 50;
-    TColor FColorTitleWeekLine = 0xC5C5C5;
-    TColor FColorTitleWeekEnd = platform::clRed;
-    TColor FColorTitleWeek = 0x4F4F4F;
-    TColor FColorCnDate = platform::clGreen;
-    TColor FColorDate = 0x4F4F4F;
-    TColor FColorHoliday = 0x0080FF;
-    TColor FColorLunarHolDay = 0xFF5353;
-    TColor FColorCnHolDay = 0x0080FF;
-    TColor FColorSelectedStart = 0x53AE00;
-    TColor FColorSelectedEnd = 0x65D500;
-    TColor FColorSelectedFrame = 0x469300;
-    TColor FColorWeekNum = platform::clGray;
-    TColor FColorShowFrame = platform::clGray;
-    TColor FColorGround = platform::clWhite;
-    TColor FColorBackYear = 0xDDE8FF;
-    TColor FColorBackMonth = 0xEBEBEB;
-    TColor FColorTitleConstellation = platform::clBlack;
-    TColor FColorTitleAnimalsYear = platform::clBlack;
+    TColor FColorTitleWeekLine = kDesigned.TitleWeekLine;
+    TColor FColorTitleWeekEnd = kDesigned.TitleWeekEnd;
+    TColor FColorTitleWeek = kDesigned.TitleWeek;
+    TColor FColorCnDate = kDesigned.CnDate;
+    TColor FColorDate = kDesigned.Date;
+    TColor FColorHoliday = kDesigned.Holiday;
+    TColor FColorLunarHolDay = kDesigned.LunarHolDay;
+    TColor FColorCnHolDay = kDesigned.CnHolDay;
+    TColor FColorSelectedStart = kDesigned.SelectedStart;
+    TColor FColorSelectedEnd = kDesigned.SelectedEnd;
+    TColor FColorSelectedFrame = kDesigned.SelectedFrame;
+    TColor FColorWeekNum = kDesigned.WeekNum;
+    TColor FColorShowFrame = kDesigned.ShowFrame;
+    TColor FColorGround = kDesigned.Ground;
+    TColor FColorBackYear = kDesigned.BackYear;
+    TColor FColorBackMonth = kDesigned.BackMonth;
+    TColor FColorTitleConstellation = kDesigned.TitleConstellation;
+    TColor FColorTitleAnimalsYear = kDesigned.TitleAnimalsYear;
+    TColor FColorDateWeekEnd = kDesigned.DateWeekEnd;
+    TColor FColorCnMonthStart = kDesigned.CnMonthStart;
     bool FShowTitle = false;
     bool FShowWeekNum = false;
     bool FShowFrame = true;
@@ -574,12 +598,12 @@ private:
     TDayFont FFontDate;
     TDayFont FFontCnDate;
     bool FShowOfficialHolidays = false;
-    TColor FColorDayOff = platform::FromRgb(0xD0, 0x02, 0x1B);
-    TColor FColorWorkDay = platform::FromRgb(0x3A, 0x4F, 0x6A);
+    TColor FColorDayOff = kDesigned.DayOff;
+    TColor FColorWorkDay = kDesigned.WorkDay;
     // Null for the built-in schedule, which is then not even read while the marks are off.
     std::shared_ptr<const ChnCalendarUse::holidays::Schedule> FOfficialHolidays;
     bool FShowHuangdao = false;
-    TColor FColorHuangdao = platform::FromRgb(0xB0, 0x78, 0x00);
+    TColor FColorHuangdao = kDesigned.Huangdao;
 
     // Hosting state.
     bool FDesigning = false;

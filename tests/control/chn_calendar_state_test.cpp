@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QWheelEvent>
 #include <QTest>
 #include <cmath>
@@ -19,7 +20,9 @@
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/engine/CnCalendar.h"
+#include "platform/qt/DesktopLook.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Label.h"
 #include "tests/control/ChnCalendarTestAccess.h"
 #include "tests/control/RefreshCounts.h"
 
@@ -315,6 +318,10 @@ const SetterRow kSetterRows[] = {
      [](const TChnCalendar& c) { return c.ColorLunarHolDay() == 7; }, 1, 1, 1},
     {"ColorCnHolDay", [](TChnCalendar& c) { c.SetColorCnHolDay(8); },
      [](const TChnCalendar& c) { return c.ColorCnHolDay() == 8; }, 1, 1, 1},
+    {"ColorDateWeekEnd", [](TChnCalendar& c) { c.SetColorDateWeekEnd(23); },
+     [](const TChnCalendar& c) { return c.ColorDateWeekEnd() == 23; }, 1, 1, 1},
+    {"ColorCnMonthStart", [](TChnCalendar& c) { c.SetColorCnMonthStart(24); },
+     [](const TChnCalendar& c) { return c.ColorCnMonthStart() == 24; }, 1, 1, 1},
     {"ColorCnDateInDesignMode",
      [](TChnCalendar& c) {
          c.SetDesigning(true);
@@ -323,10 +330,13 @@ const SetterRow kSetterRows[] = {
          c.SetColorHoliday(6);
          c.SetColorLunarHolDay(7);
          c.SetColorCnHolDay(8);
+         c.SetColorDateWeekEnd(23);
+         c.SetColorCnMonthStart(24);
      },
      [](const TChnCalendar& c) {
          return c.ColorCnDate() == 4 && c.ColorDate() == 5 && c.ColorHoliday() == 6 &&
-                c.ColorLunarHolDay() == 7 && c.ColorCnHolDay() == 8;
+                c.ColorLunarHolDay() == 7 && c.ColorCnHolDay() == 8 &&
+                c.ColorDateWeekEnd() == 23 && c.ColorCnMonthStart() == 24;
      },
      0, 0, 0},
     {"ColorSelectedStart", [](TChnCalendar& c) { c.SetColorSelectedStart(9); },
@@ -365,6 +375,8 @@ const SetterRow kSetterRows[] = {
      [](const TChnCalendar& c) { return c.ColorTitleYear() == 18; }, 0, 0, 0},
     {"ColorTitleSelected", [](TChnCalendar& c) { c.SetColorTitleSelected(19); },
      [](const TChnCalendar& c) { return c.ColorTitleSelected() == 19; }, 0, 0, 0},
+    {"ColorTitleUnits", [](TChnCalendar& c) { c.SetColorTitleUnits(25); },
+     [](const TChnCalendar& c) { return c.ColorTitleUnits() == 25; }, 0, 0, 0},
     {"ColorTitleConstellation", [](TChnCalendar& c) { c.SetColorTitleConstellation(20); },
      [](const TChnCalendar& c) { return c.ColorTitleConstellation() == 20; }, 0, 0, 0},
     {"ColorTitleAnimalsYear", [](TChnCalendar& c) { c.SetColorTitleAnimalsYear(21); },
@@ -436,6 +448,151 @@ TEST_F(ControlStateTest, DayColourSettersRebuildTheShownMonthWithTheNewColour) {
     EXPECT_EQ(A::Day(*cal, 3).DateColor, 0x123456);
     EXPECT_EQ(A::Day(*cal, 8).DateColor, platform::clRed);  // Sunday column
     EXPECT_EQ(A::Day(*cal, 7).DateColor, platform::clRed);  // Saturday column
+}
+
+// ---------------------------------------------------------------------------------------------
+// The colour set
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, ANewControlHasTheLightSetAndReadsBackWhatWasSet) {
+    EXPECT_EQ(cal->Colors(), TChnCalendarColors::Light());
+    cal->SetDateTime(Date(2009, 9, 4));
+    cal->SetColors(TChnCalendarColors::Dark());
+    EXPECT_EQ(cal->Colors(), TChnCalendarColors::Dark());
+    // The label colours are the labels' own: both unit labels follow the set.
+    EXPECT_EQ(cal->findChild<platform::TLabel*>(QStringLiteral("FYearUnitLabel"))->FontColor(),
+              TChnCalendarColors::Dark().TitleUnits);
+    cal->SetColors(TChnCalendarColors::Light());
+    EXPECT_EQ(cal->Colors(), TChnCalendarColors::Light());
+}
+
+TEST_F(ControlStateTest, WeekendNumbersAndLunarMonthStartsTakeTheirColours) {
+    cal->SetDateTime(Date(2009, 9, 4));  // 1 September 2009 is a Tuesday: index 3
+    TChnCalendarColors colors;
+    colors.DateWeekEnd = 0x0000A0;
+    colors.CnMonthStart = 0x00A000;
+    cal->SetColors(colors);
+    for (int i = 1; i <= 37; ++i) {
+        const TcnDateInf& day = cal->DayRecord(i);
+        if (!day.Valid) continue;
+        SCOPED_TRACE(day.DayOfMonth);
+        EXPECT_EQ(day.DateColor, i % 7 <= 1 ? 0x0000A0 : colors.Date);
+        // 2009-09-19 is the first day of the eighth lunar month, and no festival or term.
+        if (day.DayOfMonth == 19) {
+            EXPECT_EQ(day.CnText, QStringLiteral("八月"));
+            EXPECT_EQ(day.CnColor, 0x00A000);
+        }
+    }
+}
+
+struct ColorSetRow {
+    const char* name;
+    std::function<void(TChnCalendarColors&)> change;
+    int rebuilds;
+    int renders;
+    int gridRefreshes;
+};
+
+class ControlColorSetTest : public ControlStateTest,
+                            public ::testing::WithParamInterface<ColorSetRow> {};
+
+TEST_P(ControlColorSetTest, BringsThePictureUpToDateOnceAtTheNarrowestLevel) {
+    const ColorSetRow& row = GetParam();
+    cal->SetDateTime(Date(2009, 9, 4));
+    TChnCalendarColors colors = cal->Colors();
+    row.change(colors);
+    const TRefreshCounts before = counts;
+
+    cal->SetColors(colors);
+
+    EXPECT_EQ(cal->Colors(), colors);
+    EXPECT_EQ(counts.rebuilds - before.rebuilds, row.rebuilds);
+    EXPECT_EQ(counts.renders - before.renders, row.renders);
+    EXPECT_EQ(counts.gridRefreshes - before.gridRefreshes, row.gridRefreshes);
+}
+
+const ColorSetRow kColorSetRows[] = {
+    {"Unchanged", [](TChnCalendarColors&) {}, 0, 0, 0},
+    {"TitleLabels",
+     [](TChnCalendarColors& c) {
+         c.TitleToday = c.TitleMonth = c.TitleYear = c.TitleUnits = c.TitleSelected = 1;
+     },
+     0, 0, 0},
+    {"GridColours",
+     [](TChnCalendarColors& c) {
+         c.TitleWeekLine = 1;
+         c.SelectedStart = 2;
+         c.SelectedFrame = 3;
+     },
+     0, 0, 1},
+    {"HiddenWeekNumbersAndMarks",
+     [](TChnCalendarColors& c) {
+         c.WeekNum = 1;
+         c.DayOff = 2;
+         c.Huangdao = 3;
+     },
+     0, 0, 0},
+    {"BackgroundColours",
+     [](TChnCalendarColors& c) {
+         c.Ground = 1;
+         c.BackMonth = 2;
+         c.TitleWeek = 3;
+     },
+     0, 1, 1},
+    {"DayColoursWithAllTheRest", [](TChnCalendarColors& c) { c = TChnCalendarColors::Dark(); }, 1,
+     1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, ControlColorSetTest, ::testing::ValuesIn(kColorSetRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlStateTest, DayColoursOfASetOnlyStoreInDesignMode) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    cal->SetDesigning(true);
+    const TRefreshCounts before = counts;
+    cal->SetColors(TChnCalendarColors::Dark());
+    EXPECT_EQ(cal->Colors(), TChnCalendarColors::Dark());
+    EXPECT_EQ(counts.rebuilds, before.rebuilds);
+    EXPECT_EQ(cal->DayRecord(3).DateColor, TChnCalendarColors::Light().Date);
+}
+
+TEST(ColorSets, TheDarkSetsTextsReadOnItsGroundAndLargeNumbers) {
+    const TChnCalendarColors c = TChnCalendarColors::Dark();
+    const std::vector<QColor> grounds = {platform::ToQColor(c.Ground),
+                                         platform::ToQColor(c.BackYear),
+                                         platform::ToQColor(c.BackMonth)};
+    const TColor texts[] = {c.TitleWeekEnd, c.TitleWeek,     c.Date,          c.DateWeekEnd,
+                            c.CnDate,       c.CnMonthStart,  c.Holiday,       c.LunarHolDay,
+                            c.CnHolDay,     c.WeekNum,       c.TitleToday,    c.TitleMonth,
+                            c.TitleYear,    c.TitleUnits,    c.TitleSelected, c.TitleConstellation,
+                            c.TitleAnimalsYear, c.DayOff,    c.WorkDay};
+    for (const TColor text : texts)
+        for (const QColor& ground : grounds)
+            EXPECT_GE(platform::ContrastRatio(platform::ToQColor(text), ground), 4.5)
+                << std::hex << text << " on " << ground.name().toStdString();
+}
+
+TEST(ColorSets, FromPaletteTakesTheRolesAndKeepsThePresetsHues) {
+    const QPalette dark = platform::DarkPalette();
+    const TChnCalendarColors fromDark = ColorsFromPalette(dark);
+    EXPECT_EQ(platform::ToQColor(fromDark.Ground), dark.color(QPalette::Base));
+    EXPECT_EQ(platform::ToQColor(fromDark.Date), dark.color(QPalette::Text));
+    EXPECT_EQ(platform::ToQColor(fromDark.SelectedStart), dark.color(QPalette::Highlight));
+    EXPECT_EQ(fromDark.DateWeekEnd, TChnCalendarColors::Dark().DateWeekEnd);
+    EXPECT_EQ(fromDark.CnHolDay, TChnCalendarColors::Dark().CnHolDay);
+    // The large numbers stay faint: nearer the ground than the text.
+    EXPECT_LT(platform::ContrastRatio(platform::ToQColor(fromDark.BackMonth),
+                                      dark.color(QPalette::Base)),
+              1.5);
+
+    QPalette light(QColor(0xF0, 0xF0, 0xF0));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    const TChnCalendarColors fromLight = ColorsFromPalette(light);
+    EXPECT_EQ(fromLight.Ground, platform::clWhite);
+    EXPECT_EQ(fromLight.Date, platform::clBlack);
+    EXPECT_EQ(fromLight.DateWeekEnd, TChnCalendarColors::Light().DateWeekEnd);
+    EXPECT_EQ(fromLight.TitleToday, TChnCalendarColors::Light().TitleToday);
 }
 
 // ---------------------------------------------------------------------------------------------
