@@ -420,11 +420,12 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
         // The standalone calendar lays its window out itself: the pane goes right of the month.
         form.Standalone->AddPane(
             pane, [pane](qreal scale) { pane->SetScale(scale); },
-            [pane](const TCalendarColors& c, bool dark) {
+            [pane](const TCalendarColors& colors, bool dark) {
                 // On a dark ground the calendar's own dark inks; the light look is the pane's.
-                pane->SetColors(dark ? TAlmanacPaneColors{c.Ground, c.ShowFrame, c.TitleInfo,
-                                                          c.CnDate, c.WeekNum, c.Date, c.DayOff,
-                                                          c.WorkDay}
+                const chncal::TChnCalendarColors& c = colors.Calendar;
+                pane->SetColors(dark ? TAlmanacPaneColors{c.Ground, c.ShowFrame,
+                                                          c.TitleConstellation, c.CnDate,
+                                                          c.WeekNum, c.Date, c.DayOff, c.WorkDay}
                                      : TAlmanacPane::kLightColors);
             });
     } else {

@@ -321,7 +321,7 @@ TEST_F(AlmanacPaneStandalone, FollowsTheWindowIntoADarkPaletteAndBack) {
                 << label->text().toStdString();
         }
         const TAlmanacPaneColors& colors = pane->Colors();
-        EXPECT_EQ(colors.WorkDay, TStandaloneCalendar::kDarkColors.WorkDay);
+        EXPECT_EQ(colors.WorkDay, TStandaloneCalendar::kDarkColors.Calendar.WorkDay);
         // The holiday line keeps the colour of its kind through the change.
         for (const QLabel* label : pane->findChildren<QLabel*>()) {
             if (label->text() != pane->HolidayText()) continue;
