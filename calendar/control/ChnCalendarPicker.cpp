@@ -581,8 +581,8 @@ void TChnCalendar::RebuildMonth() {
     FYearUpDown->SetPosition(year);
     FMonthUpDown->SetPosition(month);
 
-    // Every day of the month through FChnCal, which then holds the month's last day.
-    FMonth.Show(shown, FChnCal);
+    // Every day of the month with its texts; the title's from the day of DateTime.
+    FMonth.Show(cncal::CivilDate{shown.year, shown.month, shown.day});
     const ChnCalendarUse::MonthTitleInfo& title = FMonth.Title();
     const ChnCalendarUse::MonthDay* selected = FMonth.SelectedDay();
     FCnMonth = selected ? QString::fromStdString(selected->lunarMonth) : QString();

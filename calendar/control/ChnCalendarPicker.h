@@ -551,8 +551,8 @@ private:
     render::LargeNumberPainter FYearNumber;
     render::LargeNumberPainter FMonthNumber;
     bool FGridMouseDown = false;
-    ChnCalendarUse::TChnCal FChnCal;
-    // The shown month's days and title, computed with FChnCal by each rebuild.
+    // The shown month's days and title, laid out by each rebuild with the day information
+    // (TChnCal) the model holds.
     ChnCalendarUse::MonthModel FMonth;
     bool FSelectingCell = false;
     TIndexedFrom1<TcnDateInf, 50> FDays;

@@ -20,7 +20,6 @@ struct TChnCalendarTestAccess {
     static platform::TPopupMenu& MonthMenu(TChnCalendar& c) { return *c.FMonthMenu; }
     static platform::TPopupMenu& YearMenu(TChnCalendar& c) { return *c.FYearMenu; }
     static platform::TBitmap& BackBitmap(TChnCalendar& c) { return c.FBackBitmap; }
-    static ChnCalendarUse::TChnCal& ChnCal(TChnCalendar& c) { return c.FChnCal; }
     static bool GridMouseDown(const TChnCalendar& c) { return c.FGridMouseDown; }
     static bool SelectingCell(const TChnCalendar& c) { return c.FSelectingCell; }
     static void SelectCell(TChnCalendar& c, int col, int row, bool& canSelect) {
