@@ -475,9 +475,44 @@ private:
     // colour `key` (-1: Src's top-left pixel colour).
     static void BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,
                             int percent, TColor key);
-    // DrawGridCell's part for columns 1..7 of rows 1..6 (w x h cell): selection gradient, then
-    // a day's number and lunar line with their owner-draw events, or a title-information text.
+    // The steps of DrawGridCell, on FCellBitmap at w x h: resizes it and resets its canvas to
+    // the control's font; copies the cell's piece of FBackBitmap into it; composes the cell by
+    // its kind.
+    void PrepareCellBitmap(int w, int h);
+    void CopyBackgroundUnderCell(const QRect& Rect);
+    void ComposeCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State);
+    // Row 0: the weekday caption (or "W"), the rule under it, the start of the week separator.
+    void DrawHeaderCell(int ACol, int w, int h);
+    // Column 0 of rows 1..6: the row's week number and its piece of the separator.
+    void DrawWeekCell(int ARow, int w, int h);
+    // Columns 1..7 of rows 1..6: selection gradient, then a day's number and lunar line with
+    // their owner-draw events, its marks and the selection frame, or a title-information text.
     void DrawDayCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State);
+    void DrawSelectionGradient(int w, int h);
+    void DrawSelectionFrame(int w, int h);
+    // Title-information record `index` (40..42): its text in its alignment.
+    void DrawTitleInfoCell(int index, int w, int h);
+    // Where a day cell's two lines go (ChnCalendarDraw.cpp).
+    struct TDayCellLayout;
+    TDayCellLayout LayOutDayCell(const TcnDateInf& record, int w, int h, bool showSelection) const;
+    // `color` as drawn in the cell: kept readable on the selection where it shows.
+    static QColor TextColor(TColor color, const TDayCellLayout& layout);
+    // The day number with OnDrawDateCell.
+    void DrawDayLine(const TcnDateInf& record, int day, const TDayCellLayout& layout,
+                     bool selected);
+    // The lunar line with OnDrawCnDateCell; false when the handler asked for no default drawing.
+    bool DrawLunarLine(const TcnDateInf& record, int day, const TDayCellLayout& layout,
+                       bool selected);
+    // What the marks are drawn on: the selection, or the ground and the large numbers.
+    std::vector<QColor> MarkGrounds(const TDayCellLayout& layout) const;
+    // `start` united with the ink boxes of the day numbers 10..31.
+    static std::optional<QRectF> UnitedDayNumbers(const TDayCellLayout& layout,
+                                                  std::optional<QRectF> start);
+    // The "休"/"班" mark of `day` where OfficialHolidays has one; where it was drawn.
+    std::optional<QRectF> DrawOfficialDayMark(const TcnDateInf& record, int day,
+                                              const TDayCellLayout& layout);
+    // The 黄道 dot, clear of the official-day mark.
+    void DrawHuangdaoDot(const TDayCellLayout& layout, const std::optional<QRectF>& officialMark);
     // What OfficialHolidays says of day `day` of the shown month; nullopt for an ordinary day.
     std::optional<ChnCalendarUse::holidays::DayMark> HolidayMarkOf(int day) const;
     // The mark of `mark` ("休", "班", "法", "假") in a day cell w pixels wide, beside the day
