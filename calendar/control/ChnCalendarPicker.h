@@ -440,6 +440,25 @@ private:
     // records, status line, week numbers, day records, selection; renders, refreshes the grid
     // and raises OnChange. A failure after the day records were cleared ends it silently.
     void RebuildMonth();
+    // The steps of RebuildMonth, in their order.
+    void ShowDateOnUpDowns(const platform::DateParts& shown);
+    // CnMonth, CnDay and CnDate := the lunar texts of DateTime.
+    void KeepLunarTextsOfDate();
+    void ShowYearAndMonthNumbers(const platform::DateParts& shown);
+    // Records 40..42 valid; 41 and 42 the lunar year's name and animal (40 comes with the day).
+    void FillYearTitleRecords();
+    void ShowStatusLine(const platform::DateParts& shown);
+    void ClearWeekNumbers();
+    // Records 1..37 invalid with empty lunar texts, their day colour that of their column.
+    void ClearDayRecords();
+    // Walks the month's days: week numbers, each day's record, the day of DateTime selected.
+    void FillDayRecords();
+    void FillDayTexts(TcnDateInf& record, const ChnCalendarUse::MonthDay& day) const;
+    TColor LunarLineColor(ChnCalendarUse::LunarLineKind kind) const;
+    // Record 40 := the constellation; the grid's selection moved to `day` (row, then column).
+    void SelectDay(const ChnCalendarUse::MonthDay& day);
+    // OnChange.
+    void RaiseChange();
     // The grid's may-select query: refuses all but valid day cells; a valid pick sets the date
     // to that day (at 00:00) and raises OnDateClick while the mouse-press flag is set.
     void GridSelectCell(int ACol, int ARow, bool& CanSelect);
@@ -449,6 +468,15 @@ private:
     void GridClick();
     // The window-creation hook: BuildMenus, DateTime := now, ShowTitle := true.
     void CreateWnd();
+    // The constructor's steps: the off-screen bitmaps; the children with their settings and
+    // handlers; the mouse-press flag cleared when the pointer leaves a child; the day fonts'
+    // designed looks.
+    void CreateBitmaps();
+    void CreateGrid();
+    void CreateTitleLabels();
+    void CreateUpDowns();
+    void ClearPressFlagWhenThePointerLeavesAChild();
+    void SetUpDayFonts();
     // Change handler of both day fonts: refreshes the grid.
     void DayFontChanged();
     // Redraws the day grid at once.
