@@ -728,6 +728,14 @@ void TChnCalendar::SelectDay(const ChnCalendarUse::MonthDay& day) {
 
 void TChnCalendar::RaiseChange() {
     if (OnChange) OnChange(this);
+    emit dateChanged(SelectedDate());
+}
+
+QDate TChnCalendar::SelectedDate() const {
+    const std::optional<platform::DateParts> shown = platform::TryDecodeCivilDate(FDateTime);
+    if (!shown) return QDate();
+    return QDate::fromJulianDay(
+        cncal::JulianDayNumber(cncal::CivilDate{shown->year, shown->month, shown->day}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -789,12 +797,13 @@ void TChnCalendar::GridClick() {
     int col = -1;
     int row = -1;
     FGrid->MouseToCell(at.x(), at.y(), col, row);
-    if (col != FGrid->Col() || row != FGrid->Row() || !OnDateSelect) return;
+    if (col != FGrid->Col() || row != FGrid->Row()) return;
     try {
-        OnDateSelect(this);
+        if (OnDateSelect) OnDateSelect(this);
     } catch (...) {
         qWarning("TChnCalendar: OnDateSelect failed: %s", FailureText(std::current_exception()));
     }
+    emit dateSelected(SelectedDate());
 }
 
 // ---------------------------------------------------------------------------------------------

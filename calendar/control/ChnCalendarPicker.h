@@ -12,6 +12,7 @@
 // drawing, background and painting; ChnCalendarNav.cpp navigation, menus and layout.
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -158,6 +159,59 @@ private:
 };
 
 class TChnCalendar : public QWidget {
+    Q_OBJECT
+    // The published properties, for hosts, style sheets ("qproperty-ShowFrame: false") and
+    // Designer. Colours are colour values (0x00BBGGRR) as ints. The day fonts are objects of
+    // their own (FontDate(), FontCnDate()) and have no property here.
+    Q_PROPERTY(bool ShowTitle READ ShowTitle WRITE SetShowTitle)
+    Q_PROPERTY(bool ShowWeekNum READ ShowWeekNum WRITE SetShowWeekNum)
+    Q_PROPERTY(bool ShowFrame READ ShowFrame WRITE SetShowFrame)
+    Q_PROPERTY(bool ShowBackYearMonth READ ShowBackYearMonth WRITE SetShowBackYearMonth)
+    Q_PROPERTY(bool ShowWeekNumLine READ ShowWeekNumLine WRITE SetShowWeekNumLine)
+    Q_PROPERTY(bool HideSelection READ HideSelection WRITE SetHideSelection)
+    Q_PROPERTY(int ColorTitleWeekLine READ ColorTitleWeekLine WRITE SetColorTitleWeekLine)
+    Q_PROPERTY(int ColorTitleWeekEnd READ ColorTitleWeekEnd WRITE SetColorTitleWeekEnd)
+    Q_PROPERTY(int ColorTitleWeek READ ColorTitleWeek WRITE SetColorTitleWeek)
+    Q_PROPERTY(int ColorCnDate READ ColorCnDate WRITE SetColorCnDate)
+    Q_PROPERTY(int ColorDate READ ColorDate WRITE SetColorDate)
+    Q_PROPERTY(int ColorHoliday READ ColorHoliday WRITE SetColorHoliday)
+    Q_PROPERTY(int ColorLunarHolDay READ ColorLunarHolDay WRITE SetColorLunarHolDay)
+    Q_PROPERTY(int ColorCnHolDay READ ColorCnHolDay WRITE SetColorCnHolDay)
+    Q_PROPERTY(int ColorSelectedStart READ ColorSelectedStart WRITE SetColorSelectedStart)
+    Q_PROPERTY(int ColorSelectedEnd READ ColorSelectedEnd WRITE SetColorSelectedEnd)
+    Q_PROPERTY(int ColorSelectedFrame READ ColorSelectedFrame WRITE SetColorSelectedFrame)
+    Q_PROPERTY(int ColorWeekNum READ ColorWeekNum WRITE SetColorWeekNum)
+    Q_PROPERTY(int ColorShowFrame READ ColorShowFrame WRITE SetColorShowFrame)
+    Q_PROPERTY(int ColorGround READ ColorGround WRITE SetColorGround)
+    Q_PROPERTY(int ColorBackYear READ ColorBackYear WRITE SetColorBackYear)
+    Q_PROPERTY(int ColorBackMonth READ ColorBackMonth WRITE SetColorBackMonth)
+    Q_PROPERTY(int ColorTitleToday READ ColorTitleToday WRITE SetColorTitleToday)
+    Q_PROPERTY(int ColorTitleMonth READ ColorTitleMonth WRITE SetColorTitleMonth)
+    Q_PROPERTY(int ColorTitleYear READ ColorTitleYear WRITE SetColorTitleYear)
+    Q_PROPERTY(int ColorTitleSelected READ ColorTitleSelected WRITE SetColorTitleSelected)
+    Q_PROPERTY(
+        int ColorTitleConstellation READ ColorTitleConstellation WRITE SetColorTitleConstellation)
+    Q_PROPERTY(int ColorTitleAnimalsYear READ ColorTitleAnimalsYear WRITE SetColorTitleAnimalsYear)
+    Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime)
+    Q_PROPERTY(QDate SelectedDate READ SelectedDate NOTIFY dateChanged)
+    Q_PROPERTY(QString CnDate READ CnDate WRITE SetCnDate)
+    Q_PROPERTY(QString CnMonth READ CnMonth WRITE SetCnMonth)
+    Q_PROPERTY(QString CnDay READ CnDay WRITE SetCnDay)
+    Q_PROPERTY(QImage BackGround READ BackGround WRITE SetBackGround)
+    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(quint8 AlphaBlend READ AlphaBlend WRITE SetAlphaBlend)
+    Q_PROPERTY(int ColorDateWeekEnd READ ColorDateWeekEnd WRITE SetColorDateWeekEnd)
+    Q_PROPERTY(int ColorCnMonthStart READ ColorCnMonthStart WRITE SetColorCnMonthStart)
+    Q_PROPERTY(int ColorTitleUnits READ ColorTitleUnits WRITE SetColorTitleUnits)
+    Q_PROPERTY(bool ShowOfficialHolidays READ ShowOfficialHolidays WRITE SetShowOfficialHolidays)
+    Q_PROPERTY(int ColorDayOff READ ColorDayOff WRITE SetColorDayOff)
+    Q_PROPERTY(int ColorWorkDay READ ColorWorkDay WRITE SetColorWorkDay)
+    Q_PROPERTY(bool ShowHuangdao READ ShowHuangdao WRITE SetShowHuangdao)
+    Q_PROPERTY(int ColorHuangdao READ ColorHuangdao WRITE SetColorHuangdao)
+    Q_PROPERTY(qreal Zoom READ Zoom WRITE SetZoom)
+
 public:
     // Builds the control with its children, bitmaps, fonts and defaults; DateTime stays 0 and
     // the menus empty until the control's window is first made (first show).
@@ -358,6 +412,13 @@ public:
     qreal Zoom() const { return FZoom; }
     void SetZoom(qreal value);
 
+    // The day of DateTime as a QDate, invalid for a DateTime outside the years 1..9999. The
+    // same day, by its Julian Day Number: QDate counts in the proleptic Gregorian calendar, so
+    // before 1582-10-15, where the control shows the Julian calendar, its year, month and day
+    // differ from the ones shown (the control's 1582-10-04 is QDate(1582, 10, 14));
+    // cncal::CivilFromJulianDay(date.toJulianDay()) gives them back.
+    QDate SelectedDate() const;
+
     // ---- Events (called only when assigned) ----
 
     TNotifyEvent OnChange;              // end of every month rebuild
@@ -366,6 +427,16 @@ public:
     TDrawDateCellEvent OnDrawDateCell;  // a day cell's number line is drawn
     TDrawDateCellEvent OnDrawCnDateCell;  // a day cell's lunar line is drawn
 
+signals:
+    // Raised where OnChange is, right after it: at the end of every month rebuild, so also after
+    // one that a day colour asked for, with the date unchanged. Not raised when OnChange throws.
+    // `date` is SelectedDate().
+    void dateChanged(QDate date);
+    // Raised where OnDateSelect is, right after it (also when it throws): a click on the grid
+    // that ended on the selected day.
+    void dateSelected(QDate date);
+
+public:
     // ---- Shown texts ----
 
     // What the texts the control takes from the day information pass through before they are
@@ -457,7 +528,7 @@ private:
     TColor LunarLineColor(ChnCalendarUse::LunarLineKind kind) const;
     // Record 40 := the constellation; the grid's selection moved to `day` (row, then column).
     void SelectDay(const ChnCalendarUse::MonthDay& day);
-    // OnChange.
+    // OnChange, then dateChanged.
     void RaiseChange();
     // The grid's may-select query: refuses all but valid day cells; a valid pick sets the date
     // to that day (at 00:00) and raises OnDateClick while the mouse-press flag is set.

@@ -6,7 +6,9 @@
 #include <QCursor>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QMetaProperty>
 #include <QPalette>
+#include <QSignalSpy>
 #include <QWheelEvent>
 #include <QTest>
 #include <cmath>
@@ -448,6 +450,137 @@ TEST_F(ControlStateTest, DayColourSettersRebuildTheShownMonthWithTheNewColour) {
     EXPECT_EQ(A::Day(*cal, 3).DateColor, 0x123456);
     EXPECT_EQ(A::Day(*cal, 8).DateColor, platform::clRed);  // Sunday column
     EXPECT_EQ(A::Day(*cal, 7).DateColor, platform::clRed);  // Saturday column
+}
+
+// ---------------------------------------------------------------------------------------------
+// As a Qt widget: its class, properties and signals
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, IsAQObjectThatHostsCastFindAndStyle) {
+    QWidget* asWidget = cal.get();
+    EXPECT_EQ(qobject_cast<TChnCalendar*>(asWidget), cal.get());
+    EXPECT_EQ(qobject_cast<TChnCalendar*>(&Grid()), nullptr);
+    EXPECT_TRUE(cal->inherits("chncal::TChnCalendar"));
+    QWidget host;
+    cal->setParent(&host);
+    EXPECT_EQ(host.findChild<TChnCalendar*>(), cal.get());
+    cal->setParent(nullptr);
+
+    // A style sheet sets a published property through its setter.
+    cal->SetDateTime(Date(2009, 9, 4));
+    cal->setStyleSheet(
+        QStringLiteral("chncal--TChnCalendar { qproperty-ShowWeekNum: true; "
+                       "qproperty-ColorDate: 1193046; }"));
+    cal->ensurePolished();
+    EXPECT_TRUE(cal->ShowWeekNum());
+    EXPECT_EQ(cal->ColorDate(), 0x123456);
+    EXPECT_EQ(cal->DayRecord(3).DateColor, 0x123456);  // the setter rebuilt the month
+}
+
+TEST_F(ControlStateTest, PublishedPropertiesGoThroughTheirAccessors) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    EXPECT_EQ(cal->property("DateTime").toDouble(), Date(2009, 9, 4));
+    EXPECT_EQ(cal->property("SelectedDate").toDate(), QDate(2009, 9, 4));
+    EXPECT_EQ(cal->property("CnDate").toString(), QStringLiteral("七月十六"));
+    EXPECT_EQ(cal->property("ColorCnDate").toInt(), platform::clGreen);
+    EXPECT_EQ(cal->property("AlphaBlend").toInt(), 50);
+
+    const TRefreshCounts before = counts;
+    EXPECT_TRUE(cal->setProperty("ShowFrame", false));
+    EXPECT_FALSE(cal->ShowFrame());
+    EXPECT_EQ(counts.renders, before.renders + 1);
+    EXPECT_TRUE(cal->setProperty("DateTime", Date(2024, 2, 10)));
+    EXPECT_EQ(cal->CnDate(), QStringLiteral("正月初一"));
+    EXPECT_TRUE(cal->setProperty("ColorDateWeekEnd", 0x0000A0));
+    EXPECT_EQ(cal->DayRecord(1).DateColor, 0x0000A0);  // 1 February 2024 is a Thursday
+    EXPECT_EQ(cal->DayRecord(7).DateColor, 0x0000A0);  // Saturday the 3rd
+    EXPECT_TRUE(cal->setProperty("AlphaBlend", 99));
+    EXPECT_EQ(cal->AlphaBlend(), 99);
+    EXPECT_FALSE(cal->setProperty("SelectedDate", QDate(2000, 1, 1)));  // read-only
+    EXPECT_EQ(cal->SelectedDate(), QDate(2024, 2, 10));
+
+    // Every property the control adds reads back what writing its own value leaves.
+    const QMetaObject* meta = cal->metaObject();
+    int own = 0;
+    for (int k = meta->propertyOffset(); k < meta->propertyCount(); ++k, ++own) {
+        const QMetaProperty property = meta->property(k);
+        SCOPED_TRACE(property.name());
+        const QVariant value = property.read(cal.get());
+        ASSERT_TRUE(value.isValid());
+        if (!property.isWritable()) continue;
+        EXPECT_TRUE(property.write(cal.get(), value));
+        EXPECT_EQ(property.read(cal.get()), value);
+    }
+    EXPECT_GE(own, 40);
+}
+
+TEST_F(ControlStateTest, DateChangedAndDateSelectedFollowOnChangeAndOnDateSelect) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 4));
+    RecordEvents();
+    QSignalSpy changed(cal.get(), &TChnCalendar::dateChanged);
+    QSignalSpy selected(cal.get(), &TChnCalendar::dateSelected);
+    QObject::connect(cal.get(), &TChnCalendar::dateChanged,
+                     [this](QDate) { log.push_back("dateChanged"); });
+    QObject::connect(cal.get(), &TChnCalendar::dateSelected,
+                     [this](QDate) { log.push_back("dateSelected"); });
+
+    const QPoint tenth = CellOfDay(10);
+    ClickCell(tenth.x(), tenth.y());
+    EXPECT_EQ(log, (Log{"change", "dateChanged", "select", "dateSelected"}));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.takeFirst().at(0).toDate(), QDate(2009, 9, 10));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.takeFirst().at(0).toDate(), QDate(2009, 9, 10));
+
+    // The same value, a refused year: no rebuild, no signal. A day colour rebuilds the same day.
+    cal->SetDateTime(Date(2009, 9, 10));
+    cal->SetDateTime(EncodeDate(2101, 1, 1));
+    EXPECT_EQ(changed.count(), 0);
+    cal->SetColorCnDate(0x112233);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.takeFirst().at(0).toDate(), QDate(2009, 9, 10));
+
+    // A failing OnChange ends the rebuild before the signal; without OnDateSelect assigned the
+    // selection is still signalled.
+    cal->OnChange = [](TChnCalendar*) { throw std::runtime_error("handler failed"); };
+    cal->SetDateTime(Date(2009, 9, 11));
+    EXPECT_EQ(changed.count(), 0);
+    cal->OnChange = nullptr;
+    cal->OnDateSelect = nullptr;
+    const QPoint twelfth = CellOfDay(12);
+    ClickCell(twelfth.x(), twelfth.y());
+    ASSERT_EQ(changed.count(), 1);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.takeFirst().at(0).toDate(), QDate(2009, 9, 12));
+    // A click that ends on another cell than it began selects nothing.
+    Press(CellOfDay(14).x(), CellOfDay(14).y());
+    Release(CellOfDay(16).x(), CellOfDay(16).y());
+    EXPECT_EQ(selected.count(), 0);
+}
+
+TEST_F(ControlStateTest, SignalledDatesAreTheSameDaysAcrossTheReform) {
+    QSignalSpy changed(cal.get(), &TChnCalendar::dateChanged);
+    const struct {
+        int year, month, day;  // as the control shows it: Julian before 1582-10-15
+        QDate date;            // the same day in QDate's proleptic Gregorian calendar
+    } cases[] = {
+        {2009, 9, 4, QDate(2009, 9, 4)},    {1582, 10, 15, QDate(1582, 10, 15)},
+        {1582, 10, 4, QDate(1582, 10, 14)}, {1500, 3, 1, QDate(1500, 3, 11)},
+        {1, 1, 1, QDate(-1, 12, 30)},       {2100, 12, 31, QDate(2100, 12, 31)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                     std::to_string(c.day));
+        ASSERT_TRUE(c.date.isValid());
+        cal->SetDateTime(platform::EncodeCivilDate(c.year, c.month, c.day));
+        ASSERT_EQ(changed.count(), 1);
+        const QDate date = changed.takeFirst().at(0).toDate();
+        EXPECT_EQ(date, c.date);
+        EXPECT_EQ(cal->SelectedDate(), c.date);
+        EXPECT_EQ(cncal::CivilFromJulianDay(date.toJulianDay()),
+                  (cncal::CivilDate{c.year, c.month, c.day}));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
