@@ -5,7 +5,9 @@
 // (each with an up-down button and a pop-up menu), a "今天" link, three title-information
 // cells and a status line. The control draws itself from off-screen bitmaps. Its state of
 // record is one date-time, DateTime; every change of it goes through SetDateTime and rebuilds
-// the month.
+// the month, which the MonthModel of the day information lays out. Hosts connect to its
+// signals dateChanged and dateSelected (or assign the On... events), set its properties (also
+// from style sheets) and give it a look in one call with a colour set (ChnCalendarColors.h).
 //
 // The members are split over several sources by concern: this unit's .cpp holds construction,
 // properties, the date state and the grid's selection events; ChnCalendarDraw.cpp the cell
