@@ -22,7 +22,6 @@
 #include "app/Program.h"
 #include "app/StandaloneCalendar.h"
 #include "platform/DateTime.h"
-#include "platform/qt/DrawGrid.h"
 
 namespace {
 
@@ -157,11 +156,7 @@ TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndKeepsEarlierHandlers) {
 
     form->show();
     Calendar().SetDateTime(EncodeDate(2024, 7, 1));
-    // The grid class has no meta-object of its own, so it is told from the other children by
-    // its C++ type.
-    platform::TDrawGrid* grid = nullptr;
-    for (QWidget* child : Calendar().findChildren<QWidget*>())
-        if (auto* g = dynamic_cast<platform::TDrawGrid*>(child)) grid = g;
+    QWidget* grid = Calendar().findChild<QWidget*>(QStringLiteral("FGrid"));
     ASSERT_NE(grid, nullptr);
     grid->setFocus();
     int changes = 0;
