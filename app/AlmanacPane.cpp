@@ -449,11 +449,11 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
     };
     pane->ShowDate(calendar->DateTime(), holidaysOf(calendar), nameRegion(calendar));
     pane->show();
-    calendar->OnChange = [previous = calendar->OnChange, pane, holidaysOf,
-                          nameRegion](chncal::TChnCalendar* sender) {
-        if (previous) previous(sender);
-        pane->ShowDate(sender->DateTime(), holidaysOf(sender), nameRegion(sender));
-    };
+    QObject::connect(calendar, &chncal::TChnCalendar::dateChanged, pane,
+                     [pane, calendar, holidaysOf, nameRegion] {
+                         pane->ShowDate(calendar->DateTime(), holidaysOf(calendar),
+                                        nameRegion(calendar));
+                     });
     if (form.Standalone != nullptr)
         form.Standalone->WhenHolidaysChange([pane, calendar, holidaysOf, nameRegion] {
             pane->ShowDate(calendar->DateTime(), holidaysOf(calendar), nameRegion(calendar));

@@ -133,6 +133,6 @@ private:
 
 // Puts an almanac pane beside the window's calendar, grows the window to hold it, keeps it
 // beside the calendar when that moves or resizes, and shows every date the calendar changes to
-// (the handler is chained behind any OnChange already assigned), with its official holiday
+// (through its dateChanged signal, leaving OnChange to the host), with its official holiday
 // line while the calendar shows the holiday marks. Returns the pane, owned by the window.
 TAlmanacPane* AttachAlmanacPane(TForm2& form);

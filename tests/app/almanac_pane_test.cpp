@@ -144,14 +144,20 @@ TEST_F(AlmanacPaneTest, StandsBesideTheCalendarInsideTheWindow) {
               QPoint(calendar.right() + 1 - 40 + 12, calendar.top() - 20));
 }
 
-TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndKeepsEarlierHandlers) {
+TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndLeavesOnChangeToTheHost) {
     int earlier = 0;
-    // A handler assigned before the pane is still called.
+    // A handler assigned before the pane, or after it, is still called, and the pane follows.
     auto other = std::make_unique<TForm2>();
     other->ChnCalendar1->OnChange = [&](chncal::TChnCalendar*) { ++earlier; };
     TAlmanacPane* otherPane = AttachAlmanacPane(*other);
     other->ChnCalendar1->SetDateTime(EncodeDate(2025, 3, 11));
     EXPECT_EQ(earlier, 1);
+    int later = 0;
+    other->ChnCalendar1->OnChange = [&](chncal::TChnCalendar*) { ++later; };
+    other->ChnCalendar1->SetDateTime(EncodeDate(2025, 3, 10));
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(otherPane->RowText(QStringLiteral("节气")), QStringLiteral("九九第8天"));
+    other->ChnCalendar1->SetDateTime(EncodeDate(2025, 3, 11));
     EXPECT_EQ(otherPane->RowText(QStringLiteral("节气")), QStringLiteral("九九第9天"));
 
     form->show();
