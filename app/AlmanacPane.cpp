@@ -424,8 +424,8 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
                 // On a dark ground the calendar's own dark inks; the light look is the pane's.
                 const chncal::TChnCalendarColors& c = colors.Calendar;
                 pane->SetColors(dark ? TAlmanacPaneColors{c.Ground, c.ShowFrame,
-                                                          c.TitleConstellation, c.CnDate,
-                                                          c.WeekNum, c.Date, c.DayOff, c.WorkDay}
+                                                          c.TitleConstellation, c.CnDate, c.WeekNum,
+                                                          c.Date, c.DayOff, c.WorkDay}
                                      : TAlmanacPane::kLightColors);
             });
     } else {

@@ -25,8 +25,8 @@ constexpr TCalendarColors DarkColors() {
 
 // The day line's hook: outlines today's cell in `mark`, over whatever the cell shows.
 chncal::TDrawDateCellEvent TodayMark(const QColor& mark) {
-    return [mark](chncal::TChnCalendar* sender, int day, QPainter& canvas, const QRect& cell,
-                  bool, QString&, bool&) {
+    return [mark](chncal::TChnCalendar* sender, int day, QPainter& canvas, const QRect& cell, bool,
+                  QString&, bool&) {
         const std::optional<platform::DateParts> today =
             platform::TryDecodeCivilDate(sender->CurrentDateTime());
         const std::optional<platform::DateParts> shown =

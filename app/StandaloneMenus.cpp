@@ -168,12 +168,14 @@ void TStandaloneCalendar::ShowHolidayChoice() {
     if (!path.empty()) {
         std::vector<int> own;
         for (const int year : shown.Years())
-            if (const hol::YearInfo* yearInfo = shown.Year(year); yearInfo && yearInfo->source == path)
+            if (const hol::YearInfo* yearInfo = shown.Year(year);
+                yearInfo && yearInfo->source == path)
                 own.push_back(year);
         std::error_code error;
         const QString state = !std::filesystem::exists(path, error) ? QStringLiteral("（未找到）")
-                              : own.empty() ? QStringLiteral("（无此地区的年份）")
-                                            : QStringLiteral("（%1年）").arg(Text(hol::YearListText(own)));
+                              : own.empty()
+                                  ? QStringLiteral("（无此地区的年份）")
+                                  : QStringLiteral("（%1年）").arg(Text(hol::YearListText(own)));
         info(QStringLiteral("用户文件：") + QString::fromStdString(path) + state);
     }
     std::vector<int> statutory;

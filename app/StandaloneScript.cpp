@@ -33,11 +33,10 @@ void TStandaloneCalendar::ApplyScript(ChnScript::Script script, bool starting) {
     // below draws the month. Qt lets the fonts of existing widgets forget their faces only
     // once, so a choice from the menu takes its forms at the next start.
     if (starting)
-        platform::UseChineseForms(Script() == ChnScript::Script::HantTw
-                                      ? platform::TChineseForms::Taiwan
-                                  : Script() == ChnScript::Script::HantHk
-                                      ? platform::TChineseForms::HongKong
-                                      : platform::TChineseForms::Simplified);
+        platform::UseChineseForms(
+            Script() == ChnScript::Script::HantTw   ? platform::TChineseForms::Taiwan
+            : Script() == ChnScript::Script::HantHk ? platform::TChineseForms::HongKong
+                                                    : platform::TChineseForms::Simplified);
     TShownScript* shown = FScript.get();
     FView->Calendar()->SetShownTextFilter(
         Script() == ChnScript::Script::Hans

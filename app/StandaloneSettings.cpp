@@ -102,14 +102,16 @@ std::optional<ChnCalendarUse::holidays::Region> TStandaloneCalendar::HolidayRegi
     if (remembered == QStringLiteral("none")) return std::nullopt;
     if (const std::optional<hol::Region> region = hol::RegionOfCode(remembered.toStdString()))
         return region;
-    return hol::RegionOfLocale((locale.isEmpty() ? QLocale::system().name() : locale).toStdString());
+    return hol::RegionOfLocale(
+        (locale.isEmpty() ? QLocale::system().name() : locale).toStdString());
 }
 
 void TStandaloneCalendar::SetHolidayRegion(std::optional<ChnCalendarUse::holidays::Region> region) {
     FHolidayRegion = region;
-    FSettings.setValue(QString::fromLatin1(kHolidayRegionKey),
-                       region ? QString::fromLatin1(ChnCalendarUse::holidays::RegionCode(*region).data())
-                              : QStringLiteral("none"));
+    FSettings.setValue(
+        QString::fromLatin1(kHolidayRegionKey),
+        region ? QString::fromLatin1(ChnCalendarUse::holidays::RegionCode(*region).data())
+               : QStringLiteral("none"));
     ReloadHolidays();
 }
 
@@ -117,7 +119,7 @@ void TStandaloneCalendar::SetZiHour(CnCalendar::xieji::ZiHour convention) {
     FZiHour = convention;
     FSettings.setValue(QString::fromLatin1(kZiHourKey),
                        convention == CnCalendar::xieji::ZiHour::Late ? QStringLiteral("late")
-                                                                      : QStringLiteral("early"));
+                                                                     : QStringLiteral("early"));
     for (int i = 0; i < 2; ++i) {
         const QSignalBlocker quiet(ZiHourActions[i]);
         ZiHourActions[i]->setChecked(i == static_cast<int>(convention));
