@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/CalendarWindow.h"
+#include "app/DayTexts.h"
 #include "app/StandaloneCalendar.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/dayinfo/DayJudgement.h"
@@ -310,28 +311,6 @@ void TAlmanacPane::ShowFilledRows() {
     }
 }
 
-QString WesternDayText(platform::TDateTime value) {
-    const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
-    if (!parts) return {};
-    return QStringLiteral("%1年%2月%3日 星期%4")
-        .arg(parts->year)
-        .arg(parts->month)
-        .arg(parts->day)
-        .arg(QString::fromUtf8(CnCalendar::WeekdayNames[static_cast<std::size_t>(
-            platform::CivilDayOfWeek(value) - 1)]));
-}
-
-QString LunarMonthDayText(const ChnCalendarUse::TChnCal& cal) {
-    QString month = Text(cal.CnMonth);
-    // A leap month's name is kept short ("闰二"); written out it takes its "月".
-    if (month.startsWith(QStringLiteral("闰"))) month += QStringLiteral("月");
-    return month + Text(cal.CnDay);
-}
-
-QString PillarsText(const ChnCalendarUse::TChnCal& cal) {
-    return Text(cal.GzYear + "年 " + cal.GzMonth + "月 " + cal.GzDay + "日");
-}
-
 void TAlmanacPane::ShowDate(platform::TDateTime value,
                             const ChnCalendarUse::holidays::Schedule* holidays, bool nameRegion) {
     // The rows with a text are shown, the others hidden, once their texts are set.
@@ -441,11 +420,12 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
         // The standalone calendar lays its window out itself: the pane goes right of the month.
         form.Standalone->AddPane(
             pane, [pane](qreal scale) { pane->SetScale(scale); },
-            [pane](const TCalendarColors& c, bool dark) {
+            [pane](const TCalendarColors& colors, bool dark) {
                 // On a dark ground the calendar's own dark inks; the light look is the pane's.
-                pane->SetColors(dark ? TAlmanacPaneColors{c.Ground, c.ShowFrame, c.TitleInfo,
-                                                          c.CnDate, c.WeekNum, c.Date, c.DayOff,
-                                                          c.WorkDay}
+                const chncal::TChnCalendarColors& c = colors.Calendar;
+                pane->SetColors(dark ? TAlmanacPaneColors{c.Ground, c.ShowFrame,
+                                                          c.TitleConstellation, c.CnDate, c.WeekNum,
+                                                          c.Date, c.DayOff, c.WorkDay}
                                      : TAlmanacPane::kLightColors);
             });
     } else {
@@ -469,11 +449,11 @@ TAlmanacPane* AttachAlmanacPane(TForm2& form) {
     };
     pane->ShowDate(calendar->DateTime(), holidaysOf(calendar), nameRegion(calendar));
     pane->show();
-    calendar->OnChange = [previous = calendar->OnChange, pane, holidaysOf,
-                          nameRegion](chncal::TChnCalendar* sender) {
-        if (previous) previous(sender);
-        pane->ShowDate(sender->DateTime(), holidaysOf(sender), nameRegion(sender));
-    };
+    QObject::connect(calendar, &chncal::TChnCalendar::dateChanged, pane,
+                     [pane, calendar, holidaysOf, nameRegion] {
+                         pane->ShowDate(calendar->DateTime(), holidaysOf(calendar),
+                                        nameRegion(calendar));
+                     });
     if (form.Standalone != nullptr)
         form.Standalone->WhenHolidaysChange([pane, calendar, holidaysOf, nameRegion] {
             pane->ShowDate(calendar->DateTime(), holidaysOf(calendar), nameRegion(calendar));

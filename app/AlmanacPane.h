@@ -131,16 +131,8 @@ private:
     platform::TDateTime Now() const;
 };
 
-// Texts of a day that the pane shows and the standalone calendar copies.
-// Civil date and weekday, "2024年2月10日 星期六"; empty outside the years 1..9999.
-QString WesternDayText(platform::TDateTime value);
-// Lunar month and day of a calculated day, "正月初一", "闰二月十五".
-QString LunarMonthDayText(const ChnCalendarUse::TChnCal& cal);
-// Sexagenary year, month and day of a calculated day, "甲辰年 丙寅月 甲辰日".
-QString PillarsText(const ChnCalendarUse::TChnCal& cal);
-
 // Puts an almanac pane beside the window's calendar, grows the window to hold it, keeps it
 // beside the calendar when that moves or resizes, and shows every date the calendar changes to
-// (the handler is chained behind any OnChange already assigned), with its official holiday
+// (through its dateChanged signal, leaving OnChange to the host), with its official holiday
 // line while the calendar shows the holiday marks. Returns the pane, owned by the window.
 TAlmanacPane* AttachAlmanacPane(TForm2& form);

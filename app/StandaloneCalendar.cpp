@@ -1,77 +1,32 @@
+// The standalone calendar: construction, the window's layout and its panes, the steps through
+// the years, the dialogs, the copied day and the official holidays shown. Its colours, menus,
+// script and remembered settings have sources of their own (StandaloneColors.cpp,
+// StandaloneMenus.cpp, StandaloneScript.cpp, StandaloneSettings.cpp).
 #include "app/StandaloneCalendar.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLocale>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPalette>
-#include <QScreen>
-#include <QSignalBlocker>
 #include <QStringList>
-#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "app/AlmanacJudgement.h"
-#include "app/AlmanacPane.h"
 #include "app/CalendarSettings.h"
 #include "app/CalendarView.h"
 #include "app/CalendarWindow.h"
-#include "app/DateInput.h"
+#include "app/DayTexts.h"
+#include "app/EdgeNote.h"
 #include "app/GoToDateDialog.h"
 #include "app/HolidayImportDialog.h"
 #include "app/ShownScript.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
-#include "calendar/dayinfo/DayJudgement.h"
 #include "cncal/CivilDate.h"
-#include "platform/qt/Label.h"
-#include "platform/qt/DesktopLook.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/UpDown.h"
-
-const char* const TStandaloneCalendar::kSizeKey = TCalendarSettings::kSizeKey;
-const char* const TStandaloneCalendar::kWeekNumbersKey = TCalendarSettings::kWeekNumbersKey;
-const char* const TStandaloneCalendar::kScriptKey = TCalendarSettings::kScriptKey;
-const char* const TStandaloneCalendar::kHolidayRegionKey = TCalendarSettings::kHolidayRegionKey;
-const char* const TStandaloneCalendar::kZiHourKey = TCalendarSettings::kZiHourKey;
-
-// Near-black ground with the large numbers a shade lighter; light greys for plain texts and
-// light tints of the light set's hues for the coloured ones; a darker green selection, so that
-// the texts on it turn light as they do on the dark ground.
-const TCalendarColors TStandaloneCalendar::kDarkColors = {
-    /*Ground*/ platform::FromRgb(0x1E, 0x1E, 0x1E),
-    /*TitleWeekLine*/ platform::FromRgb(0x5A, 0x5A, 0x5A),
-    /*TitleWeekEnd*/ platform::FromRgb(0xFF, 0x78, 0x78),
-    /*TitleWeek*/ platform::FromRgb(0xC8, 0xC8, 0xC8),
-    /*CnDate*/ platform::FromRgb(0x6F, 0xCF, 0x6F),
-    /*Date*/ platform::FromRgb(0xE6, 0xE6, 0xE6),
-    /*Holiday*/ platform::FromRgb(0x6A, 0xB0, 0xFF),
-    /*Traditional*/ platform::FromRgb(0xFF, 0x78, 0x78),
-    /*SelectedStart*/ platform::FromRgb(0x23, 0x7F, 0x47),
-    /*SelectedEnd*/ platform::FromRgb(0x2E, 0x9A, 0x58),
-    /*SelectedFrame*/ platform::FromRgb(0x5C, 0xD0, 0x80),
-    /*WeekNum*/ platform::FromRgb(0xA8, 0xA8, 0xA8),
-    /*ShowFrame*/ platform::FromRgb(0x6E, 0x6E, 0x6E),
-    /*BackYear*/ platform::FromRgb(0x3A, 0x2E, 0x22),
-    /*BackMonth*/ platform::FromRgb(0x30, 0x30, 0x30),
-    /*TitleToday*/ platform::FromRgb(0x7A, 0xB8, 0xFF),
-    /*TitleMonth*/ platform::FromRgb(0xB4, 0xB4, 0xF0),
-    /*TitleYear*/ platform::FromRgb(0x7A, 0xB8, 0xFF),
-    /*TitleUnits*/ platform::FromRgb(0xE0, 0xE0, 0xE0),
-    /*TitleSelected*/ platform::FromRgb(0xB4, 0xB4, 0xB4),
-    /*TitleInfo*/ platform::FromRgb(0xE0, 0xE0, 0xE0),
-    /*Today*/ platform::FromRgb(0xFF, 0x9A, 0x3C),
-    /*DayOff*/ platform::FromRgb(0xFF, 0x80, 0x80),
-    /*WorkDay*/ platform::FromRgb(0xA8, 0xC4, 0xE6),
-};
 
 namespace {
 
@@ -83,43 +38,31 @@ platform::TUpDown* UpDownOf(chncal::TChnCalendar& calendar, const char* name) {
         calendar.findChild<QWidget*>(QString::fromLatin1(name)));
 }
 
-platform::TLabel* LabelOf(chncal::TChnCalendar& calendar, const char* name) {
-    return dynamic_cast<platform::TLabel*>(
-        calendar.findChild<QWidget*>(QString::fromLatin1(name)));
-}
-
-// The colours `calendar` has now; the units' colour is that of the "月" label, today's mark
-// the light one.
-TCalendarColors ColorsOf(chncal::TChnCalendar& calendar) {
-    const platform::TLabel* units = LabelOf(calendar, "FMonthUnitLabel");
-    return {calendar.ColorGround(),
-            calendar.ColorTitleWeekLine(),
-            calendar.ColorTitleWeekEnd(),
-            calendar.ColorTitleWeek(),
-            calendar.ColorCnDate(),
-            calendar.ColorDate(),
-            calendar.ColorHoliday(),
-            calendar.ColorCnHolDay(),
-            calendar.ColorSelectedStart(),
-            calendar.ColorSelectedEnd(),
-            calendar.ColorSelectedFrame(),
-            calendar.ColorWeekNum(),
-            calendar.ColorShowFrame(),
-            calendar.ColorBackYear(),
-            calendar.ColorBackMonth(),
-            calendar.ColorTitleToday(),
-            calendar.ColorTitleMonth(),
-            calendar.ColorTitleYear(),
-            units != nullptr ? units->FontColor() : platform::clBlack,
-            calendar.ColorTitleSelected(),
-            calendar.ColorTitleAnimalsYear(),
-            TStandaloneCalendar::kTodayColor,
-            calendar.ColorDayOff(),
-            calendar.ColorWorkDay()};
-}
-
 QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// ---- The ends of the years shown ----
+
+// A month as a count of months from January of the year 0.
+constexpr int MonthNumber(int year, int month) noexcept {
+    return year * 12 + month - 1;
+}
+constexpr int kFirstMonth = MonthNumber(cncal::kFirstYear, 1);
+constexpr int kLastMonth = MonthNumber(cncal::kLastYear, 12);
+
+platform::TDateTime FirstShownDay() {
+    return platform::TryEncodeCivilDate(cncal::kFirstYear, 1, 1).value_or(0);
+}
+platform::TDateTime LastShownDay() {
+    return platform::TryEncodeCivilDate(cncal::kLastYear, 12, 31).value_or(0);
+}
+
+QString FirstMonthText() {
+    return QStringLiteral("已是万年历的第一个月（公元%1年1月）").arg(cncal::kFirstYear);
+}
+QString LastMonthText() {
+    return QStringLiteral("已是万年历的最后一个月（%1年12月）").arg(cncal::kLastYear);
 }
 
 }  // namespace
@@ -130,175 +73,38 @@ TStandaloneCalendar::TStandaloneCalendar(TForm2& window, TCalendarSettings& sett
       FProfileDirectory(script.profileDirectory),
       FHolidayFile(ChnCalendarUse::holidays::DefaultUserFilePath()) {
     setObjectName(QStringLiteral("Standalone"));
-    chncal::TChnCalendar* calendar = window.ChnCalendar1;
-
-    // Traditional festivals and solar terms in red, Western festivals apart from them.
-    calendar->SetColorCnHolDay(kTraditionalColor);
-    calendar->SetColorLunarHolDay(kTraditionalColor);
-    calendar->SetColorHoliday(kWesternColor);
-    calendar->SetShowOfficialHolidays(true);
-    // The 黄道 days carry their dot here.
-    calendar->SetShowHuangdao(true);
-    FLightColors = ColorsOf(*calendar);
-    FollowPalette();
-
-    // The calendar fills the window: no margins, and it grows with the window.
-    calendar->setParent(nullptr);
-    FView = new TCalendarView(calendar);
-    FBody = new QHBoxLayout(window.Client());
-    FBody->setContentsMargins(0, 0, 0, 0);
-    FBody->setSpacing(0);
-    FBody->addWidget(FView, 1);
-    window.Client()->setAutoFillBackground(false);
-
-    auto* bar = new QMenuBar(&window);
-    bar->setObjectName(QStringLiteral("MenuBar"));
-    // The desktop's own menu font, not the small face the window's form was designed with.
-    bar->setFont(QApplication::font("QMenuBar"));
-    window.setMenuBar(bar);
-    DateMenu = bar->addMenu(QStringLiteral("日期"));
-    DateMenu->setObjectName(QStringLiteral("DateMenu"));
-    const auto add = [this](const char* name, const QString& caption, const QKeySequence& keys,
-                            auto handler) {
-        QAction* action = DateMenu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    GoToDateAction = add("GoToDateAction", QStringLiteral("转到日期…"),
-                         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { OpenGoToDate(); });
-    CopyDayAction = add("CopyDayAction", QStringLiteral("复制这一天的信息"),
-                        QKeySequence(QKeySequence::Copy), [this] { CopyDay(); });
-    ImportNoticeAction = add("ImportNoticeAction", QStringLiteral("导入放假通知…"), QKeySequence(),
-                             [this] { OpenHolidayImport(); });
-    DateMenu->addSeparator();
-    TodayAction = add("TodayAction", QStringLiteral("今天"), QKeySequence(Qt::Key_Home),
-                      [this] { GoToday(); });
-    PreviousMonthAction = add("PreviousMonthAction", QStringLiteral("上个月"),
-                              QKeySequence(Qt::Key_PageUp), [this] { StepMonths(-1); });
-    NextMonthAction = add("NextMonthAction", QStringLiteral("下个月"),
-                          QKeySequence(Qt::Key_PageDown), [this] { StepMonths(1); });
-    PreviousYearAction = add("PreviousYearAction", QStringLiteral("上一年"),
-                             QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { StepYears(-1); });
-    NextYearAction = add("NextYearAction", QStringLiteral("下一年"),
-                         QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { StepYears(1); });
-
-    ViewMenu = bar->addMenu(QStringLiteral("查看"));
-    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    WeekNumbersAction = ViewMenu->addAction(QStringLiteral("显示周数"));
-    WeekNumbersAction->setObjectName(QStringLiteral("WeekNumbersAction"));
-    WeekNumbersAction->setCheckable(true);
-    // Remembered as the window size is; the window's own setting (none) until first chosen.
-    const QVariant weeks = FSettings.value(QString::fromLatin1(kWeekNumbersKey));
-    if (weeks.isValid()) {
-        WeekNumbersAction->setChecked(weeks.toBool());
-        calendar->SetShowWeekNum(weeks.toBool());
-    } else {
-        WeekNumbersAction->setChecked(calendar->ShowWeekNum());
-    }
-    connect(WeekNumbersAction, &QAction::toggled, this, [this](bool on) { ShowWeekNumbers(on); });
-
-    // Each choice names itself in its own script, as language choosers do.
-    ScriptMenu = ViewMenu->addMenu(QStringLiteral("文字"));
-    ScriptMenu->setObjectName(QStringLiteral("ScriptMenu"));
-    const std::pair<ChnScript::Script, QString> scripts[] = {
-        {ChnScript::Script::Hans, QStringLiteral("简体中文")},
-        {ChnScript::Script::HantTw, QStringLiteral("繁體中文（台灣，民國紀年）")},
-        {ChnScript::Script::HantHk, QStringLiteral("繁體中文（香港、澳門）")}};
-    for (const auto& [script, caption] : scripts) {
-        QAction* action = ScriptMenu->addAction(caption);
-        action->setObjectName(QStringLiteral("ScriptAction_") +
-                              QString::fromLatin1(ChnScript::NameOf(script)));
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, script] { SetScript(script); });
-        ScriptActions[static_cast<int>(script)] = action;
-    }
-    // Whose days off are marked: each region by its own name.
-    HolidayMenu = ViewMenu->addMenu(QStringLiteral("放假安排"));
-    HolidayMenu->setObjectName(QStringLiteral("HolidayMenu"));
-    namespace hol = ChnCalendarUse::holidays;
-    for (const hol::Region region : hol::kRegions) {
-        QAction* action = HolidayMenu->addAction(Text(std::string(hol::RegionName(region))));
-        action->setObjectName(QStringLiteral("HolidayRegionAction_") +
-                              QString::fromLatin1(hol::RegionCode(region).data()));
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, region] { SetHolidayRegion(region); });
-        HolidayRegionActions[static_cast<int>(region)] = action;
-    }
-    QAction* none = HolidayMenu->addAction(QStringLiteral("不显示"));
-    none->setObjectName(QStringLiteral("HolidayRegionAction_none"));
-    none->setCheckable(true);
-    connect(none, &QAction::triggered, this, [this] { SetHolidayRegion(std::nullopt); });
-    HolidayRegionActions[4] = none;
-    HolidayMenu->addSeparator();
-    FDefaultRegion = hol::RegionOfLocale(
-        (script.locale.isEmpty() ? QLocale::system().name() : script.locale).toStdString());
-    FHolidayRegion = HolidayRegionSetting(FSettings, script.locale);
-    // The region's built-in days until the program hands over what it read of the user's file.
-    if (FHolidayRegion) calendar->SetOfficialHolidays(hol::BuiltIn(*FHolidayRegion));
-    calendar->SetShowOfficialHolidays(FHolidayRegion.has_value());
-
-    // Where the hours put 23:00-24:00: the day beginning at 23:00, or the evening's 晚子时.
-    ZiHourMenu = ViewMenu->addMenu(QStringLiteral("子时"));
-    ZiHourMenu->setObjectName(QStringLiteral("ZiHourMenu"));
-    for (const CnCalendar::xieji::ZiHour convention :
-         {CnCalendar::xieji::ZiHour::Early, CnCalendar::xieji::ZiHour::Late}) {
-        // In the words the pane says the convention in force with.
-        const QString caption = QString::fromStdString(ChnCalendarUse::ZiHourText(convention));
-        QAction* action = ZiHourMenu->addAction(caption);
-        action->setObjectName(convention == CnCalendar::xieji::ZiHour::Early
-                                  ? QStringLiteral("ZiHourEarlyAction")
-                                  : QStringLiteral("ZiHourLateAction"));
-        action->setCheckable(true);
-        const CnCalendar::xieji::ZiHour chosen = convention;
-        connect(action, &QAction::triggered, this, [this, chosen] { SetZiHour(chosen); });
-        ZiHourActions[static_cast<int>(convention)] = action;
-        FCaptions.emplace_back(action, caption);
-    }
-    FCaptions.emplace_back(ZiHourMenu->menuAction(), ZiHourMenu->title());
-    FZiHour = FSettings.value(QString::fromLatin1(kZiHourKey)).toString() == QStringLiteral("late")
-                  ? CnCalendar::xieji::ZiHour::Late
-                  : CnCalendar::xieji::ZiHour::Early;
-    for (int i = 0; i < 2; ++i) ZiHourActions[i]->setChecked(i == static_cast<int>(FZiHour));
-    for (QAction* action : DateMenu->actions())
-        if (!action->isSeparator()) FCaptions.emplace_back(action, action->text());
-    for (QAction* action : {DateMenu->menuAction(), ViewMenu->menuAction(), WeekNumbersAction,
-                            ScriptMenu->menuAction(), HolidayMenu->menuAction(), none})
-        FCaptions.emplace_back(action, action->text());
-    const std::optional<ChnScript::Script> remembered = ChnScript::ScriptNamed(
-        FSettings.value(QString::fromLatin1(kScriptKey)).toString().toStdString());
-    ApplyScript(remembered.value_or(TShownScript::OfLocale(script.locale)), true);
-
-    // The window is as large as the calendar (and the menu) at the remembered or starting size.
-    QSize size = FSettings.value(QString::fromLatin1(kSizeKey)).toSize();
-    const QSize smallest = FView->minimumSizeHint() + QSize(0, bar->sizeHint().height());
-    FStartSize = FView->SizeAt(kStartZoom) + QSize(0, bar->sizeHint().height());
-    if (!size.isValid() || size.width() < smallest.width() || size.height() < smallest.height()) {
-        size = FStartSize;
-    } else {
-        FSizeRemembered = true;
-        // A size remembered on a larger screen (or written into the settings by hand) is
-        // bounded by the screen the window opens on, but never below the smallest size.
-        if (const QScreen* screen = window.screen())
-            size = size.boundedTo(screen->availableGeometry().size()).expandedTo(smallest);
-    }
-    window.setMinimumSize(smallest);
-    window.resize(size);
-
-    FViewObject = FView;
-    FViewportObject = FView->viewport();
-    FView->installEventFilter(this);
-    FView->viewport()->installEventFilter(this);
-    window.installEventFilter(this);
-    FView->setFocus();
-    ShowHolidayChoice();
-    connect(&FSettings, &TCalendarSettings::saveFailed, this,
-            [this](const QString& reason) { SaySaveFailed(reason); });
+    SetUpColors();
+    FillWindowWithCalendar();
+    BuildMenus();
+    RestoreSettings(script);
+    Listen();
 }
 
 TStandaloneCalendar::~TStandaloneCalendar() {
     platform::UseChineseForms(platform::TChineseForms::Simplified);
+}
+
+void TStandaloneCalendar::FillWindowWithCalendar() {
+    // No margins, and the calendar grows with the window.
+    chncal::TChnCalendar* calendar = FWindow.ChnCalendar1;
+    calendar->setParent(nullptr);
+    FView = new TCalendarView(calendar);
+    FBody = new QHBoxLayout(FWindow.Client());
+    FBody->setContentsMargins(0, 0, 0, 0);
+    FBody->setSpacing(0);
+    FBody->addWidget(FView, 1);
+    FWindow.Client()->setAutoFillBackground(false);
+}
+
+void TStandaloneCalendar::Listen() {
+    FViewObject = FView;
+    FViewportObject = FView->viewport();
+    FView->installEventFilter(this);
+    FView->viewport()->installEventFilter(this);
+    FWindow.installEventFilter(this);
+    FView->setFocus();
+    connect(&FSettings, &TCalendarSettings::saveFailed, this,
+            [this](const QString& reason) { SaySaveFailed(reason); });
 }
 
 void TStandaloneCalendar::AddPane(QWidget* pane, std::function<void(qreal)> scale,
@@ -332,118 +138,6 @@ qreal TStandaloneCalendar::PaneScale() const {
         std::min(static_cast<qreal>(FWindow.width()) / std::max(1, FStartSize.width()),
                  static_cast<qreal>(FWindow.height()) / std::max(1, FStartSize.height()));
     return std::max<qreal>(1, ratio);
-}
-
-namespace {
-
-// ---- The ends of the years shown ----
-
-// A month as a count of months from January of the year 0.
-constexpr int MonthNumber(int year, int month) noexcept {
-    return year * 12 + month - 1;
-}
-constexpr int kFirstMonth = MonthNumber(cncal::kFirstYear, 1);
-constexpr int kLastMonth = MonthNumber(cncal::kLastYear, 12);
-
-platform::TDateTime FirstShownDay() {
-    return platform::TryEncodeCivilDate(cncal::kFirstYear, 1, 1).value_or(0);
-}
-platform::TDateTime LastShownDay() {
-    return platform::TryEncodeCivilDate(cncal::kLastYear, 12, 31).value_or(0);
-}
-
-QString FirstMonthText() {
-    return QStringLiteral("已是万年历的第一个月（公元%1年1月）").arg(cncal::kFirstYear);
-}
-QString LastMonthText() {
-    return QStringLiteral("已是万年历的最后一个月（%1年12月）").arg(cncal::kLastYear);
-}
-
-// How long a note at the edge stays.
-constexpr int kEdgeNoteMilliseconds = 4000;
-
-// A note along the bottom of the calendar, over its status line, in the desktop's
-// status-bar font and colours; it goes after a few seconds and follows the calendar's size
-// meanwhile. A step that cannot happen is said here instead of doing nothing.
-class TEdgeNote : public QLabel {
-public:
-    explicit TEdgeNote(QWidget& over) : QLabel(&over) {
-        setObjectName(QStringLiteral("EdgeNote"));
-        setAutoFillBackground(true);
-        setFrameShape(QFrame::StyledPanel);
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);  // on more lines when the window is narrow, never cut
-        FTimer.setSingleShot(true);
-        connect(&FTimer, &QTimer::timeout, this, &QWidget::hide);
-        over.installEventFilter(this);
-        hide();
-    }
-
-    // `lasting`: stays until clicked, for what the user must read and act on.
-    void Say(const QString& text, bool lasting = false) {
-        // Taken each time, so a desktop theme changed meanwhile is followed.
-        setFont(QApplication::font("QStatusBar"));
-        setPalette(QApplication::palette("QStatusBar"));
-        setIndent(fontMetrics().averageCharWidth());
-        setText(text);
-        FLasting = lasting;
-        if (lasting) setToolTip(QStringLiteral("单击关闭"));
-        Place();
-        show();
-        raise();
-        if (lasting)
-            FTimer.stop();
-        else
-            FTimer.start(kEdgeNoteMilliseconds);
-    }
-    bool Lasting() const { return FLasting; }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        hide();
-        QLabel::mousePressEvent(event);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == QEvent::Resize && isVisible()) Place();
-        return QLabel::eventFilter(watched, event);
-    }
-
-private:
-    void Place() {
-        const QWidget* over = parentWidget();
-        const int height = std::min(heightForWidth(over->width()), over->height());
-        setGeometry(0, over->height() - height, over->width(), height);
-    }
-
-    QTimer FTimer;
-    bool FLasting = false;
-};
-
-TEdgeNote* EdgeNoteOf(QWidget& over) {
-    return dynamic_cast<TEdgeNote*>(
-        over.findChild<QLabel*>(QStringLiteral("EdgeNote"), Qt::FindDirectChildrenOnly));
-}
-
-void SayAtEdge(QWidget& over, const QString& text, bool lasting = false) {
-    TEdgeNote* note = EdgeNoteOf(over);
-    if (note == nullptr) note = new TEdgeNote(over);
-    note->Say(text, lasting);
-}
-
-// A step that happened takes back what the note said, unless it waits to be read.
-void QuietEdge(QWidget& over) {
-    if (TEdgeNote* note = EdgeNoteOf(over); note != nullptr && !note->Lasting()) note->hide();
-}
-
-}  // namespace
-
-void TStandaloneCalendar::SaySaveFailed(const QString& reason) {
-    // It stays until read: what this run changed is not kept yet.
-    SayAtEdge(*FView,
-              Shown(QStringLiteral("设置未能保存，原来的设置文件保持不变（单击关闭）：")) +
-                  QLatin1Char('\n') + reason,
-              true);
 }
 
 void TStandaloneCalendar::StepMonths(int count) {
@@ -537,10 +231,6 @@ THolidayImportDialog* TStandaloneCalendar::OpenHolidayImport() {
     return dialog;
 }
 
-void TStandaloneCalendar::SaveSize() {
-    FSettings.setValue(QString::fromLatin1(kSizeKey), FWindow.size());
-}
-
 QString TStandaloneCalendar::DayFactsText(platform::TDateTime value,
                                           const ChnCalendarUse::holidays::Schedule* holidays,
                                           bool nameRegion) {
@@ -586,40 +276,6 @@ void TStandaloneCalendar::CopyDay() {
         marks && calendar->OfficialHolidays().region() != FDefaultRegion, FZiHour)));
 }
 
-void TStandaloneCalendar::SetZiHour(CnCalendar::xieji::ZiHour convention) {
-    FZiHour = convention;
-    FSettings.setValue(QString::fromLatin1(kZiHourKey),
-                       convention == CnCalendar::xieji::ZiHour::Late ? QStringLiteral("late")
-                                                                      : QStringLiteral("early"));
-    for (int i = 0; i < 2; ++i) {
-        const QSignalBlocker quiet(ZiHourActions[i]);
-        ZiHourActions[i]->setChecked(i == static_cast<int>(convention));
-    }
-    for (const auto& listener : FZiHourListeners) listener(convention);
-}
-
-void TStandaloneCalendar::OnZiHourChange(std::function<void(CnCalendar::xieji::ZiHour)> changed) {
-    FZiHourListeners.push_back(std::move(changed));
-}
-
-std::optional<ChnCalendarUse::holidays::Region> TStandaloneCalendar::HolidayRegionSetting(
-    const TCalendarSettings& settings, const QString& locale) {
-    namespace hol = ChnCalendarUse::holidays;
-    const QString remembered = settings.value(QString::fromLatin1(kHolidayRegionKey)).toString();
-    if (remembered == QStringLiteral("none")) return std::nullopt;
-    if (const std::optional<hol::Region> region = hol::RegionOfCode(remembered.toStdString()))
-        return region;
-    return hol::RegionOfLocale((locale.isEmpty() ? QLocale::system().name() : locale).toStdString());
-}
-
-void TStandaloneCalendar::SetHolidayRegion(std::optional<ChnCalendarUse::holidays::Region> region) {
-    FHolidayRegion = region;
-    FSettings.setValue(QString::fromLatin1(kHolidayRegionKey),
-                       region ? QString::fromLatin1(ChnCalendarUse::holidays::RegionCode(*region).data())
-                              : QStringLiteral("none"));
-    ReloadHolidays();
-}
-
 void TStandaloneCalendar::ReloadHolidays() {
     namespace hol = ChnCalendarUse::holidays;
     chncal::TChnCalendar* calendar = FView->Calendar();
@@ -658,177 +314,6 @@ void TStandaloneCalendar::UseHolidays(ChnCalendarUse::holidays::Schedule schedul
 QString TStandaloneCalendar::HolidayNoteText() const {
     const TEdgeNote* note = EdgeNoteOf(*FView);
     return note != nullptr && note->isVisible() && note->Lasting() ? note->text() : QString();
-}
-
-void TStandaloneCalendar::ShowHolidayChoice() {
-    namespace hol = ChnCalendarUse::holidays;
-    const int chosen = FHolidayRegion ? static_cast<int>(*FHolidayRegion) : 4;
-    for (int i = 0; i < 5; ++i) HolidayRegionActions[i]->setChecked(i == chosen);
-    for (QAction* action : HolidayInfoActions) delete action;
-    HolidayInfoActions.clear();
-    const auto info = [this](const QString& text) {
-        QAction* action = HolidayMenu->addAction(Shown(text));
-        action->setEnabled(false);
-        HolidayInfoActions.push_back(action);
-    };
-    if (!FHolidayRegion) {
-        info(QStringLiteral("不标出放假与调休"));
-        return;
-    }
-    const hol::Schedule& shown = FView->Calendar()->OfficialHolidays();
-    const std::vector<int> builtIn = hol::BuiltIn(*FHolidayRegion).Years();
-    info(builtIn.empty() ? QStringLiteral("内置数据：无")
-                         : QStringLiteral("内置数据：%1年").arg(Text(hol::YearListText(builtIn))));
-    const std::string& path = FHolidayFile;
-    if (!path.empty()) {
-        std::vector<int> own;
-        for (const int year : shown.Years())
-            if (const hol::YearInfo* yearInfo = shown.Year(year); yearInfo && yearInfo->source == path)
-                own.push_back(year);
-        std::error_code error;
-        const QString state = !std::filesystem::exists(path, error) ? QStringLiteral("（未找到）")
-                              : own.empty() ? QStringLiteral("（无此地区的年份）")
-                                            : QStringLiteral("（%1年）").arg(Text(hol::YearListText(own)));
-        info(QStringLiteral("用户文件：") + QString::fromStdString(path) + state);
-    }
-    std::vector<int> statutory;
-    for (int year = hol::kFirstStatutoryYear; year <= cncal::kLastYear; ++year)
-        if (shown.StatusOf(year) == hol::YearStatus::Statutory) statutory.push_back(year);
-    if (!statutory.empty())
-        info(QStringLiteral("%1年：仅法定假日（放假安排尚未发布）")
-                 .arg(Text(hol::YearListText(statutory))));
-}
-
-ChnScript::Script TStandaloneCalendar::Script() const {
-    return FScript->Script();
-}
-
-QString TStandaloneCalendar::Shown(const QString& text) const {
-    return FScript->Show(text);
-}
-
-void TStandaloneCalendar::SetScript(ChnScript::Script script) {
-    FSettings.setValue(QString::fromLatin1(kScriptKey),
-                       QString::fromLatin1(ChnScript::NameOf(script)));
-    ApplyScript(script);
-}
-
-void TStandaloneCalendar::ApplyScript(ChnScript::Script script, bool starting) {
-    if (!FScript || FScript->Script() != script)
-        FScript = std::make_unique<TShownScript>(script, FProfileDirectory);
-    // Without OpenCC's data the texts stay simplified, and the menu says so.
-    for (int i = 0; i < 3; ++i) ScriptActions[i]->setChecked(i == static_cast<int>(Script()));
-    for (const auto& [action, caption] : FCaptions) action->setText(Shown(caption));
-    // The fonts' regional forms follow the script the window starts with, before the rebuild
-    // below draws the month. Qt lets the fonts of existing widgets forget their faces only
-    // once, so a choice from the menu takes its forms at the next start.
-    if (starting)
-        platform::UseChineseForms(Script() == ChnScript::Script::HantTw
-                                      ? platform::TChineseForms::Taiwan
-                                  : Script() == ChnScript::Script::HantHk
-                                      ? platform::TChineseForms::HongKong
-                                      : platform::TChineseForms::Simplified);
-    TShownScript* shown = FScript.get();
-    FView->Calendar()->SetShownTextFilter(
-        Script() == ChnScript::Script::Hans
-            ? chncal::TChnCalendar::TShownTextFilter{}
-            : [shown](const QString& text) { return shown->ShowStatus(text); });
-}
-
-void TStandaloneCalendar::ShowWeekNumbers(bool show) {
-    FView->Calendar()->SetShowWeekNum(show);
-    {
-        const QSignalBlocker quiet(WeekNumbersAction);
-        WeekNumbersAction->setChecked(show);
-    }
-    FSettings.setValue(QString::fromLatin1(kWeekNumbersKey), show);
-}
-
-void TStandaloneCalendar::FollowPalette() {
-    FDark = platform::IsDarkPalette(QApplication::palette());
-    ApplyColors(Colors(), FDark);
-}
-
-void TStandaloneCalendar::ApplyColors(const TCalendarColors& c, bool dark) {
-    chncal::TChnCalendar* calendar = FWindow.ChnCalendar1;
-    // The control fixes a pure red for weekend day numbers and first days of lunar months; on
-    // the dark ground that red takes the set's own, and any other text colour too faint on the
-    // ground or the large numbers is lifted. The selection's texts the control fits itself.
-    std::vector<QColor> grounds;
-    if (dark)
-        grounds = {platform::ToQColor(c.Ground), platform::ToQColor(c.BackYear),
-                   platform::ToQColor(c.BackMonth)};
-    const QColor red = platform::ToQColor(c.TitleWeekEnd);
-    const auto lift = [grounds, red](QPainter& canvas, bool selected) {
-        if (grounds.empty() || selected) return;
-        QPen pen = canvas.pen();
-        const QColor wanted =
-            pen.color() == platform::ToQColor(platform::clRed) ? red : pen.color();
-        pen.setColor(platform::ReadableOn(wanted, grounds));
-        canvas.setPen(pen);
-    };
-    const QColor mark = platform::ToQColor(c.Today);
-    calendar->OnDrawDateCell = [lift, mark](chncal::TChnCalendar* sender, int day,
-                                            QPainter& canvas, const QRect& cell, bool selected,
-                                            QString&, bool&) {
-        lift(canvas, selected);
-        const std::optional<platform::DateParts> today =
-            platform::TryDecodeCivilDate(sender->CurrentDateTime());
-        const std::optional<platform::DateParts> shown =
-            platform::TryDecodeCivilDate(sender->DateTime());
-        if (!today || !shown || today->year != shown->year || today->month != shown->month ||
-            today->day != day)
-            return;
-        canvas.save();
-        canvas.setRenderHint(QPainter::Antialiasing);
-        canvas.setBrush(Qt::NoBrush);
-        canvas.setPen(QPen(mark, 2));
-        canvas.drawRoundedRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
-        canvas.restore();
-    };
-    if (dark)
-        calendar->OnDrawCnDateCell = [lift](chncal::TChnCalendar*, int, QPainter& canvas,
-                                            const QRect&, bool selected, QString&,
-                                            bool&) { lift(canvas, selected); };
-    else
-        calendar->OnDrawCnDateCell = nullptr;
-
-    // Only what differs is set: five of the setters rebuild the month.
-    const auto set = [calendar](platform::TColor (chncal::TChnCalendar::*get)() const,
-                                void (chncal::TChnCalendar::*put)(platform::TColor),
-                                platform::TColor value) {
-        if ((calendar->*get)() != value) (calendar->*put)(value);
-    };
-    using C = chncal::TChnCalendar;
-    set(&C::ColorGround, &C::SetColorGround, c.Ground);
-    set(&C::ColorTitleWeekLine, &C::SetColorTitleWeekLine, c.TitleWeekLine);
-    set(&C::ColorTitleWeekEnd, &C::SetColorTitleWeekEnd, c.TitleWeekEnd);
-    set(&C::ColorTitleWeek, &C::SetColorTitleWeek, c.TitleWeek);
-    set(&C::ColorSelectedStart, &C::SetColorSelectedStart, c.SelectedStart);
-    set(&C::ColorSelectedEnd, &C::SetColorSelectedEnd, c.SelectedEnd);
-    set(&C::ColorSelectedFrame, &C::SetColorSelectedFrame, c.SelectedFrame);
-    set(&C::ColorWeekNum, &C::SetColorWeekNum, c.WeekNum);
-    set(&C::ColorShowFrame, &C::SetColorShowFrame, c.ShowFrame);
-    set(&C::ColorBackYear, &C::SetColorBackYear, c.BackYear);
-    set(&C::ColorBackMonth, &C::SetColorBackMonth, c.BackMonth);
-    set(&C::ColorTitleToday, &C::SetColorTitleToday, c.TitleToday);
-    set(&C::ColorTitleMonth, &C::SetColorTitleMonth, c.TitleMonth);
-    set(&C::ColorTitleYear, &C::SetColorTitleYear, c.TitleYear);
-    set(&C::ColorTitleSelected, &C::SetColorTitleSelected, c.TitleSelected);
-    set(&C::ColorTitleConstellation, &C::SetColorTitleConstellation, c.TitleInfo);
-    set(&C::ColorTitleAnimalsYear, &C::SetColorTitleAnimalsYear, c.TitleInfo);
-    for (const char* name : {"FMonthUnitLabel", "FYearUnitLabel"})
-        if (platform::TLabel* units = LabelOf(*calendar, name);
-            units != nullptr && units->FontColor() != c.TitleUnits)
-            units->SetFontColor(c.TitleUnits);
-    set(&C::ColorCnDate, &C::SetColorCnDate, c.CnDate);
-    set(&C::ColorDate, &C::SetColorDate, c.Date);
-    set(&C::ColorHoliday, &C::SetColorHoliday, c.Holiday);
-    set(&C::ColorLunarHolDay, &C::SetColorLunarHolDay, c.Traditional);
-    set(&C::ColorCnHolDay, &C::SetColorCnHolDay, c.Traditional);
-    set(&C::ColorDayOff, &C::SetColorDayOff, c.DayOff);
-    set(&C::ColorWorkDay, &C::SetColorWorkDay, c.WorkDay);
-    for (const auto& pane : FPaneColors) pane(c, dark);
 }
 
 bool TStandaloneCalendar::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,12 @@
 // published their "法"), of the region "查看" → "放假安排" chooses (remembered; by default the
 // locale's), and what the user's holiday file holds wrong is shown in the window; "导入放假通知"
 // reads a new year's notice into the user's holiday file and shows it at once.
+//
+// The members are split over several sources by concern: StandaloneCalendar.cpp holds
+// construction, the layout and the panes, the steps through the calendar, the dialogs, the
+// copied day and the official holidays shown; StandaloneColors.cpp the colours,
+// StandaloneMenus.cpp the menus and actions, StandaloneScript.cpp the script and
+// StandaloneSettings.cpp the remembered settings.
 #pragma once
 
 #include <QObject>
@@ -19,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/control/ChnCalendarColors.h"
 #include "calendar/dayinfo/ChnScript.h"
 #include "calendar/dayinfo/OfficialHolidays.h"
 #include "calendar/engine/XiejiHours.h"
@@ -28,6 +35,7 @@
 class QAction;
 class QHBoxLayout;
 class QMenu;
+class QMenuBar;
 class TCalendarSettings;
 class QWidget;
 class TCalendarView;
@@ -36,33 +44,11 @@ class TGoToDateDialog;
 class THolidayImportDialog;
 class TShownScript;
 
-// The calendar control's colours as the program sets them: every text colour, the ground and
-// what lies on it, the selection and the mark of today.
+// The calendar's colours as the program sets them: the control's colour set, and the outline
+// the program draws round today's cell.
 struct TCalendarColors {
-    platform::TColor Ground;         // ColorGround
-    platform::TColor TitleWeekLine;  // the rule under the weekday header, the week separator
-    platform::TColor TitleWeekEnd;   // Sunday and Saturday in the header
-    platform::TColor TitleWeek;      // the other weekdays
-    platform::TColor CnDate;         // lunar days
-    platform::TColor Date;           // day numbers of weekdays
-    platform::TColor Holiday;        // Western festivals
-    platform::TColor Traditional;    // traditional festivals and solar terms
-    platform::TColor SelectedStart;
-    platform::TColor SelectedEnd;
-    platform::TColor SelectedFrame;
-    platform::TColor WeekNum;
-    platform::TColor ShowFrame;
-    platform::TColor BackYear;       // the large year behind the grid
-    platform::TColor BackMonth;      // the large month
-    platform::TColor TitleToday;     // the "今天" link
-    platform::TColor TitleMonth;
-    platform::TColor TitleYear;
-    platform::TColor TitleUnits;     // the "月" and "年" beside the numbers
-    platform::TColor TitleSelected;  // the status line
-    platform::TColor TitleInfo;      // constellation, year name and animal
-    platform::TColor Today;          // outline of today's cell
-    platform::TColor DayOff;         // the "休" of an official day off
-    platform::TColor WorkDay;        // the "班" of a working weekend day
+    chncal::TChnCalendarColors Calendar;
+    platform::TColor Today;
 };
 
 // Where the standalone calendar's script comes from when none is remembered, and where its
@@ -82,9 +68,9 @@ public:
     static constexpr platform::TColor kTodayColor = 0x000070F0;
     // The window's starting size when none is remembered: the calendar at this zoom.
     static constexpr double kStartZoom = 1.5;
-    // The colours on a dark desktop: every text at least 4.5 times the ground's contrast, also
-    // over the large year and month; the weekend and first-day red the control fixes itself
-    // is drawn in TitleWeekEnd.
+    // The colours on a dark desktop: the control's dark set with the festivals in light tints
+    // of the two hues above; every text at least 4.5 times the ground's contrast, also over the
+    // large year and month.
     static const TCalendarColors kDarkColors;
 
     // Rebuilds `window` (the calendar window, not shown yet) as the program's main window;
@@ -232,13 +218,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of construction, in their order.
+    // Colours (StandaloneColors.cpp): the festivals' colours, the marks shown, the light set
+    // taken from the window and the set the palette asks for put on.
+    void SetUpColors();
+    // The calendar, taken out of the window's layout, fills it through the zooming view.
+    void FillWindowWithCalendar();
+    // Menus and actions (StandaloneMenus.cpp): the menu bar with 日期 and 查看 and their entries,
+    // each connected to what it does; the captions kept for the script.
+    void BuildMenus();
+    void BuildDateMenu(QMenuBar& bar);
+    void BuildViewMenu(QMenuBar& bar);
+    void BuildScriptMenu();
+    void BuildHolidayMenu();
+    void BuildZiHourMenu();
+    // Remembered settings (StandaloneSettings.cpp): week numbers, region of the official days,
+    // where 子时 goes, the script, then the window's size.
+    void RestoreSettings(const TScriptSource& script);
+    void RestoreSize();
+    // Keys, wheel, palette and size changes reach eventFilter; a failed save is told.
+    void Listen();
+
     void SaveSize();
     // Tells in the window that the settings could not be saved, and why.
     void SaySaveFailed(const QString& reason);
     // Takes the dark or the light colours as the application palette asks.
     void FollowPalette();
-    // Sets `colors` on the calendar and its cell-drawing handlers.
-    void ApplyColors(const TCalendarColors& colors, bool dark);
+    // Sets the colours the palette asks for on the calendar, its mark of today and the panes.
+    void ApplyColors();
     // Loads `script` and puts every text of the window into it; `starting`: the window is being
     // made, and the fonts take the script's regional forms too.
     void ApplyScript(ChnScript::Script script, bool starting = false);

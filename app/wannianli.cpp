@@ -141,7 +141,9 @@ int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     const TArguments arguments = ReadArguments(argc, argv, true);
     if (const std::optional<int> code = Answer(arguments)) return *code;
+    TQuitWhenStarted quit;
     RunCalendarProgram(settings,
-                       TCalendarStart{arguments.date, {}, std::move(holidays), std::move(problems)});
-    return 0;
+                       TCalendarStart{arguments.date, {}, std::move(holidays), std::move(problems)},
+                       quit.Started());
+    return quit.ExitCode("wannianli");
 }

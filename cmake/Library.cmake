@@ -61,6 +61,10 @@ add_custom_command(
   VERBATIM)
 set_source_files_properties(${_cncal_static_object} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
 add_library(cncal_calendar_static STATIC ${_cncal_static_object})
+# Built from one object, the archive tells CMake no language of its own: a C program that links
+# it needs the C++ run-time named (a C++ program's driver adds it anyway).
+target_link_libraries(cncal_calendar_static INTERFACE "$<$<LINK_LANGUAGE:C>:stdc++>"
+                      "$<$<LINK_LANGUAGE:C>:m>")
 
 add_library(cncal::calendar ALIAS cncal_calendar)
 add_library(cncal::calendar_static ALIAS cncal_calendar_static)

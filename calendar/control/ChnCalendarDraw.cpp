@@ -70,78 +70,37 @@ int TChnCalendar::WeekColumnWidth() const {
     return render::WeekColumnWidthFor(font(), PlainSongTi(font()));
 }
 
+// Where the texts of one day cell go and what they are drawn on, measured once per cell.
+struct TChnCalendar::TDayCellLayout {
+    QRect whole;               // (0, 0, w, h): the rectangle the owner-draw events receive
+    render::Box cell;          // the same, as the text drawing clips to it
+    render::Box span;          // the columns both lines are centred in
+    QFont dayFont;             // FontDate as drawn
+    QFont lunarFont;           // FontCnDate as drawn
+    render::InkSpan dayInk;    // ink of every day number
+    render::InkSpan lunarInk;  // ink of this cell's lunar line
+    render::DayCellBaselines baselines;
+    // The selection gradient's colours when the selection shows, else empty.
+    std::vector<QColor> selection;
+};
+
 void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
                                 platform::TGridDrawState State, QPainter& gridCanvas) {
-    using namespace render;
     const int w = Rect.width();
     const int h = Rect.height();
     if (w <= 0 || h <= 0) return;
 
     // Everything is caught here: this runs inside the grid's paint handling.
     try {
-        FCellBitmap.SetSize(w, h);
-        QPainter& canvas = FCellBitmap.Canvas();
-        // The canvas may outlive the cell: undo what an owner-draw handler may have left on it.
-        canvas.setClipping(false);
-        canvas.resetTransform();
-        canvas.setOpacity(1.0);
-        canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        canvas.setFont(font());
-
-        // The cell's piece of the background; where the background does not reach (before the
-        // first layout) the ground is the background's own ground.
-        FCellBitmap.Fill(QRect(0, 0, w, h), platform::ToQColor(FColorGround));
-        const QRect source(FGrid->x() + Rect.left(), FGrid->y() + Rect.top(), w, h);
-        const QRect available =
-            source.intersected(QRect(0, 0, FBackBitmap.Width(), FBackBitmap.Height()));
-        if (!available.isEmpty())
-            FCellBitmap.CopyRect(available.translated(-source.topLeft()), FBackBitmap, available);
-
-        canvas.setBrush(Qt::NoBrush);
-        canvas.setBackgroundMode(Qt::TransparentMode);
-
+        PrepareCellBitmap(w, h);
+        CopyBackgroundUnderCell(Rect);
         try {
-            if (ARow == 0) {
-                // Header: weekday captions, the rule under them, the start of the separator.
-                QString caption;
-                if (ACol == 0) {
-                    if (FShowWeekNum) caption = QStringLiteral("W");
-                } else {
-                    // Full names only where every one of them fits, never cut.
-                    const bool longForm =
-                        UsesLongWeekDayNames(w) &&
-                        LongWeekDayNamesFit(canvas.font(), HeaderCaptionRect(w, h).width());
-                    WeekDayText(ACol, longForm, caption);
-                }
-                const TColor color = ACol == 0                ? FColorWeekNum
-                                     : ACol == 1 || ACol == 7 ? FColorTitleWeekEnd
-                                                              : FColorTitleWeek;
-                canvas.setPen(platform::ToQColor(color));
-                DrawCellText(canvas, HeaderCaptionRect(w, h), caption,
-                             Qt::AlignHCenter | Qt::AlignTop);
-                const QColor line = platform::ToQColor(FColorTitleWeekLine);
-                HorizontalLine(canvas, 0, w, h - 4, line);
-                if (ACol == 0 && FShowWeekNum && FShowWeekNumLine)
-                    VerticalLine(canvas, w - 1, 0, h, line);
-            } else if (ACol == 0) {
-                const QString& week = FWeekNums[ARow];
-                if (FShowWeekNum && !week.isEmpty()) {
-                    canvas.setFont(PlainSongTi(font()));
-                    canvas.setPen(platform::ToQColor(FColorWeekNum));
-                    DrawCellText(canvas, WeekNumberRect(w, h), week, Qt::AlignCenter);
-                    if (FShowWeekNumLine)
-                        VerticalLine(canvas, w - 1, 0, h, platform::ToQColor(FColorTitleWeekLine));
-                }
-            } else if (ACol >= 1 && ACol <= 7) {
-                DrawDayCell(ACol, ARow, w, h, State);
-            }
-            // Column 8 is filler: the copied background only.
+            ComposeCell(ACol, ARow, w, h, State);
         } catch (...) {
             // The cell ends here; what was composed so far is still shown below.
             qWarning("TChnCalendar: drawing cell (%d, %d) failed: %s", ACol, ARow,
                      FailureText(std::current_exception()));
         }
-
         FCellBitmap.DrawOn(gridCanvas, Rect.topLeft());
     } catch (...) {
         qWarning("TChnCalendar: cell (%d, %d) could not be shown: %s", ACol, ARow,
@@ -149,129 +108,242 @@ void TChnCalendar::DrawGridCell(int ACol, int ARow, const QRect& Rect,
     }
 }
 
-void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State) {
+void TChnCalendar::PrepareCellBitmap(int w, int h) {
+    FCellBitmap.SetSize(w, h);
+    QPainter& canvas = FCellBitmap.Canvas();
+    // The canvas may outlive the cell: undo what an owner-draw handler may have left on it.
+    canvas.setClipping(false);
+    canvas.resetTransform();
+    canvas.setOpacity(1.0);
+    canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    canvas.setFont(font());
+}
+
+void TChnCalendar::CopyBackgroundUnderCell(const QRect& Rect) {
+    const int w = Rect.width();
+    const int h = Rect.height();
+    // Where the background does not reach (before the first layout) the ground is the
+    // background's own ground.
+    FCellBitmap.Fill(QRect(0, 0, w, h), platform::ToQColor(FColorGround));
+    const QRect source(FGrid->x() + Rect.left(), FGrid->y() + Rect.top(), w, h);
+    const QRect available =
+        source.intersected(QRect(0, 0, FBackBitmap.Width(), FBackBitmap.Height()));
+    if (!available.isEmpty())
+        FCellBitmap.CopyRect(available.translated(-source.topLeft()), FBackBitmap, available);
+    QPainter& canvas = FCellBitmap.Canvas();
+    canvas.setBrush(Qt::NoBrush);
+    canvas.setBackgroundMode(Qt::TransparentMode);
+}
+
+void TChnCalendar::ComposeCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State) {
+    if (ARow == 0)
+        DrawHeaderCell(ACol, w, h);
+    else if (ACol == 0)
+        DrawWeekCell(ARow, w, h);
+    else if (ACol >= 1 && ACol <= 7)
+        DrawDayCell(ACol, ARow, w, h, State);
+    // Column 8 is filler: the copied background only.
+}
+
+void TChnCalendar::DrawHeaderCell(int ACol, int w, int h) {
     using namespace render;
     QPainter& canvas = FCellBitmap.Canvas();
+    // Weekday captions, the rule under them, the start of the week separator.
+    QString caption;
+    if (ACol == 0) {
+        if (FShowWeekNum) caption = QStringLiteral("W");
+    } else {
+        // Full names only where every one of them fits, never cut.
+        const bool longForm = UsesLongWeekDayNames(w) &&
+                              LongWeekDayNamesFit(canvas.font(), HeaderCaptionRect(w, h).width());
+        WeekDayText(ACol, longForm, caption);
+    }
+    const TColor color = ACol == 0                ? FColorWeekNum
+                         : ACol == 1 || ACol == 7 ? FColorTitleWeekEnd
+                                                  : FColorTitleWeek;
+    canvas.setPen(platform::ToQColor(color));
+    DrawCellText(canvas, HeaderCaptionRect(w, h), caption, Qt::AlignHCenter | Qt::AlignTop);
+    const QColor line = platform::ToQColor(FColorTitleWeekLine);
+    HorizontalLine(canvas, 0, w, h - 4, line);
+    if (ACol == 0 && FShowWeekNum && FShowWeekNumLine) VerticalLine(canvas, w - 1, 0, h, line);
+}
+
+void TChnCalendar::DrawWeekCell(int ARow, int w, int h) {
+    using namespace render;
+    const QString& week = FWeekNums[ARow];
+    if (!FShowWeekNum || week.isEmpty()) return;
+    QPainter& canvas = FCellBitmap.Canvas();
+    canvas.setFont(PlainSongTi(font()));
+    canvas.setPen(platform::ToQColor(FColorWeekNum));
+    DrawCellText(canvas, WeekNumberRect(w, h), week, Qt::AlignCenter);
+    if (FShowWeekNumLine)
+        VerticalLine(canvas, w - 1, 0, h, platform::ToQColor(FColorTitleWeekLine));
+}
+
+void TChnCalendar::DrawDayCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State) {
     const bool showSelection = State.Selected && (!FHideSelection || State.Focused);
-    if (showSelection)
-        GradientFill(canvas, QRect(0, 0, w, h), 256, FColorSelectedStart, FColorSelectedEnd);
+    if (showSelection) DrawSelectionGradient(w, h);
 
     const int i = (ARow - 1) * 7 + ACol;  // [1, 42]
     const TcnDateInf& record = FDays[i];
     if (!record.Valid) return;
-
     if (i >= kConstellationRecord) {
-        // Title information: constellation, then the year name and animal as one phrase.
-        if (record.DayText.isEmpty()) return;
-        canvas.setFont(PlainSongTi(font()));
-        canvas.setPen(platform::ToQColor(i == kConstellationRecord ? FColorTitleConstellation
-                                                                   : FColorTitleAnimalsYear));
-        const int alignment = i == kConstellationRecord ? Qt::AlignHCenter
-                              : i == kYearNameRecord    ? Qt::AlignRight
-                                                        : Qt::AlignLeft;
-        DrawCellText(canvas, TitleInfoRect(w, h), record.DayText, alignment | Qt::AlignTop);
+        DrawTitleInfoCell(i, w, h);
         return;
     }
 
-    const QRect whole(0, 0, w, h);
     const int day = record.DayText.toInt();  // a decimal day number for cells 1..39
+    const TDayCellLayout layout = LayOutDayCell(record, w, h, showSelection);
+    DrawDayLine(record, day, layout, State.Selected);
+    // The marks go over whatever the day line's handler drew, so that nothing drawn there
+    // hides them.
+    const std::optional<QRectF> officialMark =
+        FShowOfficialHolidays ? DrawOfficialDayMark(record, day, layout) : std::nullopt;
+    if (FShowHuangdao && IsHuangdaoDay(day)) DrawHuangdaoDot(layout, officialMark);
+    if (!DrawLunarLine(record, day, layout, State.Selected)) return;
+    if (showSelection) DrawSelectionFrame(w, h);
+}
 
+void TChnCalendar::DrawSelectionGradient(int w, int h) {
+    GradientFill(FCellBitmap.Canvas(), QRect(0, 0, w, h), 256, FColorSelectedStart,
+                 FColorSelectedEnd);
+}
+
+void TChnCalendar::DrawSelectionFrame(int w, int h) {
+    render::FrameBox(FCellBitmap.Canvas(), render::Box{0, 0, w, h},
+                     platform::ToQColor(FColorSelectedFrame));
+}
+
+void TChnCalendar::DrawTitleInfoCell(int index, int w, int h) {
+    using namespace render;
+    // The constellation, then the year name and animal as one phrase.
+    const QString& text = FDays[index].DayText;
+    if (text.isEmpty()) return;
+    QPainter& canvas = FCellBitmap.Canvas();
+    canvas.setFont(PlainSongTi(font()));
+    canvas.setPen(platform::ToQColor(index == kConstellationRecord ? FColorTitleConstellation
+                                                                   : FColorTitleAnimalsYear));
+    const int alignment = index == kConstellationRecord ? Qt::AlignHCenter
+                          : index == kYearNameRecord    ? Qt::AlignRight
+                                                        : Qt::AlignLeft;
+    DrawCellText(canvas, TitleInfoRect(w, h), text, alignment | Qt::AlignTop);
+}
+
+TChnCalendar::TDayCellLayout TChnCalendar::LayOutDayCell(const TcnDateInf& record, int w, int h,
+                                                         bool showSelection) const {
+    using namespace render;
+    TDayCellLayout layout;
+    layout.whole = QRect(0, 0, w, h);
+    layout.cell = Box{0, 0, w, h};
+    layout.span = DayNumberRect(w, h);
     // The two lines are placed by their glyphs' ink, so each lunar line sits visibly under its
     // own day number whatever line boxes the faces have.
-    const QFont dayFont = FFontDate.ToQFont();
-    const QFont lunarFont = FFontCnDate.ToQFont();
+    layout.dayFont = FFontDate.ToQFont();
+    layout.lunarFont = FFontCnDate.ToQFont();
     const double ratio = FCellBitmap.DevicePixelRatio();
     // The block is centred on the ink of all digits and of common lunar characters, so every
     // day number of a row stands at one height; the lunar line then hangs from its own ink's top.
-    const InkSpan dayInk = LineInk(dayFont, kDayInkReference, QString(), ratio);
-    const InkSpan typicalLunarInk = LineInk(lunarFont, kLunarInkReference, QString(), ratio);
-    const InkSpan lunarInk = LineInk(lunarFont, kLunarInkReference, record.CnText, ratio);
-    const DayCellBaselines placed = PlaceDayCellLines(h, dayInk, typicalLunarInk);
+    layout.dayInk = LineInk(layout.dayFont, kDayInkReference, QString(), ratio);
+    const InkSpan typicalLunarInk = LineInk(layout.lunarFont, kLunarInkReference, QString(), ratio);
+    layout.lunarInk = LineInk(layout.lunarFont, kLunarInkReference, record.CnText, ratio);
+    const DayCellBaselines placed = PlaceDayCellLines(h, layout.dayInk, typicalLunarInk);
     // On whole device pixels, where the inks were measured. The gap between the lines rounds
     // down, so it never grows, but keeps one pixel where the room allows it (four pixels or
     // more, so that the gap to the next row stays more than twice as wide).
-    const double spare = (h - dayInk.height() - typicalLunarInk.height()) * ratio;
-    double gap =
-        std::floor((placed.lunar - placed.day - dayInk.below - typicalLunarInk.above) * ratio);
+    const double spare = (h - layout.dayInk.height() - typicalLunarInk.height()) * ratio;
+    double gap = std::floor(
+        (placed.lunar - placed.day - layout.dayInk.below - typicalLunarInk.above) * ratio);
     if (gap < 1 && spare >= 4) gap = 1;
-    DayCellBaselines baselines;
-    baselines.day = std::round(placed.day * ratio) / ratio;
-    baselines.lunar = baselines.day + dayInk.below + gap / ratio + lunarInk.above;
-    const Box span = DayNumberRect(w, h);
-    const Box cell{0, 0, w, h};
+    layout.baselines.day = std::round(placed.day * ratio) / ratio;
+    layout.baselines.lunar =
+        layout.baselines.day + layout.dayInk.below + gap / ratio + layout.lunarInk.above;
     // On the selection every text takes a colour that stays readable on the gradient.
-    const std::vector<QColor> grounds =
-        showSelection ? GradientColors(h, 256, platform::ToQColor(FColorSelectedStart),
-                                       platform::ToQColor(FColorSelectedEnd))
-                      : std::vector<QColor>{};
-    const auto textColor = [&grounds](TColor color) {
-        const QColor wanted = platform::ToQColor(color);
-        return grounds.empty() ? wanted : ReadableOn(wanted, grounds);
-    };
+    if (showSelection)
+        layout.selection = GradientColors(h, 256, platform::ToQColor(FColorSelectedStart),
+                                          platform::ToQColor(FColorSelectedEnd));
+    return layout;
+}
 
+QColor TChnCalendar::TextColor(TColor color, const TDayCellLayout& layout) {
+    const QColor wanted = platform::ToQColor(color);
+    return layout.selection.empty() ? wanted : render::ReadableOn(wanted, layout.selection);
+}
+
+void TChnCalendar::DrawDayLine(const TcnDateInf& record, int day, const TDayCellLayout& layout,
+                               bool selected) {
+    QPainter& canvas = FCellBitmap.Canvas();
     QString text = record.DayText;
-    canvas.setFont(dayFont);
-    canvas.setPen(textColor(record.DateColor));
+    canvas.setFont(layout.dayFont);
+    canvas.setPen(TextColor(record.DateColor, layout));
     bool defaultDraw = true;
-    if (OnDrawDateCell) OnDrawDateCell(this, day, canvas, whole, State.Selected, text, defaultDraw);
+    if (OnDrawDateCell)
+        OnDrawDateCell(this, day, canvas, layout.whole, selected, text, defaultDraw);
     // The handler may have restyled the canvas; the default text uses what it left.
-    if (defaultDraw) DrawTextOnBaseline(canvas, span.left, span.right, baselines.day, text, cell);
+    if (defaultDraw)
+        render::DrawTextOnBaseline(canvas, layout.span.left, layout.span.right,
+                                   layout.baselines.day, text, layout.cell);
+}
 
-    std::optional<QRectF> holidayMark;
-    if (const std::optional<holidays::DayMark> mark =
-            FShowOfficialHolidays ? HolidayMarkOf(day) : std::nullopt) {
-        // Placed by the texts as the control draws them, and drawn over whatever the day line's
-        // handler drew, so that nothing drawn there hides it.
-        const std::optional<QRectF> number =
-            TextInkBox(dayFont, span.left, span.right, baselines.day, record.DayText, dayInk);
-        std::vector<QRectF> lunar;
-        if (const auto box = TextInkBox(lunarFont, span.left, span.right, baselines.lunar,
-                                        record.CnText, lunarInk))
-            lunar.push_back(*box);
-        std::vector<QColor> under = grounds;
-        if (under.empty()) {
-            under.push_back(platform::ToQColor(FColorGround));
-            if (FShowBackYearMonth) {
-                under.push_back(platform::ToQColor(FColorBackYear));
-                under.push_back(platform::ToQColor(FColorBackMonth));
-            }
-        }
-        // Every mark of the month takes the size that stands beside any day number.
-        std::optional<QRectF> widest = number;
-        for (int n = 10; n <= 31; ++n)
-            if (const auto box = TextInkBox(dayFont, span.left, span.right, baselines.day,
-                                            QString::number(n), dayInk);
-                box && widest)
-                widest = widest->united(*box);
-        if (number) holidayMark = DrawHolidayMark(*mark, w, *number, *widest, lunar, under);
-    }
-
-    if (FShowHuangdao && IsHuangdaoDay(day)) {
-        std::optional<QRectF> widest;
-        for (int n = 10; n <= 31; ++n)
-            if (const auto box = TextInkBox(dayFont, span.left, span.right, baselines.day,
-                                            QString::number(n), dayInk))
-                widest = widest ? widest->united(*box) : *box;
-        std::vector<QColor> under = grounds;
-        if (under.empty()) {
-            under.push_back(platform::ToQColor(FColorGround));
-            if (FShowBackYearMonth) {
-                under.push_back(platform::ToQColor(FColorBackYear));
-                under.push_back(platform::ToQColor(FColorBackMonth));
-            }
-        }
-        if (widest) DrawHuangdaoMark(w, *widest, holidayMark, under);
-    }
-
-    text = record.CnText;
-    canvas.setFont(lunarFont);
-    canvas.setPen(textColor(record.CnColor));
-    defaultDraw = true;
+bool TChnCalendar::DrawLunarLine(const TcnDateInf& record, int day, const TDayCellLayout& layout,
+                                 bool selected) {
+    QPainter& canvas = FCellBitmap.Canvas();
+    QString text = record.CnText;
+    canvas.setFont(layout.lunarFont);
+    canvas.setPen(TextColor(record.CnColor, layout));
+    bool defaultDraw = true;
     if (OnDrawCnDateCell)
-        OnDrawCnDateCell(this, day, canvas, whole, State.Selected, text, defaultDraw);
-    if (!defaultDraw) return;
-    DrawTextOnBaseline(canvas, span.left, span.right, baselines.lunar, text, cell);
-    if (showSelection) FrameBox(canvas, Box{0, 0, w, h}, platform::ToQColor(FColorSelectedFrame));
+        OnDrawCnDateCell(this, day, canvas, layout.whole, selected, text, defaultDraw);
+    if (!defaultDraw) return false;
+    render::DrawTextOnBaseline(canvas, layout.span.left, layout.span.right, layout.baselines.lunar,
+                               text, layout.cell);
+    return true;
+}
+
+std::vector<QColor> TChnCalendar::MarkGrounds(const TDayCellLayout& layout) const {
+    if (!layout.selection.empty()) return layout.selection;
+    std::vector<QColor> under{platform::ToQColor(FColorGround)};
+    if (FShowBackYearMonth) {
+        under.push_back(platform::ToQColor(FColorBackYear));
+        under.push_back(platform::ToQColor(FColorBackMonth));
+    }
+    return under;
+}
+
+std::optional<QRectF> TChnCalendar::UnitedDayNumbers(const TDayCellLayout& layout,
+                                                     std::optional<QRectF> start) {
+    std::optional<QRectF> united = start;
+    for (int n = 10; n <= 31; ++n)
+        if (const auto box =
+                render::TextInkBox(layout.dayFont, layout.span.left, layout.span.right,
+                                   layout.baselines.day, QString::number(n), layout.dayInk))
+            united = united ? united->united(*box) : *box;
+    return united;
+}
+
+std::optional<QRectF> TChnCalendar::DrawOfficialDayMark(const TcnDateInf& record, int day,
+                                                        const TDayCellLayout& layout) {
+    using namespace render;
+    const std::optional<holidays::DayMark> mark = HolidayMarkOf(day);
+    if (!mark) return std::nullopt;
+    // Placed by the texts as the control draws them.
+    const std::optional<QRectF> number =
+        TextInkBox(layout.dayFont, layout.span.left, layout.span.right, layout.baselines.day,
+                   record.DayText, layout.dayInk);
+    if (!number) return std::nullopt;
+    std::vector<QRectF> lunar;
+    if (const auto box = TextInkBox(layout.lunarFont, layout.span.left, layout.span.right,
+                                    layout.baselines.lunar, record.CnText, layout.lunarInk))
+        lunar.push_back(*box);
+    // Every mark of the month takes the size that stands beside any day number.
+    const std::optional<QRectF> widest = UnitedDayNumbers(layout, number);
+    return DrawHolidayMark(*mark, layout.whole.width(), *number, *widest, lunar,
+                           MarkGrounds(layout));
+}
+
+void TChnCalendar::DrawHuangdaoDot(const TDayCellLayout& layout,
+                                   const std::optional<QRectF>& officialMark) {
+    if (const std::optional<QRectF> widest = UnitedDayNumbers(layout, std::nullopt))
+        DrawHuangdaoMark(layout.whole.width(), *widest, officialMark, MarkGrounds(layout));
 }
 
 std::optional<ChnCalendarUse::holidays::DayMark> TChnCalendar::HolidayMarkOf(int day) const {

@@ -124,14 +124,27 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
     // Chinese in the menus and the default font in simplified-Chinese forms, whatever the
     // desktop's default family and the locale.
     platform::PreferSimplifiedChineseBehindDefaultFont();
-    // The background starts at whatever size the widget has now; the title layout resizes it.
-    AdoptPixelRatio();
-    FBackBitmap.SetSize(width(), height());
+    // The property defaults are the members' initial values.
+    CreateBitmaps();
     resize(313, 253);
-
     FMonthMenu = std::make_unique<platform::TPopupMenu>();
     FYearMenu = std::make_unique<platform::TPopupMenu>();
+    CreateGrid();
+    CreateTitleLabels();
+    CreateUpDowns();
+    ClearPressFlagWhenThePointerLeavesAChild();
+    SetUpDayFonts();
+    FSelectingCell = false;
+}
 
+void TChnCalendar::CreateBitmaps() {
+    // The background starts at whatever size the widget has now; the title layout resizes it.
+    // The other two stay empty until they are drawn.
+    AdoptPixelRatio();
+    FBackBitmap.SetSize(width(), height());
+}
+
+void TChnCalendar::CreateGrid() {
     FGrid = new platform::TDrawGrid(this);
     FGrid->setObjectName(QStringLiteral("FGrid"));
     FGrid->setGeometry(8, 40, 298, 186);
@@ -149,7 +162,9 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
     FGrid->installEventFilter(this);
     // The control starts without its title, and without the title the grid offers the year menu.
     FGrid->SetPopupMenu(FYearMenu.get());
+}
 
+void TChnCalendar::CreateTitleLabels() {
     const auto makeLabel = [this](const char* name, int left, int top, const QString& text,
                                   const QFont& font, TColor color) {
         auto* label = new platform::TLabel(this);
@@ -162,40 +177,44 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
         label->SetText(text);
         return label;
     };
+    // A label that opens `menu` on either button.
+    const auto opensMenu = [](platform::TLabel* label, std::function<void()> show,
+                              platform::TPopupMenu* menu) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->SetOnClick(std::move(show));
+        label->SetPopupMenu(menu);
+    };
+    const auto showMonthMenu = [this] { ShowMonthMenu(); };
+    const auto showYearMenu = [this] { ShowYearMenu(); };
     const QString song = QStringLiteral("宋体");
+
     FTodayLabel = makeLabel("FTodayLabel", 272, 18, QStringLiteral("今天"),
-                            LabelFont(song, 9, false, true), platform::clBlue);
+                            LabelFont(song, 9, false, true), kDesigned.TitleToday);
     FTodayLabel->setCursor(Qt::PointingHandCursor);
     FTodayLabel->SetOnClick([this] { GoToday(); });
 
     FMonthLabel = makeLabel("FMonthLabel", 34, 3, QString(),
-                            LabelFont(QStringLiteral("Arial"), 24, true), 12615808);
+                            LabelFont(QStringLiteral("Arial"), 24, true), kDesigned.TitleMonth);
     FMonthLabel->SetAlignment(platform::TAlignment::RightJustify);
-    FMonthLabel->setCursor(Qt::PointingHandCursor);
-    FMonthLabel->SetOnClick([this] { ShowMonthMenu(); });
-    FMonthLabel->SetPopupMenu(FMonthMenu.get());
+    opensMenu(FMonthLabel, showMonthMenu, FMonthMenu.get());
 
-    FMonthUnitLabel = makeLabel("FMonthUnitLabel", 45, 20, QStringLiteral("月"),
-                                LabelFont(song, 9), platform::clBlack);
-    FMonthUnitLabel->setCursor(Qt::PointingHandCursor);
-    FMonthUnitLabel->SetOnClick([this] { ShowMonthMenu(); });
-    FMonthUnitLabel->SetPopupMenu(FMonthMenu.get());
+    FMonthUnitLabel = makeLabel("FMonthUnitLabel", 45, 20, QStringLiteral("月"), LabelFont(song, 9),
+                                kDesigned.TitleUnits);
+    opensMenu(FMonthUnitLabel, showMonthMenu, FMonthMenu.get());
 
     FYearLabel = makeLabel("FYearLabel", 120, 0, QString(),
-                           LabelFont(QStringLiteral("Arial Black"), 22), platform::clBlue);
-    FYearLabel->setCursor(Qt::PointingHandCursor);
-    FYearLabel->SetOnClick([this] { ShowYearMenu(); });
-    FYearLabel->SetPopupMenu(FYearMenu.get());
+                           LabelFont(QStringLiteral("Arial Black"), 22), kDesigned.TitleYear);
+    opensMenu(FYearLabel, showYearMenu, FYearMenu.get());
 
-    FYearUnitLabel = makeLabel("FYearUnitLabel", 205, 18, QStringLiteral("年"),
-                               LabelFont(song, 9), platform::clBlack);
-    FYearUnitLabel->setCursor(Qt::PointingHandCursor);
-    FYearUnitLabel->SetOnClick([this] { ShowYearMenu(); });
-    FYearUnitLabel->SetPopupMenu(FYearMenu.get());
+    FYearUnitLabel = makeLabel("FYearUnitLabel", 205, 18, QStringLiteral("年"), LabelFont(song, 9),
+                               kDesigned.TitleUnits);
+    opensMenu(FYearUnitLabel, showYearMenu, FYearMenu.get());
 
-    FStatusLabel = makeLabel("FStatusLabel", 10, 236, QString(), LabelFont(song, 9),
-                             platform::clGray);
+    FStatusLabel =
+        makeLabel("FStatusLabel", 10, 236, QString(), LabelFont(song, 9), kDesigned.TitleSelected);
+}
 
+void TChnCalendar::CreateUpDowns() {
     FMonthUpDown = new platform::TUpDown(this);
     FMonthUpDown->setObjectName(QStringLiteral("FMonthUpDown"));
     FMonthUpDown->move(60, 10);
@@ -207,8 +226,9 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
     FYearUpDown->move(220, 10);
     FYearUpDown->SetRange(cncal::kFirstYear, cncal::kLastYear);
     FYearUpDown->SetOnClick([this](platform::TUpDownButton) { YearUpDownClick(); });
+}
 
-    // The pointer leaving any child counts as leaving the control for the mouse-press flag.
+void TChnCalendar::ClearPressFlagWhenThePointerLeavesAChild() {
     const auto clearFlag = [this] { FGridMouseDown = false; };
     FGrid->SetOnMouseLeave(clearFlag);
     for (platform::TLabel* label : {FTodayLabel, FMonthLabel, FMonthUnitLabel, FYearLabel,
@@ -216,9 +236,11 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
         label->SetOnMouseLeave(clearFlag);
     FMonthUpDown->SetOnMouseLeave(clearFlag);
     FYearUpDown->SetOnMouseLeave(clearFlag);
+}
 
+void TChnCalendar::SetUpDayFonts() {
     // The day fonts start as the toolkit's default font (TDayFont's defaults) and then take
-    // their designed looks.
+    // their designed looks; from then on every change of theirs refreshes the grid.
     FFontDate.SetName(QStringLiteral("黑体"));
     FFontDate.SetCharset(1);
     FFontDate.SetSize(9);
@@ -230,8 +252,6 @@ TChnCalendar::TChnCalendar(QWidget* parent) : QWidget(parent), FClock(&platform:
     FFontCnDate.SetColor(0xEEEEEE);
     FFontDate.OnChange = [this] { DayFontChanged(); };
     FFontCnDate.OnChange = [this] { DayFontChanged(); };
-
-    FSelectingCell = false;
 }
 
 TChnCalendar::~TChnCalendar() {
@@ -384,6 +404,122 @@ void TChnCalendar::SetColorTitleYear(TColor value) { FYearLabel->SetFontColor(va
 TColor TChnCalendar::ColorTitleSelected() const { return FStatusLabel->FontColor(); }
 void TChnCalendar::SetColorTitleSelected(TColor value) { FStatusLabel->SetFontColor(value); }
 
+void TChnCalendar::SetColorDateWeekEnd(TColor value) {
+    FColorDateWeekEnd = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+void TChnCalendar::SetColorCnMonthStart(TColor value) {
+    FColorCnMonthStart = value;
+    if (!FDesigning) RebuildMonth();
+}
+
+TColor TChnCalendar::ColorTitleUnits() const {
+    return FMonthUnitLabel->FontColor();
+}
+
+void TChnCalendar::SetColorTitleUnits(TColor value) {
+    FMonthUnitLabel->SetFontColor(value);
+    FYearUnitLabel->SetFontColor(value);
+}
+
+TChnCalendarColors TChnCalendar::Colors() const {
+    TChnCalendarColors c;
+    c.Ground = FColorGround;
+    c.TitleWeekLine = FColorTitleWeekLine;
+    c.TitleWeekEnd = FColorTitleWeekEnd;
+    c.TitleWeek = FColorTitleWeek;
+    c.Date = FColorDate;
+    c.DateWeekEnd = FColorDateWeekEnd;
+    c.CnDate = FColorCnDate;
+    c.CnMonthStart = FColorCnMonthStart;
+    c.Holiday = FColorHoliday;
+    c.LunarHolDay = FColorLunarHolDay;
+    c.CnHolDay = FColorCnHolDay;
+    c.SelectedStart = FColorSelectedStart;
+    c.SelectedEnd = FColorSelectedEnd;
+    c.SelectedFrame = FColorSelectedFrame;
+    c.WeekNum = FColorWeekNum;
+    c.ShowFrame = FColorShowFrame;
+    c.BackYear = FColorBackYear;
+    c.BackMonth = FColorBackMonth;
+    c.TitleToday = ColorTitleToday();
+    c.TitleMonth = ColorTitleMonth();
+    c.TitleYear = ColorTitleYear();
+    c.TitleUnits = ColorTitleUnits();
+    c.TitleSelected = ColorTitleSelected();
+    c.TitleConstellation = FColorTitleConstellation;
+    c.TitleAnimalsYear = FColorTitleAnimalsYear;
+    c.DayOff = FColorDayOff;
+    c.WorkDay = FColorWorkDay;
+    c.Huangdao = FColorHuangdao;
+    return c;
+}
+
+void TChnCalendar::SetColors(const TChnCalendarColors& colors) {
+    // What each change needs shown, gathered so that the picture is brought up to date once.
+    bool rebuild = false;
+    bool render = false;
+    bool refresh = false;
+    const auto store = [](TColor& field, TColor value, bool& level) {
+        if (field == value) return;
+        field = value;
+        level = true;
+    };
+    store(FColorDate, colors.Date, rebuild);
+    store(FColorDateWeekEnd, colors.DateWeekEnd, rebuild);
+    store(FColorCnDate, colors.CnDate, rebuild);
+    store(FColorCnMonthStart, colors.CnMonthStart, rebuild);
+    store(FColorHoliday, colors.Holiday, rebuild);
+    store(FColorLunarHolDay, colors.LunarHolDay, rebuild);
+    store(FColorCnHolDay, colors.CnHolDay, rebuild);
+    store(FColorGround, colors.Ground, render);
+    store(FColorBackYear, colors.BackYear, render);
+    store(FColorBackMonth, colors.BackMonth, render);
+    bool frame = false;
+    store(FColorShowFrame, colors.ShowFrame, frame);
+    render = render || (frame && FShowFrame);
+    store(FColorTitleWeekLine, colors.TitleWeekLine, refresh);
+    store(FColorTitleWeekEnd, colors.TitleWeekEnd, refresh);
+    store(FColorTitleWeek, colors.TitleWeek, refresh);
+    store(FColorSelectedStart, colors.SelectedStart, refresh);
+    store(FColorSelectedEnd, colors.SelectedEnd, refresh);
+    store(FColorSelectedFrame, colors.SelectedFrame, refresh);
+    bool weekNumbers = false;
+    store(FColorWeekNum, colors.WeekNum, weekNumbers);
+    refresh = refresh || (weekNumbers && FShowWeekNum);
+    bool marks = false;
+    store(FColorDayOff, colors.DayOff, marks);
+    store(FColorWorkDay, colors.WorkDay, marks);
+    refresh = refresh || (marks && FShowOfficialHolidays);
+    bool dots = false;
+    store(FColorHuangdao, colors.Huangdao, dots);
+    refresh = refresh || (dots && FShowHuangdao);
+    // Stored only: shown at the cells' next repaint, which the other changes may bring.
+    FColorTitleConstellation = colors.TitleConstellation;
+    FColorTitleAnimalsYear = colors.TitleAnimalsYear;
+    // The labels' fonts are their storage; a label repaints itself.
+    if (ColorTitleToday() != colors.TitleToday) SetColorTitleToday(colors.TitleToday);
+    if (ColorTitleMonth() != colors.TitleMonth) SetColorTitleMonth(colors.TitleMonth);
+    if (ColorTitleYear() != colors.TitleYear) SetColorTitleYear(colors.TitleYear);
+    if (ColorTitleSelected() != colors.TitleSelected) SetColorTitleSelected(colors.TitleSelected);
+    if (FMonthUnitLabel->FontColor() != colors.TitleUnits ||
+        FYearUnitLabel->FontColor() != colors.TitleUnits)
+        SetColorTitleUnits(colors.TitleUnits);
+
+    if (rebuild && !FDesigning) {
+        // A rebuild renders the background and refreshes the grid itself.
+        RebuildMonth();
+        if (render) update();
+        return;
+    }
+    if (render) {
+        Rerender();
+        refresh = true;  // the cells are composed on the background
+    }
+    if (refresh) RefreshGrid();
+}
+
 void TChnCalendar::SetBackGround(const QImage& value) {
     FBackGround = value;
     Rerender();
@@ -461,35 +597,68 @@ void TChnCalendar::SetShownTextFilter(TShownTextFilter filter) {
 void TChnCalendar::RebuildMonth() {
     if (FRefreshObserver) FRefreshObserver(TRefreshLevel::RebuildMonth);
     const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
-    const int year = shown.year;    // [1, 2100]
-    const int month = shown.month;  // [1, 12]
 
-    FYearUpDown->SetPosition(year);
-    FMonthUpDown->SetPosition(month);
+    ShowDateOnUpDowns(shown);
+    // Every day of the month with its texts; the title's from the day of DateTime.
+    FMonth.Show(cncal::CivilDate{shown.year, shown.month, shown.day});
+    KeepLunarTextsOfDate();
+    ShowYearAndMonthNumbers(shown);
+    FillYearTitleRecords();
+    ShowStatusLine(shown);
+    ClearWeekNumbers();
+    ClearDayRecords();
 
-    // Every day of the month through FChnCal, which then holds the month's last day.
-    FMonth.Show(shown, FChnCal);
-    const ChnCalendarUse::MonthTitleInfo& title = FMonth.Title();
+    try {
+        FillDayRecords();
+        RenderBackground();
+        RefreshGrid();
+        RaiseChange();
+    } catch (...) {
+        // What was done so far stays; the rebuild just ends here.
+        qWarning("TChnCalendar: month rebuild ended early: %s",
+                 FailureText(std::current_exception()));
+    }
+}
+
+void TChnCalendar::ShowDateOnUpDowns(const platform::DateParts& shown) {
+    FYearUpDown->SetPosition(shown.year);    // [1, 2100]
+    FMonthUpDown->SetPosition(shown.month);  // [1, 12]
+}
+
+void TChnCalendar::KeepLunarTextsOfDate() {
     const ChnCalendarUse::MonthDay* selected = FMonth.SelectedDay();
     FCnMonth = selected ? QString::fromStdString(selected->lunarMonth) : QString();
     FCnDay = selected ? QString::fromStdString(selected->lunarDay) : QString();
     FCnDate = FCnMonth + FCnDay;
+}
 
-    FYearLabel->SetText(QString::number(year));
-    FMonthLabel->SetText(QString::number(month));
+void TChnCalendar::ShowYearAndMonthNumbers(const platform::DateParts& shown) {
+    FYearLabel->SetText(QString::number(shown.year));
+    FMonthLabel->SetText(QString::number(shown.month));
+}
 
+void TChnCalendar::FillYearTitleRecords() {
+    const ChnCalendarUse::MonthTitleInfo& title = FMonth.Title();
     for (int i : {kConstellationRecord, kYearNameRecord, kAnimalYearRecord}) FDays[i].Valid = true;
     FDays[kYearNameRecord].DayText = Shown(QString::fromStdString(title.yearName));
     FDays[kAnimalYearRecord].DayText = Shown(QString::fromStdString(title.animalYear));
+}
 
+void TChnCalendar::ShowStatusLine(const platform::DateParts& shown) {
+    // From 1949 the date as YYYY-MM-DD, before it the era-year text; then the lunar date.
     const QString lunar = QStringLiteral(" 农历") + FCnDate;
-    FStatusLabel->SetText(Shown(year >= 1949
-                              ? QString::fromStdString(platform::FormatDateISO(FDateTime)) + lunar
-                              : QString::fromStdString(title.eraText) + lunar));
-
+    FStatusLabel->SetText(Shown(
+        shown.year >= 1949 ? QString::fromStdString(platform::FormatDateISO(FDateTime)) + lunar
+                           : QString::fromStdString(FMonth.Title().eraText) + lunar));
     FitStatusLine();
+}
 
-    for (int k = 1; k <= 6; ++k) FWeekNums[k].clear();
+void TChnCalendar::ClearWeekNumbers() {
+    for (int k = FWeekNums.Low; k <= FWeekNums.High; ++k) FWeekNums[k].clear();
+}
+
+void TChnCalendar::ClearDayRecords() {
+    // Records 38..42 are not the month's: the title records keep theirs.
     for (int i = 1; i <= ChnCalendarUse::kLastMonthDayCell; ++i) {
         TcnDateInf& record = FDays[i];
         record.Valid = false;
@@ -498,64 +667,75 @@ void TChnCalendar::RebuildMonth() {
         record.CnText.clear();
         record.SpareText1.clear();
         record.SpareText2.clear();
-        record.DateColor = (i % 7 == 1 || i % 7 == 0) ? platform::clRed : FColorDate;
+        // The Sunday and Saturday columns.
+        record.DateColor = (i % 7 == 1 || i % 7 == 0) ? FColorDateWeekEnd : FColorDate;
     }
+}
 
-    try {
-        int previousWeek = 0;  // ISO weeks are 1..53, so day 1 always starts an entry
-        int nextWeekEntry = 1;
-        for (const ChnCalendarUse::MonthDay& day : FMonth.Days()) {
-            const int i = day.cell;  // [1, 37]
-            const int d = day.date.day;
+void TChnCalendar::FillDayRecords() {
+    int previousWeek = 0;  // ISO weeks are 1..53, so day 1 always starts an entry
+    int nextWeekEntry = FWeekNums.Low;
+    for (const ChnCalendarUse::MonthDay& day : FMonth.Days()) {
+        // The distinct week numbers met while walking the month, one entry per row.
+        if (day.isoWeek != previousWeek) FWeekNums[nextWeekEntry++] = QString::number(day.isoWeek);
+        previousWeek = day.isoWeek;
 
-            if (day.isoWeek != previousWeek)
-                FWeekNums[nextWeekEntry++] = QString::number(day.isoWeek);
-            previousWeek = day.isoWeek;
-
-            TcnDateInf& record = FDays[i];
-            record.DayText = QString::number(d);
-            record.DayOfMonth = d;
-            record.CnMonth = QString::fromStdString(day.lunarMonth);
-            record.CnDay = QString::fromStdString(day.lunarDay);
-            record.CnText = QString::fromStdString(day.line);
-            switch (day.lineKind) {
-            case ChnCalendarUse::LunarLineKind::LunarMonth:
-                record.CnColor = platform::clRed;
-                break;
-            case ChnCalendarUse::LunarLineKind::Holiday:
-                record.CnColor = FColorHoliday;
-                break;
-            case ChnCalendarUse::LunarLineKind::SolarTerm:
-                record.CnColor = FColorLunarHolDay;
-                break;
-            case ChnCalendarUse::LunarLineKind::CnHoliday:
-                record.CnColor = FColorCnHolDay;
-                break;
-            case ChnCalendarUse::LunarLineKind::LunarDay:
-            case ChnCalendarUse::LunarLineKind::None:
-                record.CnColor = FColorCnDate;
-                break;
-            }
-
-            if (d == shown.day) {
-                FDays[kConstellationRecord].DayText =
-                    Shown(QString::fromStdString(title.constellation));
-                // The grid asks GridSelectCell about these moves; the flag lets them through.
-                const TFlagScope selecting(FSelectingCell);
-                FGrid->SetRow(day.Row());
-                FGrid->SetCol(day.Column());
-            }
-            if (FShownText) record.CnText = FShownText(record.CnText);
-            record.Valid = true;
-        }
-
-        RenderBackground();
-        RefreshGrid();
-        if (OnChange) OnChange(this);
-    } catch (...) {
-        // What was done so far stays; the rebuild just ends here.
-        qWarning("TChnCalendar: month rebuild ended early: %s", FailureText(std::current_exception()));
+        TcnDateInf& record = FDays[day.cell];  // [1, 37]
+        FillDayTexts(record, day);
+        if (day.date == FMonth.Selected()) SelectDay(day);
+        if (FShownText) record.CnText = FShownText(record.CnText);
+        record.Valid = true;
     }
+}
+
+void TChnCalendar::FillDayTexts(TcnDateInf& record, const ChnCalendarUse::MonthDay& day) const {
+    record.DayText = QString::number(day.date.day);
+    record.DayOfMonth = day.date.day;
+    record.CnMonth = QString::fromStdString(day.lunarMonth);
+    record.CnDay = QString::fromStdString(day.lunarDay);
+    // The lunar festival over the solar term over the Gregorian festival over the lunar month's
+    // name on its first day over the lunar day, as the model picked it.
+    record.CnText = QString::fromStdString(day.line);
+    record.CnColor = LunarLineColor(day.lineKind);
+}
+
+TColor TChnCalendar::LunarLineColor(ChnCalendarUse::LunarLineKind kind) const {
+    switch (kind) {
+        case ChnCalendarUse::LunarLineKind::LunarMonth:
+            return FColorCnMonthStart;
+        case ChnCalendarUse::LunarLineKind::Holiday:
+            return FColorHoliday;
+        case ChnCalendarUse::LunarLineKind::SolarTerm:
+            return FColorLunarHolDay;
+        case ChnCalendarUse::LunarLineKind::CnHoliday:
+            return FColorCnHolDay;
+        case ChnCalendarUse::LunarLineKind::LunarDay:
+        case ChnCalendarUse::LunarLineKind::None:
+            break;
+    }
+    return FColorCnDate;
+}
+
+void TChnCalendar::SelectDay(const ChnCalendarUse::MonthDay& day) {
+    FDays[kConstellationRecord].DayText =
+        Shown(QString::fromStdString(FMonth.Title().constellation));
+    // The grid asks GridSelectCell about these moves; the flag lets them through. The row
+    // first, then the column.
+    const TFlagScope selecting(FSelectingCell);
+    FGrid->SetRow(day.Row());
+    FGrid->SetCol(day.Column());
+}
+
+void TChnCalendar::RaiseChange() {
+    if (OnChange) OnChange(this);
+    emit dateChanged(SelectedDate());
+}
+
+QDate TChnCalendar::SelectedDate() const {
+    const std::optional<platform::DateParts> shown = platform::TryDecodeCivilDate(FDateTime);
+    if (!shown) return QDate();
+    return QDate::fromJulianDay(
+        cncal::JulianDayNumber(cncal::CivilDate{shown->year, shown->month, shown->day}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -565,16 +745,22 @@ void TChnCalendar::RebuildMonth() {
 void TChnCalendar::GridSelectCell(int ACol, int ARow, bool& CanSelect) {
     if (FSelectingCell) return;  // the control moves the selection itself
 
+    // Only the valid day cells: no header, week number, filler, title or empty cell.
     CanSelect = false;
     if (ACol == 0 || ACol == 8 || ARow == 0) return;
-    const int i = (ARow - 1) * 7 + ACol;
-    if (i >= 0 && i <= 37) CanSelect = FDays[i].Valid;
-    if (!CanSelect) return;
+    const ChnCalendarUse::MonthCell cell{ARow, ACol};
+    const int i = cell.Index();
+    if (i >= 0 && i <= ChnCalendarUse::kLastMonthDayCell) CanSelect = FDays[i].Valid;
+    const std::optional<cncal::CivilDate> picked =
+        CanSelect ? FMonth.DateForCell(cell) : std::nullopt;
+    if (!picked) {
+        CanSelect = false;
+        return;
+    }
 
     // Called by the grid from its event handling: nothing may escape into the event loop.
     try {
-        const platform::DateParts shown = platform::DecodeCivilDate(FDateTime);
-        SetDateTime(platform::EncodeCivilDate(shown.year, shown.month, FDays[i].DayOfMonth));
+        SetDateTime(platform::EncodeCivilDate(picked->year, picked->month, picked->day));
         if (OnDateClick && FGridMouseDown) OnDateClick(this);
     } catch (...) {
         qWarning("TChnCalendar: picking a day failed, going to today: %s",
@@ -611,12 +797,13 @@ void TChnCalendar::GridClick() {
     int col = -1;
     int row = -1;
     FGrid->MouseToCell(at.x(), at.y(), col, row);
-    if (col != FGrid->Col() || row != FGrid->Row() || !OnDateSelect) return;
+    if (col != FGrid->Col() || row != FGrid->Row()) return;
     try {
-        OnDateSelect(this);
+        if (OnDateSelect) OnDateSelect(this);
     } catch (...) {
         qWarning("TChnCalendar: OnDateSelect failed: %s", FailureText(std::current_exception()));
     }
+    emit dateSelected(SelectedDate());
 }
 
 // ---------------------------------------------------------------------------------------------

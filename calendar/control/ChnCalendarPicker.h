@@ -5,13 +5,16 @@
 // (each with an up-down button and a pop-up menu), a "今天" link, three title-information
 // cells and a status line. The control draws itself from off-screen bitmaps. Its state of
 // record is one date-time, DateTime; every change of it goes through SetDateTime and rebuilds
-// the month.
+// the month, which the MonthModel of the day information lays out. Hosts connect to its
+// signals dateChanged and dateSelected (or assign the On... events), set its properties (also
+// from style sheets) and give it a look in one call with a colour set (ChnCalendarColors.h).
 //
 // The members are split over several sources by concern: this unit's .cpp holds construction,
 // properties, the date state and the grid's selection events; ChnCalendarDraw.cpp the cell
 // drawing, background and painting; ChnCalendarNav.cpp navigation, menus and layout.
 #pragma once
 
+#include <QDate>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -26,6 +29,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "calendar/control/ChnCalendarColors.h"
 #include "calendar/control/ChnCalendarLargeNumbers.h"
 #include "calendar/dayinfo/ChnCalendarUse.h"
 #include "calendar/dayinfo/MonthModel.h"
@@ -157,6 +161,59 @@ private:
 };
 
 class TChnCalendar : public QWidget {
+    Q_OBJECT
+    // The published properties, for hosts, style sheets ("qproperty-ShowFrame: false") and
+    // Designer. Colours are colour values (0x00BBGGRR) as ints. The day fonts are objects of
+    // their own (FontDate(), FontCnDate()) and have no property here.
+    Q_PROPERTY(bool ShowTitle READ ShowTitle WRITE SetShowTitle)
+    Q_PROPERTY(bool ShowWeekNum READ ShowWeekNum WRITE SetShowWeekNum)
+    Q_PROPERTY(bool ShowFrame READ ShowFrame WRITE SetShowFrame)
+    Q_PROPERTY(bool ShowBackYearMonth READ ShowBackYearMonth WRITE SetShowBackYearMonth)
+    Q_PROPERTY(bool ShowWeekNumLine READ ShowWeekNumLine WRITE SetShowWeekNumLine)
+    Q_PROPERTY(bool HideSelection READ HideSelection WRITE SetHideSelection)
+    Q_PROPERTY(int ColorTitleWeekLine READ ColorTitleWeekLine WRITE SetColorTitleWeekLine)
+    Q_PROPERTY(int ColorTitleWeekEnd READ ColorTitleWeekEnd WRITE SetColorTitleWeekEnd)
+    Q_PROPERTY(int ColorTitleWeek READ ColorTitleWeek WRITE SetColorTitleWeek)
+    Q_PROPERTY(int ColorCnDate READ ColorCnDate WRITE SetColorCnDate)
+    Q_PROPERTY(int ColorDate READ ColorDate WRITE SetColorDate)
+    Q_PROPERTY(int ColorHoliday READ ColorHoliday WRITE SetColorHoliday)
+    Q_PROPERTY(int ColorLunarHolDay READ ColorLunarHolDay WRITE SetColorLunarHolDay)
+    Q_PROPERTY(int ColorCnHolDay READ ColorCnHolDay WRITE SetColorCnHolDay)
+    Q_PROPERTY(int ColorSelectedStart READ ColorSelectedStart WRITE SetColorSelectedStart)
+    Q_PROPERTY(int ColorSelectedEnd READ ColorSelectedEnd WRITE SetColorSelectedEnd)
+    Q_PROPERTY(int ColorSelectedFrame READ ColorSelectedFrame WRITE SetColorSelectedFrame)
+    Q_PROPERTY(int ColorWeekNum READ ColorWeekNum WRITE SetColorWeekNum)
+    Q_PROPERTY(int ColorShowFrame READ ColorShowFrame WRITE SetColorShowFrame)
+    Q_PROPERTY(int ColorGround READ ColorGround WRITE SetColorGround)
+    Q_PROPERTY(int ColorBackYear READ ColorBackYear WRITE SetColorBackYear)
+    Q_PROPERTY(int ColorBackMonth READ ColorBackMonth WRITE SetColorBackMonth)
+    Q_PROPERTY(int ColorTitleToday READ ColorTitleToday WRITE SetColorTitleToday)
+    Q_PROPERTY(int ColorTitleMonth READ ColorTitleMonth WRITE SetColorTitleMonth)
+    Q_PROPERTY(int ColorTitleYear READ ColorTitleYear WRITE SetColorTitleYear)
+    Q_PROPERTY(int ColorTitleSelected READ ColorTitleSelected WRITE SetColorTitleSelected)
+    Q_PROPERTY(
+        int ColorTitleConstellation READ ColorTitleConstellation WRITE SetColorTitleConstellation)
+    Q_PROPERTY(int ColorTitleAnimalsYear READ ColorTitleAnimalsYear WRITE SetColorTitleAnimalsYear)
+    Q_PROPERTY(double DateTime READ DateTime WRITE SetDateTime)
+    Q_PROPERTY(QDate SelectedDate READ SelectedDate NOTIFY dateChanged)
+    Q_PROPERTY(QString CnDate READ CnDate WRITE SetCnDate)
+    Q_PROPERTY(QString CnMonth READ CnMonth WRITE SetCnMonth)
+    Q_PROPERTY(QString CnDay READ CnDay WRITE SetCnDay)
+    Q_PROPERTY(QImage BackGround READ BackGround WRITE SetBackGround)
+    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(quint8 AlphaBlend READ AlphaBlend WRITE SetAlphaBlend)
+    Q_PROPERTY(int ColorDateWeekEnd READ ColorDateWeekEnd WRITE SetColorDateWeekEnd)
+    Q_PROPERTY(int ColorCnMonthStart READ ColorCnMonthStart WRITE SetColorCnMonthStart)
+    Q_PROPERTY(int ColorTitleUnits READ ColorTitleUnits WRITE SetColorTitleUnits)
+    Q_PROPERTY(bool ShowOfficialHolidays READ ShowOfficialHolidays WRITE SetShowOfficialHolidays)
+    Q_PROPERTY(int ColorDayOff READ ColorDayOff WRITE SetColorDayOff)
+    Q_PROPERTY(int ColorWorkDay READ ColorWorkDay WRITE SetColorWorkDay)
+    Q_PROPERTY(bool ShowHuangdao READ ShowHuangdao WRITE SetShowHuangdao)
+    Q_PROPERTY(int ColorHuangdao READ ColorHuangdao WRITE SetColorHuangdao)
+    Q_PROPERTY(qreal Zoom READ Zoom WRITE SetZoom)
+
 public:
     // Builds the control with its children, bitmaps, fonts and defaults; DateTime stays 0 and
     // the menus empty until the control's window is first made (first show).
@@ -292,6 +349,26 @@ public:
     std::uint8_t AlphaBlend() const { return FAlphaBlend; }
     void SetAlphaBlend(std::uint8_t value);
 
+    // ---- The colour set (an addition to the designed set) ----
+
+    // Day numbers of Saturdays and Sundays (red); outside design mode rebuilds the month.
+    TColor ColorDateWeekEnd() const { return FColorDateWeekEnd; }
+    void SetColorDateWeekEnd(TColor value);
+    // The lunar month's name on the first day of a lunar month (red); outside design mode
+    // rebuilds the month.
+    TColor ColorCnMonthStart() const { return FColorCnMonthStart; }
+    void SetColorCnMonthStart(TColor value);
+    // Font colour of the "月" and "年" labels beside the title's numbers (black); the labels'
+    // fonts are the storage. Reads the "月" label's.
+    TColor ColorTitleUnits() const;
+    void SetColorTitleUnits(TColor value);
+    // Every colour the control draws with, as its properties hold them now.
+    TChnCalendarColors Colors() const;
+    // Sets every colour of `colors` that differs from the control's, then brings the picture up
+    // to date once, at the narrowest level that shows all the changes (a month rebuild only for
+    // the day colours, and not in design mode).
+    void SetColors(const TChnCalendarColors& colors);
+
     // ---- Official days off and make-up working days (an addition to the designed set) ----
 
     // Marks: each day that OfficialHolidays gives as a day off carries a small "休" in the top
@@ -337,6 +414,13 @@ public:
     qreal Zoom() const { return FZoom; }
     void SetZoom(qreal value);
 
+    // The day of DateTime as a QDate, invalid for a DateTime outside the years 1..9999. The
+    // same day, by its Julian Day Number: QDate counts in the proleptic Gregorian calendar, so
+    // before 1582-10-15, where the control shows the Julian calendar, its year, month and day
+    // differ from the ones shown (the control's 1582-10-04 is QDate(1582, 10, 14));
+    // cncal::CivilFromJulianDay(date.toJulianDay()) gives them back.
+    QDate SelectedDate() const;
+
     // ---- Events (called only when assigned) ----
 
     TNotifyEvent OnChange;              // end of every month rebuild
@@ -345,6 +429,16 @@ public:
     TDrawDateCellEvent OnDrawDateCell;  // a day cell's number line is drawn
     TDrawDateCellEvent OnDrawCnDateCell;  // a day cell's lunar line is drawn
 
+signals:
+    // Raised where OnChange is, right after it: at the end of every month rebuild, so also after
+    // one that a day colour asked for, with the date unchanged. Not raised when OnChange throws.
+    // `date` is SelectedDate().
+    void dateChanged(QDate date);
+    // Raised where OnDateSelect is, right after it (also when it throws): a click on the grid
+    // that ended on the selected day.
+    void dateSelected(QDate date);
+
+public:
     // ---- Shown texts ----
 
     // What the texts the control takes from the day information pass through before they are
@@ -419,6 +513,25 @@ private:
     // records, status line, week numbers, day records, selection; renders, refreshes the grid
     // and raises OnChange. A failure after the day records were cleared ends it silently.
     void RebuildMonth();
+    // The steps of RebuildMonth, in their order.
+    void ShowDateOnUpDowns(const platform::DateParts& shown);
+    // CnMonth, CnDay and CnDate := the lunar texts of DateTime.
+    void KeepLunarTextsOfDate();
+    void ShowYearAndMonthNumbers(const platform::DateParts& shown);
+    // Records 40..42 valid; 41 and 42 the lunar year's name and animal (40 comes with the day).
+    void FillYearTitleRecords();
+    void ShowStatusLine(const platform::DateParts& shown);
+    void ClearWeekNumbers();
+    // Records 1..37 invalid with empty lunar texts, their day colour that of their column.
+    void ClearDayRecords();
+    // Walks the month's days: week numbers, each day's record, the day of DateTime selected.
+    void FillDayRecords();
+    void FillDayTexts(TcnDateInf& record, const ChnCalendarUse::MonthDay& day) const;
+    TColor LunarLineColor(ChnCalendarUse::LunarLineKind kind) const;
+    // Record 40 := the constellation; the grid's selection moved to `day` (row, then column).
+    void SelectDay(const ChnCalendarUse::MonthDay& day);
+    // OnChange, then dateChanged.
+    void RaiseChange();
     // The grid's may-select query: refuses all but valid day cells; a valid pick sets the date
     // to that day (at 00:00) and raises OnDateClick while the mouse-press flag is set.
     void GridSelectCell(int ACol, int ARow, bool& CanSelect);
@@ -428,6 +541,15 @@ private:
     void GridClick();
     // The window-creation hook: BuildMenus, DateTime := now, ShowTitle := true.
     void CreateWnd();
+    // The constructor's steps: the off-screen bitmaps; the children with their settings and
+    // handlers; the mouse-press flag cleared when the pointer leaves a child; the day fonts'
+    // designed looks.
+    void CreateBitmaps();
+    void CreateGrid();
+    void CreateTitleLabels();
+    void CreateUpDowns();
+    void ClearPressFlagWhenThePointerLeavesAChild();
+    void SetUpDayFonts();
     // Change handler of both day fonts: refreshes the grid.
     void DayFontChanged();
     // Redraws the day grid at once.
@@ -454,9 +576,44 @@ private:
     // colour `key` (-1: Src's top-left pixel colour).
     static void BlendBitmap(platform::TBitmap& dst, platform::TBitmap& src, QPoint origin,
                             int percent, TColor key);
-    // DrawGridCell's part for columns 1..7 of rows 1..6 (w x h cell): selection gradient, then
-    // a day's number and lunar line with their owner-draw events, or a title-information text.
+    // The steps of DrawGridCell, on FCellBitmap at w x h: resizes it and resets its canvas to
+    // the control's font; copies the cell's piece of FBackBitmap into it; composes the cell by
+    // its kind.
+    void PrepareCellBitmap(int w, int h);
+    void CopyBackgroundUnderCell(const QRect& Rect);
+    void ComposeCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State);
+    // Row 0: the weekday caption (or "W"), the rule under it, the start of the week separator.
+    void DrawHeaderCell(int ACol, int w, int h);
+    // Column 0 of rows 1..6: the row's week number and its piece of the separator.
+    void DrawWeekCell(int ARow, int w, int h);
+    // Columns 1..7 of rows 1..6: selection gradient, then a day's number and lunar line with
+    // their owner-draw events, its marks and the selection frame, or a title-information text.
     void DrawDayCell(int ACol, int ARow, int w, int h, platform::TGridDrawState State);
+    void DrawSelectionGradient(int w, int h);
+    void DrawSelectionFrame(int w, int h);
+    // Title-information record `index` (40..42): its text in its alignment.
+    void DrawTitleInfoCell(int index, int w, int h);
+    // Where a day cell's two lines go (ChnCalendarDraw.cpp).
+    struct TDayCellLayout;
+    TDayCellLayout LayOutDayCell(const TcnDateInf& record, int w, int h, bool showSelection) const;
+    // `color` as drawn in the cell: kept readable on the selection where it shows.
+    static QColor TextColor(TColor color, const TDayCellLayout& layout);
+    // The day number with OnDrawDateCell.
+    void DrawDayLine(const TcnDateInf& record, int day, const TDayCellLayout& layout,
+                     bool selected);
+    // The lunar line with OnDrawCnDateCell; false when the handler asked for no default drawing.
+    bool DrawLunarLine(const TcnDateInf& record, int day, const TDayCellLayout& layout,
+                       bool selected);
+    // What the marks are drawn on: the selection, or the ground and the large numbers.
+    std::vector<QColor> MarkGrounds(const TDayCellLayout& layout) const;
+    // `start` united with the ink boxes of the day numbers 10..31.
+    static std::optional<QRectF> UnitedDayNumbers(const TDayCellLayout& layout,
+                                                  std::optional<QRectF> start);
+    // The "休"/"班" mark of `day` where OfficialHolidays has one; where it was drawn.
+    std::optional<QRectF> DrawOfficialDayMark(const TcnDateInf& record, int day,
+                                              const TDayCellLayout& layout);
+    // The 黄道 dot, clear of the official-day mark.
+    void DrawHuangdaoDot(const TDayCellLayout& layout, const std::optional<QRectF>& officialMark);
     // What OfficialHolidays says of day `day` of the shown month; nullopt for an ordinary day.
     std::optional<ChnCalendarUse::holidays::DayMark> HolidayMarkOf(int day) const;
     // The mark of `mark` ("休", "班", "法", "假") in a day cell w pixels wide, beside the day
@@ -530,34 +687,37 @@ private:
     render::LargeNumberPainter FYearNumber;
     render::LargeNumberPainter FMonthNumber;
     bool FGridMouseDown = false;
-    ChnCalendarUse::TChnCal FChnCal;
-    // The shown month's days and title, computed with FChnCal by each rebuild.
+    // The shown month's days and title, laid out by each rebuild with the day information
+    // (TChnCal) the model holds.
     ChnCalendarUse::MonthModel FMonth;
     bool FSelectingCell = false;
     TIndexedFrom1<TcnDateInf, 50> FDays;
     TIndexedFrom1<QString, 6> FWeekNums;
 
-    // Stored property values.
+    // Stored property values; the colours start as the designed light set.
+    static constexpr TChnCalendarColors kDesigned = TChnCalendarColors::Light();
     TDateTime FDateTime = 0;
     std::uint8_t FAlphaBlend = 50;
-    TColor FColorTitleWeekLine = 0xC5C5C5;
-    TColor FColorTitleWeekEnd = platform::clRed;
-    TColor FColorTitleWeek = 0x4F4F4F;
-    TColor FColorCnDate = platform::clGreen;
-    TColor FColorDate = 0x4F4F4F;
-    TColor FColorHoliday = 0x0080FF;
-    TColor FColorLunarHolDay = 0xFF5353;
-    TColor FColorCnHolDay = 0x0080FF;
-    TColor FColorSelectedStart = 0x53AE00;
-    TColor FColorSelectedEnd = 0x65D500;
-    TColor FColorSelectedFrame = 0x469300;
-    TColor FColorWeekNum = platform::clGray;
-    TColor FColorShowFrame = platform::clGray;
-    TColor FColorGround = platform::clWhite;
-    TColor FColorBackYear = 0xDDE8FF;
-    TColor FColorBackMonth = 0xEBEBEB;
-    TColor FColorTitleConstellation = platform::clBlack;
-    TColor FColorTitleAnimalsYear = platform::clBlack;
+    TColor FColorTitleWeekLine = kDesigned.TitleWeekLine;
+    TColor FColorTitleWeekEnd = kDesigned.TitleWeekEnd;
+    TColor FColorTitleWeek = kDesigned.TitleWeek;
+    TColor FColorCnDate = kDesigned.CnDate;
+    TColor FColorDate = kDesigned.Date;
+    TColor FColorHoliday = kDesigned.Holiday;
+    TColor FColorLunarHolDay = kDesigned.LunarHolDay;
+    TColor FColorCnHolDay = kDesigned.CnHolDay;
+    TColor FColorSelectedStart = kDesigned.SelectedStart;
+    TColor FColorSelectedEnd = kDesigned.SelectedEnd;
+    TColor FColorSelectedFrame = kDesigned.SelectedFrame;
+    TColor FColorWeekNum = kDesigned.WeekNum;
+    TColor FColorShowFrame = kDesigned.ShowFrame;
+    TColor FColorGround = kDesigned.Ground;
+    TColor FColorBackYear = kDesigned.BackYear;
+    TColor FColorBackMonth = kDesigned.BackMonth;
+    TColor FColorTitleConstellation = kDesigned.TitleConstellation;
+    TColor FColorTitleAnimalsYear = kDesigned.TitleAnimalsYear;
+    TColor FColorDateWeekEnd = kDesigned.DateWeekEnd;
+    TColor FColorCnMonthStart = kDesigned.CnMonthStart;
     bool FShowTitle = false;
     bool FShowWeekNum = false;
     bool FShowFrame = true;
@@ -574,12 +734,12 @@ private:
     TDayFont FFontDate;
     TDayFont FFontCnDate;
     bool FShowOfficialHolidays = false;
-    TColor FColorDayOff = platform::FromRgb(0xD0, 0x02, 0x1B);
-    TColor FColorWorkDay = platform::FromRgb(0x3A, 0x4F, 0x6A);
+    TColor FColorDayOff = kDesigned.DayOff;
+    TColor FColorWorkDay = kDesigned.WorkDay;
     // Null for the built-in schedule, which is then not even read while the marks are off.
     std::shared_ptr<const ChnCalendarUse::holidays::Schedule> FOfficialHolidays;
     bool FShowHuangdao = false;
-    TColor FColorHuangdao = platform::FromRgb(0xB0, 0x78, 0x00);
+    TColor FColorHuangdao = kDesigned.Huangdao;
 
     // Hosting state.
     bool FDesigning = false;

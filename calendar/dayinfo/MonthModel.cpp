@@ -3,7 +3,11 @@
 
 namespace ChnCalendarUse {
 
-bool MonthModel::Show(cncal::CivilDate selected, TChnCal& cal) {
+MonthModel::MonthModel(CnCalendar::Reckoning reckoning) {
+    cal_.Source = reckoning;
+}
+
+bool MonthModel::Show(cncal::CivilDate selected) {
     selected_ = selected;
     days_.clear();
     title_ = MonthTitleInfo{};
@@ -16,23 +20,23 @@ bool MonthModel::Show(cncal::CivilDate selected, TChnCal& cal) {
         const cncal::CivilDate date{year, month, d};
         // The cells run on day by day; October 1582 goes from its 4th straight to its 15th.
         if (!cncal::IsCivilDate(date)) continue;
-        cal.Calculate(date);
+        cal_.Calculate(date);
 
         MonthDay& day = days_.emplace_back();
         day.date = date;
         day.cell = cell++;
         day.isoWeek = cncal::IsoWeekOf(date);
-        const bool hasLunar = cal.Lunar().has_value();
+        const bool hasLunar = cal_.Lunar().has_value();
         LunarLine line;
-        std::string holiday, term;  // for a day without a lunar date, whose cal texts are stale
+        std::string holiday, term;  // for a day without a lunar date, whose cal_ texts are stale
         if (hasLunar) {
-            day.lunarMonth = cal.CnMonth;
-            day.lunarDay = cal.CnDay;
-            line = PickLunarLine({cal.CnHoliday, cal.SolarTerm, cal.Holiday, cal.CnMonth, cal.CnDay,
-                                  cal.Lunar()->LunarDay});
+            day.lunarMonth = cal_.CnMonth;
+            day.lunarDay = cal_.CnDay;
+            line = PickLunarLine({cal_.CnHoliday, cal_.SolarTerm, cal_.Holiday, cal_.CnMonth,
+                                  cal_.CnDay, cal_.Lunar()->LunarDay});
         } else {
             holiday = HolidayOf(date);
-            term = SolarTermOf(date, cal.Source);
+            term = SolarTermOf(date, cal_.Source);
             line = PickLunarLine({{}, term, holiday, {}, {}, 0});
         }
         day.line = line.text;
@@ -40,10 +44,10 @@ bool MonthModel::Show(cncal::CivilDate selected, TChnCal& cal) {
 
         if (d != selected.day) continue;
         if (hasLunar) {
-            title_.constellation = cal.Constellation;
-            title_.yearName = cal.GzCnYear;
-            title_.animalYear = cal.Animal + "年";
-            title_.eraText = cal.EraText;
+            title_.constellation = cal_.Constellation;
+            title_.yearName = cal_.GzCnYear;
+            title_.animalYear = cal_.Animal + "年";
+            title_.eraText = cal_.EraText;
         } else {
             title_.constellation =
                 CnCalendar::ConstellationName(CnCalendar::ConstellationIndex(month, d));
@@ -54,9 +58,28 @@ bool MonthModel::Show(cncal::CivilDate selected, TChnCal& cal) {
 }
 
 const MonthDay* MonthModel::SelectedDay() const noexcept {
+    const std::optional<MonthCell> cell = CellForDate(selected_);
+    return cell ? DayAt(*cell) : nullptr;
+}
+
+const MonthDay* MonthModel::DayAt(MonthCell cell) const noexcept {
+    if (days_.empty() || !cell.InGrid()) return nullptr;
+    // The days fill consecutive cells from the first day's.
+    const int offset = cell.Index() - days_.front().cell;  // [-6, 41]
+    if (offset < 0 || offset >= static_cast<int>(days_.size())) return nullptr;
+    return &days_[static_cast<std::size_t>(offset)];
+}
+
+std::optional<cncal::CivilDate> MonthModel::DateForCell(MonthCell cell) const noexcept {
+    const MonthDay* day = DayAt(cell);
+    if (day == nullptr) return std::nullopt;
+    return day->date;
+}
+
+std::optional<MonthCell> MonthModel::CellForDate(cncal::CivilDate date) const noexcept {
     for (const MonthDay& day : days_)
-        if (day.date == selected_) return &day;
-    return nullptr;
+        if (day.date == date) return MonthCell::OfIndex(day.cell);
+    return std::nullopt;
 }
 
 }  // namespace ChnCalendarUse

@@ -60,6 +60,23 @@ inline constexpr int kMonthGridColumns = 7;
 inline constexpr int kMonthGridRows = 6;
 inline constexpr int kLastMonthDayCell = 37;
 
+// A cell of the month grid: row 1..6, column 1..7 (1 = Sunday).
+struct MonthCell {
+    int row = 0;
+    int column = 0;
+
+    // Its number (row - 1) * 7 + column, 1..42.
+    constexpr int Index() const noexcept { return (row - 1) * kMonthGridColumns + column; }
+    // The cell of number `index` 1..42.
+    static constexpr MonthCell OfIndex(int index) noexcept {
+        return {(index - 1) / kMonthGridColumns + 1, (index - 1) % kMonthGridColumns + 1};
+    }
+    constexpr bool InGrid() const noexcept {
+        return row >= 1 && row <= kMonthGridRows && column >= 1 && column <= kMonthGridColumns;
+    }
+    friend constexpr bool operator==(const MonthCell&, const MonthCell&) = default;
+};
+
 // One day of the shown month.
 struct MonthDay {
     cncal::CivilDate date;
@@ -87,13 +104,18 @@ struct MonthTitleInfo {
 
 class MonthModel {
 public:
-    // Lays out the civil month of `selected` (which must exist) and fills the texts of its days
-    // and of the title, computing each day with `cal` in order, so that `cal` ends up holding
-    // the month's last day. Days the engine has no lunar date for (years outside -849..2100)
-    // get only their festival and solar term. False, with the model emptied, for a date that
-    // does not exist.
-    bool Show(cncal::CivilDate selected, TChnCal& cal);
+    // A model that computes its days with a day information of its own, whose solar terms and
+    // new moons come from `reckoning`. Empty until the first Show.
+    explicit MonthModel(CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris);
 
+    // Lays out the civil month of `selected` (which must exist) and fills the texts of its days
+    // and of the title. Days the engine has no lunar date for (years outside -849..2100) get
+    // only their festival and solar term. False, with the model emptied, for a date that does
+    // not exist.
+    bool Show(cncal::CivilDate selected);
+
+    // Where the solar terms and new moons of the days come from.
+    CnCalendar::Reckoning Reckoning() const noexcept { return cal_.Source; }
     // The selected date of the last Show.
     cncal::CivilDate Selected() const noexcept { return selected_; }
     // The month's days in order: 28..31 of them, 21 in October 1582.
@@ -102,7 +124,16 @@ public:
     const MonthDay* SelectedDay() const noexcept;
     const MonthTitleInfo& Title() const noexcept { return title_; }
 
+    // The day shown in `cell`; nullptr for a cell before the first day or after the last, one
+    // outside the grid, and every cell of an empty model.
+    const MonthDay* DayAt(MonthCell cell) const noexcept;
+    // The date shown in `cell`; nullopt where DayAt has no day.
+    std::optional<cncal::CivilDate> DateForCell(MonthCell cell) const noexcept;
+    // The cell that shows `date`; nullopt for a date outside the shown month.
+    std::optional<MonthCell> CellForDate(cncal::CivilDate date) const noexcept;
+
 private:
+    TChnCal cal_;  // scratch for Show: every day of the month is computed with it
     cncal::CivilDate selected_;
     std::vector<MonthDay> days_;
     MonthTitleInfo title_;

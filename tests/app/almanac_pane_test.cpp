@@ -22,7 +22,6 @@
 #include "app/Program.h"
 #include "app/StandaloneCalendar.h"
 #include "platform/DateTime.h"
-#include "platform/qt/DrawGrid.h"
 
 namespace {
 
@@ -145,23 +144,25 @@ TEST_F(AlmanacPaneTest, StandsBesideTheCalendarInsideTheWindow) {
               QPoint(calendar.right() + 1 - 40 + 12, calendar.top() - 20));
 }
 
-TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndKeepsEarlierHandlers) {
+TEST_F(AlmanacPaneTest, FollowsHeldKeysDayByDayAndLeavesOnChangeToTheHost) {
     int earlier = 0;
-    // A handler assigned before the pane is still called.
+    // A handler assigned before the pane, or after it, is still called, and the pane follows.
     auto other = std::make_unique<TForm2>();
     other->ChnCalendar1->OnChange = [&](chncal::TChnCalendar*) { ++earlier; };
     TAlmanacPane* otherPane = AttachAlmanacPane(*other);
     other->ChnCalendar1->SetDateTime(EncodeDate(2025, 3, 11));
     EXPECT_EQ(earlier, 1);
+    int later = 0;
+    other->ChnCalendar1->OnChange = [&](chncal::TChnCalendar*) { ++later; };
+    other->ChnCalendar1->SetDateTime(EncodeDate(2025, 3, 10));
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(otherPane->RowText(QStringLiteral("节气")), QStringLiteral("九九第8天"));
+    other->ChnCalendar1->SetDateTime(EncodeDate(2025, 3, 11));
     EXPECT_EQ(otherPane->RowText(QStringLiteral("节气")), QStringLiteral("九九第9天"));
 
     form->show();
     Calendar().SetDateTime(EncodeDate(2024, 7, 1));
-    // The grid class has no meta-object of its own, so it is told from the other children by
-    // its C++ type.
-    platform::TDrawGrid* grid = nullptr;
-    for (QWidget* child : Calendar().findChildren<QWidget*>())
-        if (auto* g = dynamic_cast<platform::TDrawGrid*>(child)) grid = g;
+    QWidget* grid = Calendar().findChild<QWidget*>(QStringLiteral("FGrid"));
     ASSERT_NE(grid, nullptr);
     grid->setFocus();
     int changes = 0;
@@ -321,7 +322,7 @@ TEST_F(AlmanacPaneStandalone, FollowsTheWindowIntoADarkPaletteAndBack) {
                 << label->text().toStdString();
         }
         const TAlmanacPaneColors& colors = pane->Colors();
-        EXPECT_EQ(colors.WorkDay, TStandaloneCalendar::kDarkColors.WorkDay);
+        EXPECT_EQ(colors.WorkDay, TStandaloneCalendar::kDarkColors.Calendar.WorkDay);
         // The holiday line keeps the colour of its kind through the change.
         for (const QLabel* label : pane->findChildren<QLabel*>()) {
             if (label->text() != pane->HolidayText()) continue;

@@ -347,6 +347,11 @@ TEST(NamingWindowPalette, TextsOnFixedGroundsStayReadableUnderADarkPalette) {
             EXPECT_EQ(QColor::fromRgb(MostCommonColor(piece)), ground);
             EXPECT_GE(BestInkContrast(piece, ground), 4.5);
         }
+        // The captions keep their own blue and green.
+        EXPECT_EQ(form.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        EXPECT_EQ(form.Label3->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+        EXPECT_EQ(form.Label4->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+        EXPECT_EQ(form.Label5->palette().color(QPalette::WindowText), QColor(Qt::blue));
     }
 }
 

@@ -148,6 +148,34 @@ TEST(ProgramStart, WannianliWaitsOnNoFifoInPlaceOfItsFiles) {
     EXPECT_TRUE(lines[2].startsWith("wannianli: no display: ")) << lines[2].toStdString();
 }
 
+// The hook the install check starts the installed programs with: each opens its window, runs
+// its event loop and leaves it at once with 0, without waiting to be closed.
+TEST(ProgramStart, BothProgramsQuitOnceStartedWhenAsked) {
+    struct Case {
+        const char* path;
+        QStringList arguments;
+    };
+    const Case cases[] = {
+        {GONGSI_QIMING_PATH, {}},
+        {WANNIANLI_PATH, {}},
+        {WANNIANLI_PATH, {"--date", "1582-10-15"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const ProgramRun run = RunProgramProcess(
+            QString::fromUtf8(c.path), c.arguments, [&home](QProcessEnvironment& environment) {
+                environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+                environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
+                environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath("data"));
+                environment.insert(QStringLiteral("CNCAL_QUIT_WHEN_STARTED"), QStringLiteral("1"));
+            });
+        const std::string what = std::string(c.path) + " " + c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 0) << what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << what;
+    }
+}
+
 TEST(ProgramStart, QtsPlatformOptionStillStartsQtWithoutADisplay) {
     // Qt starts on the offscreen platform and takes its options; the wrong argument after
     // them proves the program got that far.

@@ -43,7 +43,6 @@
 #include "calendar/engine/CnCalendar.h"
 #include "platform/AtomicFile.h"
 #include "platform/qt/DrawGrid.h"
-#include "platform/qt/Label.h"
 
 namespace {
 
@@ -841,29 +840,26 @@ TEST(DayFactsText, EveryFactOfTheDayOneALine) {
 }
 
 // Every text colour the calendar draws with, beside the name it goes by.
-std::vector<std::pair<const char*, QColor>> TextColors(chncal::TChnCalendar& c) {
-    const auto units = [&c](const char* name) {
-        return platform::ToQColor(
-            dynamic_cast<platform::TLabel*>(c.findChild<QWidget*>(QString::fromLatin1(name)))
-                ->FontColor());
-    };
+std::vector<std::pair<const char*, QColor>> TextColors(const chncal::TChnCalendar& calendar) {
+    const chncal::TChnCalendarColors c = calendar.Colors();
     using platform::ToQColor;
-    return {{"TitleWeekEnd", ToQColor(c.ColorTitleWeekEnd())},
-            {"TitleWeek", ToQColor(c.ColorTitleWeek())},
-            {"CnDate", ToQColor(c.ColorCnDate())},
-            {"Date", ToQColor(c.ColorDate())},
-            {"Holiday", ToQColor(c.ColorHoliday())},
-            {"LunarHolDay", ToQColor(c.ColorLunarHolDay())},
-            {"CnHolDay", ToQColor(c.ColorCnHolDay())},
-            {"WeekNum", ToQColor(c.ColorWeekNum())},
-            {"TitleToday", ToQColor(c.ColorTitleToday())},
-            {"TitleMonth", ToQColor(c.ColorTitleMonth())},
-            {"TitleYear", ToQColor(c.ColorTitleYear())},
-            {"TitleSelected", ToQColor(c.ColorTitleSelected())},
-            {"TitleConstellation", ToQColor(c.ColorTitleConstellation())},
-            {"TitleAnimalsYear", ToQColor(c.ColorTitleAnimalsYear())},
-            {"FMonthUnitLabel", units("FMonthUnitLabel")},
-            {"FYearUnitLabel", units("FYearUnitLabel")}};
+    return {{"TitleWeekEnd", ToQColor(c.TitleWeekEnd)},
+            {"TitleWeek", ToQColor(c.TitleWeek)},
+            {"CnDate", ToQColor(c.CnDate)},
+            {"CnMonthStart", ToQColor(c.CnMonthStart)},
+            {"Date", ToQColor(c.Date)},
+            {"DateWeekEnd", ToQColor(c.DateWeekEnd)},
+            {"Holiday", ToQColor(c.Holiday)},
+            {"LunarHolDay", ToQColor(c.LunarHolDay)},
+            {"CnHolDay", ToQColor(c.CnHolDay)},
+            {"WeekNum", ToQColor(c.WeekNum)},
+            {"TitleToday", ToQColor(c.TitleToday)},
+            {"TitleMonth", ToQColor(c.TitleMonth)},
+            {"TitleYear", ToQColor(c.TitleYear)},
+            {"TitleUnits", ToQColor(c.TitleUnits)},
+            {"TitleSelected", ToQColor(c.TitleSelected)},
+            {"TitleConstellation", ToQColor(c.TitleConstellation)},
+            {"TitleAnimalsYear", ToQColor(c.TitleAnimalsYear)}};
 }
 
 // Share of the picture's pixels darker than mid grey.
@@ -884,6 +880,9 @@ TEST_F(Standalone, ADarkPaletteGivesTheCalendarReadableDarkColours) {
         Open();
         if (whileOpen) dark = std::make_unique<ApplicationPaletteScope>(platform::DarkPalette());
         ASSERT_TRUE(standalone->Dark());
+        // Through colours alone: the calendar wears the dark set, and no hook recolours a line.
+        EXPECT_TRUE(Calendar()->Colors() == TStandaloneCalendar::kDarkColors.Calendar);
+        EXPECT_FALSE(static_cast<bool>(Calendar()->OnDrawCnDateCell));
 
         // Every text on the ground and on the large year and month behind the grid.
         const QColor ground = platform::ToQColor(Calendar()->ColorGround());
@@ -971,9 +970,8 @@ TEST_F(Standalone, ALightPaletteKeepsTheWindowsOwnColours) {
     const auto shown = TextColors(*Calendar());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(shown[i].second.name(), expected[i].second.name()) << shown[i].first;
+    EXPECT_TRUE(Calendar()->Colors() == plain.ChnCalendar1->Colors());
     EXPECT_EQ(Calendar()->ColorGround(), platform::clWhite);
-    EXPECT_EQ(Calendar()->ColorBackYear(), plain.ChnCalendar1->ColorBackYear());
-    EXPECT_EQ(Calendar()->ColorSelectedStart(), plain.ChnCalendar1->ColorSelectedStart());
     EXPECT_EQ(standalone->Colors().Today, TStandaloneCalendar::kTodayColor);
 
     // A dark palette and back again: the light colours return.
@@ -982,7 +980,7 @@ TEST_F(Standalone, ALightPaletteKeepsTheWindowsOwnColours) {
         EXPECT_TRUE(standalone->Dark());
     }
     EXPECT_FALSE(standalone->Dark());
-    EXPECT_EQ(Calendar()->ColorGround(), platform::clWhite);
+    EXPECT_TRUE(Calendar()->Colors() == plain.ChnCalendar1->Colors());
     const auto back = TextColors(*Calendar());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(back[i].second.name(), expected[i].second.name()) << back[i].first;

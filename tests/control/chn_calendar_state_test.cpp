@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QMetaProperty>
 #include <QMouseEvent>
-#include <QWheelEvent>
+#include <QPalette>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -19,7 +22,9 @@
 
 #include "calendar/control/ChnCalendarPicker.h"
 #include "calendar/engine/CnCalendar.h"
+#include "platform/qt/DesktopLook.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/Label.h"
 #include "tests/control/ChnCalendarTestAccess.h"
 #include "tests/control/RefreshCounts.h"
 
@@ -61,7 +66,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(cal.get()));
     }
 
-    platform::TDrawGrid& Grid() { return A::Grid(*cal); }
+    platform::TDrawGrid& Grid() { return children::Grid(*cal); }
     QPoint CellCenter(int col, int row) { return Grid().CellRect(col, row).center(); }
     void Press(int col, int row) {
         QTest::mousePress(&Grid(), Qt::LeftButton, {}, CellCenter(col, row));
@@ -76,7 +81,7 @@ protected:
     // The record index of day `day` of the shown month.
     int IndexOfDay(int day) {
         for (int i = 1; i <= 37; ++i) {
-            const TcnDateInf& r = A::Day(*cal, i);
+            const TcnDateInf& r = cal->DayRecord(i);
             if (r.Valid && r.DayOfMonth == day) return i;
         }
         ADD_FAILURE() << "day " << day << " not in the grid";
@@ -107,13 +112,13 @@ TEST_F(ControlStateTest, ControlMadeInCodeStartsUndatedWithoutTitleOrMenus) {
     EXPECT_FALSE(cal->Transparent());
     EXPECT_FALSE(cal->ShowTitle());
     EXPECT_EQ(cal->DateTime(), 0.0);
-    EXPECT_EQ(A::MonthMenu(*cal).Count(), 0);
-    EXPECT_EQ(A::YearMenu(*cal).Count(), 0);
-    EXPECT_TRUE(A::YearLabel(*cal).Text().isEmpty());
-    EXPECT_TRUE(A::MonthLabel(*cal).Text().isEmpty());
-    EXPECT_TRUE(A::StatusLabel(*cal).Text().isEmpty());
-    for (int i = 1; i <= 42; ++i) EXPECT_FALSE(A::Day(*cal, i).Valid) << i;
-    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(A::WeekNum(*cal, k).isEmpty()) << k;
+    EXPECT_EQ(children::MonthMenu(*cal).Count(), 0);
+    EXPECT_EQ(children::YearMenu(*cal).Count(), 0);
+    EXPECT_TRUE(children::YearLabel(*cal).Text().isEmpty());
+    EXPECT_TRUE(children::MonthLabel(*cal).Text().isEmpty());
+    EXPECT_TRUE(children::StatusLabel(*cal).Text().isEmpty());
+    for (int i = 1; i <= 42; ++i) EXPECT_FALSE(cal->DayRecord(i).Valid) << i;
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(cal->WeekNumText(k).isEmpty()) << k;
     EXPECT_FALSE(A::GridMouseDown(*cal));
     EXPECT_FALSE(A::SelectingCell(*cal));
     EXPECT_EQ(cal->size(), QSize(313, 253));
@@ -181,15 +186,42 @@ TEST_F(ControlStateTest, ChildControlsSitWhereDesignedWithTheirTextsFontsAndCurs
         bool hand;
         platform::TPopupMenu* menu;
     };
-    platform::TPopupMenu* month = &A::MonthMenu(*cal);
-    platform::TPopupMenu* year = &A::YearMenu(*cal);
+    platform::TPopupMenu* month = &children::MonthMenu(*cal);
+    platform::TPopupMenu* year = &children::YearMenu(*cal);
     const LabelRow rows[] = {
-        {&A::TodayLabel(*cal), {272, 18}, "今天", "宋体", 12, false, true, 16711680, true, nullptr},
-        {&A::MonthLabel(*cal), {34, 3}, "", "Arial", 32, true, false, 12615808, true, month},
-        {&A::MonthUnitLabel(*cal), {45, 20}, "月", "宋体", 12, false, false, 0, true, month},
-        {&A::YearLabel(*cal), {120, 0}, "", "Arial Black", 29, false, false, 16711680, true, year},
-        {&A::YearUnitLabel(*cal), {205, 18}, "年", "宋体", 12, false, false, 0, true, year},
-        {&A::StatusLabel(*cal), {10, 236}, "", "宋体", 12, false, false, 8421504, false, nullptr},
+        {&children::TodayLabel(*cal),
+         {272, 18},
+         "今天",
+         "宋体",
+         12,
+         false,
+         true,
+         16711680,
+         true,
+         nullptr},
+        {&children::MonthLabel(*cal), {34, 3}, "", "Arial", 32, true, false, 12615808, true, month},
+        {&children::MonthUnitLabel(*cal), {45, 20}, "月", "宋体", 12, false, false, 0, true, month},
+        {&children::YearLabel(*cal),
+         {120, 0},
+         "",
+         "Arial Black",
+         29,
+         false,
+         false,
+         16711680,
+         true,
+         year},
+        {&children::YearUnitLabel(*cal), {205, 18}, "年", "宋体", 12, false, false, 0, true, year},
+        {&children::StatusLabel(*cal),
+         {10, 236},
+         "",
+         "宋体",
+         12,
+         false,
+         false,
+         8421504,
+         false,
+         nullptr},
     };
     for (const LabelRow& row : rows) {
         SCOPED_TRACE(row.label->objectName().toStdString());
@@ -205,7 +237,7 @@ TEST_F(ControlStateTest, ChildControlsSitWhereDesignedWithTheirTextsFontsAndCurs
         EXPECT_TRUE(row.label->AutoSize());
         EXPECT_EQ(row.label->cursor().shape(), row.hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
         EXPECT_EQ(row.label->PopupMenu(), row.menu);
-        EXPECT_EQ(row.label->Alignment(), row.label == &A::MonthLabel(*cal)
+        EXPECT_EQ(row.label->Alignment(), row.label == &children::MonthLabel(*cal)
                                               ? platform::TAlignment::RightJustify
                                               : platform::TAlignment::LeftJustify);
     }
@@ -215,20 +247,20 @@ TEST_F(ControlStateTest, ChildControlsSitWhereDesignedWithTheirTextsFontsAndCurs
     EXPECT_EQ(grid.ColCount(), 9);
     EXPECT_EQ(grid.RowCount(), 7);
     EXPECT_EQ(grid.PopupMenu(), year);  // the title starts off
-    EXPECT_EQ(A::MonthUpDown(*cal).pos(), QPoint(60, 10));
-    EXPECT_EQ(A::MonthUpDown(*cal).Min(), 0);
-    EXPECT_EQ(A::MonthUpDown(*cal).Max(), 13);
-    EXPECT_EQ(A::YearUpDown(*cal).pos(), QPoint(220, 10));
-    EXPECT_EQ(A::YearUpDown(*cal).Min(), 1);
-    EXPECT_EQ(A::YearUpDown(*cal).Max(), 2100);
+    EXPECT_EQ(children::MonthUpDown(*cal).pos(), QPoint(60, 10));
+    EXPECT_EQ(children::MonthUpDown(*cal).Min(), 0);
+    EXPECT_EQ(children::MonthUpDown(*cal).Max(), 13);
+    EXPECT_EQ(children::YearUpDown(*cal).pos(), QPoint(220, 10));
+    EXPECT_EQ(children::YearUpDown(*cal).Min(), 1);
+    EXPECT_EQ(children::YearUpDown(*cal).Max(), 2100);
 }
 
 TEST_F(ControlStateTest, MonthLabelKeepsItsRightEdgeWhenTheMonthChanges) {
     cal->SetDateTime(Date(2009, 9, 4));
-    const int right = A::MonthLabel(*cal).geometry().right();
+    const int right = children::MonthLabel(*cal).geometry().right();
     cal->SetDateTime(Date(2009, 12, 4));
-    EXPECT_EQ(A::MonthLabel(*cal).Text(), QStringLiteral("12"));
-    EXPECT_EQ(A::MonthLabel(*cal).geometry().right(), right);
+    EXPECT_EQ(children::MonthLabel(*cal).Text(), QStringLiteral("12"));
+    EXPECT_EQ(children::MonthLabel(*cal).geometry().right(), right);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -315,6 +347,10 @@ const SetterRow kSetterRows[] = {
      [](const TChnCalendar& c) { return c.ColorLunarHolDay() == 7; }, 1, 1, 1},
     {"ColorCnHolDay", [](TChnCalendar& c) { c.SetColorCnHolDay(8); },
      [](const TChnCalendar& c) { return c.ColorCnHolDay() == 8; }, 1, 1, 1},
+    {"ColorDateWeekEnd", [](TChnCalendar& c) { c.SetColorDateWeekEnd(23); },
+     [](const TChnCalendar& c) { return c.ColorDateWeekEnd() == 23; }, 1, 1, 1},
+    {"ColorCnMonthStart", [](TChnCalendar& c) { c.SetColorCnMonthStart(24); },
+     [](const TChnCalendar& c) { return c.ColorCnMonthStart() == 24; }, 1, 1, 1},
     {"ColorCnDateInDesignMode",
      [](TChnCalendar& c) {
          c.SetDesigning(true);
@@ -323,10 +359,13 @@ const SetterRow kSetterRows[] = {
          c.SetColorHoliday(6);
          c.SetColorLunarHolDay(7);
          c.SetColorCnHolDay(8);
+         c.SetColorDateWeekEnd(23);
+         c.SetColorCnMonthStart(24);
      },
      [](const TChnCalendar& c) {
          return c.ColorCnDate() == 4 && c.ColorDate() == 5 && c.ColorHoliday() == 6 &&
-                c.ColorLunarHolDay() == 7 && c.ColorCnHolDay() == 8;
+                c.ColorLunarHolDay() == 7 && c.ColorCnHolDay() == 8 && c.ColorDateWeekEnd() == 23 &&
+                c.ColorCnMonthStart() == 24;
      },
      0, 0, 0},
     {"ColorSelectedStart", [](TChnCalendar& c) { c.SetColorSelectedStart(9); },
@@ -365,6 +404,8 @@ const SetterRow kSetterRows[] = {
      [](const TChnCalendar& c) { return c.ColorTitleYear() == 18; }, 0, 0, 0},
     {"ColorTitleSelected", [](TChnCalendar& c) { c.SetColorTitleSelected(19); },
      [](const TChnCalendar& c) { return c.ColorTitleSelected() == 19; }, 0, 0, 0},
+    {"ColorTitleUnits", [](TChnCalendar& c) { c.SetColorTitleUnits(25); },
+     [](const TChnCalendar& c) { return c.ColorTitleUnits() == 25; }, 0, 0, 0},
     {"ColorTitleConstellation", [](TChnCalendar& c) { c.SetColorTitleConstellation(20); },
      [](const TChnCalendar& c) { return c.ColorTitleConstellation() == 20; }, 0, 0, 0},
     {"ColorTitleAnimalsYear", [](TChnCalendar& c) { c.SetColorTitleAnimalsYear(21); },
@@ -407,16 +448,16 @@ TEST_F(ControlStateTest, ShowWeekNumWidensOnlyTheWeekColumn) {
 }
 
 TEST_F(ControlStateTest, LabelColoursLiveInTheLabelFonts) {
-    A::TodayLabel(*cal).SetFontColor(0x010203);
-    A::MonthLabel(*cal).SetFontColor(0x040506);
-    A::YearLabel(*cal).SetFontColor(0x070809);
-    A::StatusLabel(*cal).SetFontColor(0x0A0B0C);
+    children::TodayLabel(*cal).SetFontColor(0x010203);
+    children::MonthLabel(*cal).SetFontColor(0x040506);
+    children::YearLabel(*cal).SetFontColor(0x070809);
+    children::StatusLabel(*cal).SetFontColor(0x0A0B0C);
     EXPECT_EQ(cal->ColorTitleToday(), 0x010203);
     EXPECT_EQ(cal->ColorTitleMonth(), 0x040506);
     EXPECT_EQ(cal->ColorTitleYear(), 0x070809);
     EXPECT_EQ(cal->ColorTitleSelected(), 0x0A0B0C);
     cal->SetColorTitleYear(platform::clRed);
-    EXPECT_EQ(A::YearLabel(*cal).FontColor(), platform::clRed);
+    EXPECT_EQ(children::YearLabel(*cal).FontColor(), platform::clRed);
 }
 
 TEST_F(ControlStateTest, LunarTextsWrittenFromOutsideLastUntilTheNextRebuild) {
@@ -433,9 +474,285 @@ TEST_F(ControlStateTest, LunarTextsWrittenFromOutsideLastUntilTheNextRebuild) {
 TEST_F(ControlStateTest, DayColourSettersRebuildTheShownMonthWithTheNewColour) {
     cal->SetDateTime(Date(2009, 9, 4));  // 1 September 2009 is a Tuesday: index 3
     cal->SetColorDate(0x123456);
-    EXPECT_EQ(A::Day(*cal, 3).DateColor, 0x123456);
-    EXPECT_EQ(A::Day(*cal, 8).DateColor, platform::clRed);  // Sunday column
-    EXPECT_EQ(A::Day(*cal, 7).DateColor, platform::clRed);  // Saturday column
+    EXPECT_EQ(cal->DayRecord(3).DateColor, 0x123456);
+    EXPECT_EQ(cal->DayRecord(8).DateColor, platform::clRed);  // Sunday column
+    EXPECT_EQ(cal->DayRecord(7).DateColor, platform::clRed);  // Saturday column
+}
+
+// ---------------------------------------------------------------------------------------------
+// As a Qt widget: its class, properties and signals
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, IsAQObjectThatHostsCastFindAndStyle) {
+    QWidget* asWidget = cal.get();
+    EXPECT_EQ(qobject_cast<TChnCalendar*>(asWidget), cal.get());
+    EXPECT_EQ(qobject_cast<TChnCalendar*>(&children::Grid(*cal)), nullptr);
+    EXPECT_TRUE(cal->inherits("chncal::TChnCalendar"));
+    QWidget host;
+    cal->setParent(&host);
+    EXPECT_EQ(host.findChild<TChnCalendar*>(), cal.get());
+    cal->setParent(nullptr);
+
+    // A style sheet sets a published property through its setter.
+    cal->SetDateTime(Date(2009, 9, 4));
+    cal->setStyleSheet(
+        QStringLiteral("chncal--TChnCalendar { qproperty-ShowWeekNum: true; "
+                       "qproperty-ColorDate: 1193046; }"));
+    cal->ensurePolished();
+    EXPECT_TRUE(cal->ShowWeekNum());
+    EXPECT_EQ(cal->ColorDate(), 0x123456);
+    EXPECT_EQ(cal->DayRecord(3).DateColor, 0x123456);  // the setter rebuilt the month
+}
+
+TEST_F(ControlStateTest, PublishedPropertiesGoThroughTheirAccessors) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    EXPECT_EQ(cal->property("DateTime").toDouble(), Date(2009, 9, 4));
+    EXPECT_EQ(cal->property("SelectedDate").toDate(), QDate(2009, 9, 4));
+    EXPECT_EQ(cal->property("CnDate").toString(), QStringLiteral("七月十六"));
+    EXPECT_EQ(cal->property("ColorCnDate").toInt(), platform::clGreen);
+    EXPECT_EQ(cal->property("AlphaBlend").toInt(), 50);
+
+    const TRefreshCounts before = counts;
+    EXPECT_TRUE(cal->setProperty("ShowFrame", false));
+    EXPECT_FALSE(cal->ShowFrame());
+    EXPECT_EQ(counts.renders, before.renders + 1);
+    EXPECT_TRUE(cal->setProperty("DateTime", Date(2024, 2, 10)));
+    EXPECT_EQ(cal->CnDate(), QStringLiteral("正月初一"));
+    EXPECT_TRUE(cal->setProperty("ColorDateWeekEnd", 0x0000A0));
+    EXPECT_EQ(cal->DayRecord(1).DateColor, 0x0000A0);  // 1 February 2024 is a Thursday
+    EXPECT_EQ(cal->DayRecord(7).DateColor, 0x0000A0);  // Saturday the 3rd
+    EXPECT_TRUE(cal->setProperty("AlphaBlend", 99));
+    EXPECT_EQ(cal->AlphaBlend(), 99);
+    EXPECT_FALSE(cal->setProperty("SelectedDate", QDate(2000, 1, 1)));  // read-only
+    EXPECT_EQ(cal->SelectedDate(), QDate(2024, 2, 10));
+
+    // Every property the control adds reads back what writing its own value leaves.
+    const QMetaObject* meta = cal->metaObject();
+    int own = 0;
+    for (int k = meta->propertyOffset(); k < meta->propertyCount(); ++k, ++own) {
+        const QMetaProperty property = meta->property(k);
+        SCOPED_TRACE(property.name());
+        const QVariant value = property.read(cal.get());
+        ASSERT_TRUE(value.isValid());
+        if (!property.isWritable()) continue;
+        EXPECT_TRUE(property.write(cal.get(), value));
+        EXPECT_EQ(property.read(cal.get()), value);
+    }
+    EXPECT_GE(own, 40);
+}
+
+TEST_F(ControlStateTest, DateChangedAndDateSelectedFollowOnChangeAndOnDateSelect) {
+    Show();
+    cal->SetDateTime(Date(2009, 9, 4));
+    RecordEvents();
+    QSignalSpy changed(cal.get(), &TChnCalendar::dateChanged);
+    QSignalSpy selected(cal.get(), &TChnCalendar::dateSelected);
+    QObject::connect(cal.get(), &TChnCalendar::dateChanged,
+                     [this](QDate) { log.push_back("dateChanged"); });
+    QObject::connect(cal.get(), &TChnCalendar::dateSelected,
+                     [this](QDate) { log.push_back("dateSelected"); });
+
+    const QPoint tenth = CellOfDay(10);
+    ClickCell(tenth.x(), tenth.y());
+    EXPECT_EQ(log, (Log{"change", "dateChanged", "select", "dateSelected"}));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.takeFirst().at(0).toDate(), QDate(2009, 9, 10));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.takeFirst().at(0).toDate(), QDate(2009, 9, 10));
+
+    // The same value, a refused year: no rebuild, no signal. A day colour rebuilds the same day.
+    cal->SetDateTime(Date(2009, 9, 10));
+    cal->SetDateTime(EncodeDate(2101, 1, 1));
+    EXPECT_EQ(changed.count(), 0);
+    cal->SetColorCnDate(0x112233);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.takeFirst().at(0).toDate(), QDate(2009, 9, 10));
+
+    // A failing OnChange ends the rebuild before the signal; without OnDateSelect assigned the
+    // selection is still signalled.
+    cal->OnChange = [](TChnCalendar*) { throw std::runtime_error("handler failed"); };
+    cal->SetDateTime(Date(2009, 9, 11));
+    EXPECT_EQ(changed.count(), 0);
+    cal->OnChange = nullptr;
+    cal->OnDateSelect = nullptr;
+    const QPoint twelfth = CellOfDay(12);
+    ClickCell(twelfth.x(), twelfth.y());
+    ASSERT_EQ(changed.count(), 1);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.takeFirst().at(0).toDate(), QDate(2009, 9, 12));
+    // A click that ends on another cell than it began selects nothing.
+    Press(CellOfDay(14).x(), CellOfDay(14).y());
+    Release(CellOfDay(16).x(), CellOfDay(16).y());
+    EXPECT_EQ(selected.count(), 0);
+}
+
+TEST_F(ControlStateTest, SignalledDatesAreTheSameDaysAcrossTheReform) {
+    QSignalSpy changed(cal.get(), &TChnCalendar::dateChanged);
+    const struct {
+        int year, month, day;  // as the control shows it: Julian before 1582-10-15
+        QDate date;            // the same day in QDate's proleptic Gregorian calendar
+    } cases[] = {
+        {2009, 9, 4, QDate(2009, 9, 4)},    {1582, 10, 15, QDate(1582, 10, 15)},
+        {1582, 10, 4, QDate(1582, 10, 14)}, {1500, 3, 1, QDate(1500, 3, 11)},
+        {1, 1, 1, QDate(-1, 12, 30)},       {2100, 12, 31, QDate(2100, 12, 31)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                     std::to_string(c.day));
+        ASSERT_TRUE(c.date.isValid());
+        cal->SetDateTime(platform::EncodeCivilDate(c.year, c.month, c.day));
+        ASSERT_EQ(changed.count(), 1);
+        const QDate date = changed.takeFirst().at(0).toDate();
+        EXPECT_EQ(date, c.date);
+        EXPECT_EQ(cal->SelectedDate(), c.date);
+        EXPECT_EQ(cncal::CivilFromJulianDay(date.toJulianDay()),
+                  (cncal::CivilDate{c.year, c.month, c.day}));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The colour set
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ControlStateTest, ANewControlHasTheLightSetAndReadsBackWhatWasSet) {
+    EXPECT_EQ(cal->Colors(), TChnCalendarColors::Light());
+    cal->SetDateTime(Date(2009, 9, 4));
+    cal->SetColors(TChnCalendarColors::Dark());
+    EXPECT_EQ(cal->Colors(), TChnCalendarColors::Dark());
+    // The label colours are the labels' own: both unit labels follow the set.
+    EXPECT_EQ(cal->findChild<platform::TLabel*>(QStringLiteral("FYearUnitLabel"))->FontColor(),
+              TChnCalendarColors::Dark().TitleUnits);
+    cal->SetColors(TChnCalendarColors::Light());
+    EXPECT_EQ(cal->Colors(), TChnCalendarColors::Light());
+}
+
+TEST_F(ControlStateTest, WeekendNumbersAndLunarMonthStartsTakeTheirColours) {
+    cal->SetDateTime(Date(2009, 9, 4));  // 1 September 2009 is a Tuesday: index 3
+    TChnCalendarColors colors;
+    colors.DateWeekEnd = 0x0000A0;
+    colors.CnMonthStart = 0x00A000;
+    cal->SetColors(colors);
+    for (int i = 1; i <= 37; ++i) {
+        const TcnDateInf& day = cal->DayRecord(i);
+        if (!day.Valid) continue;
+        SCOPED_TRACE(day.DayOfMonth);
+        EXPECT_EQ(day.DateColor, i % 7 <= 1 ? 0x0000A0 : colors.Date);
+        // 2009-09-19 is the first day of the eighth lunar month, and no festival or term.
+        if (day.DayOfMonth == 19) {
+            EXPECT_EQ(day.CnText, QStringLiteral("八月"));
+            EXPECT_EQ(day.CnColor, 0x00A000);
+        }
+    }
+}
+
+struct ColorSetRow {
+    const char* name;
+    std::function<void(TChnCalendarColors&)> change;
+    int rebuilds;
+    int renders;
+    int gridRefreshes;
+};
+
+class ControlColorSetTest : public ControlStateTest,
+                            public ::testing::WithParamInterface<ColorSetRow> {};
+
+TEST_P(ControlColorSetTest, BringsThePictureUpToDateOnceAtTheNarrowestLevel) {
+    const ColorSetRow& row = GetParam();
+    cal->SetDateTime(Date(2009, 9, 4));
+    TChnCalendarColors colors = cal->Colors();
+    row.change(colors);
+    const TRefreshCounts before = counts;
+
+    cal->SetColors(colors);
+
+    EXPECT_EQ(cal->Colors(), colors);
+    EXPECT_EQ(counts.rebuilds - before.rebuilds, row.rebuilds);
+    EXPECT_EQ(counts.renders - before.renders, row.renders);
+    EXPECT_EQ(counts.gridRefreshes - before.gridRefreshes, row.gridRefreshes);
+}
+
+const ColorSetRow kColorSetRows[] = {
+    {"Unchanged", [](TChnCalendarColors&) {}, 0, 0, 0},
+    {"TitleLabels",
+     [](TChnCalendarColors& c) {
+         c.TitleToday = c.TitleMonth = c.TitleYear = c.TitleUnits = c.TitleSelected = 1;
+     },
+     0, 0, 0},
+    {"GridColours",
+     [](TChnCalendarColors& c) {
+         c.TitleWeekLine = 1;
+         c.SelectedStart = 2;
+         c.SelectedFrame = 3;
+     },
+     0, 0, 1},
+    {"HiddenWeekNumbersAndMarks",
+     [](TChnCalendarColors& c) {
+         c.WeekNum = 1;
+         c.DayOff = 2;
+         c.Huangdao = 3;
+     },
+     0, 0, 0},
+    {"BackgroundColours",
+     [](TChnCalendarColors& c) {
+         c.Ground = 1;
+         c.BackMonth = 2;
+         c.TitleWeek = 3;
+     },
+     0, 1, 1},
+    {"DayColoursWithAllTheRest", [](TChnCalendarColors& c) { c = TChnCalendarColors::Dark(); }, 1,
+     1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, ControlColorSetTest, ::testing::ValuesIn(kColorSetRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlStateTest, DayColoursOfASetOnlyStoreInDesignMode) {
+    cal->SetDateTime(Date(2009, 9, 4));
+    cal->SetDesigning(true);
+    const TRefreshCounts before = counts;
+    cal->SetColors(TChnCalendarColors::Dark());
+    EXPECT_EQ(cal->Colors(), TChnCalendarColors::Dark());
+    EXPECT_EQ(counts.rebuilds, before.rebuilds);
+    EXPECT_EQ(cal->DayRecord(3).DateColor, TChnCalendarColors::Light().Date);
+}
+
+TEST(ColorSets, TheDarkSetsTextsReadOnItsGroundAndLargeNumbers) {
+    const TChnCalendarColors c = TChnCalendarColors::Dark();
+    const std::vector<QColor> grounds = {platform::ToQColor(c.Ground),
+                                         platform::ToQColor(c.BackYear),
+                                         platform::ToQColor(c.BackMonth)};
+    const TColor texts[] = {
+        c.TitleWeekEnd,       c.TitleWeek,        c.Date,        c.DateWeekEnd, c.CnDate,
+        c.CnMonthStart,       c.Holiday,          c.LunarHolDay, c.CnHolDay,    c.WeekNum,
+        c.TitleToday,         c.TitleMonth,       c.TitleYear,   c.TitleUnits,  c.TitleSelected,
+        c.TitleConstellation, c.TitleAnimalsYear, c.DayOff,      c.WorkDay};
+    for (const TColor text : texts)
+        for (const QColor& ground : grounds)
+            EXPECT_GE(platform::ContrastRatio(platform::ToQColor(text), ground), 4.5)
+                << std::hex << text << " on " << ground.name().toStdString();
+}
+
+TEST(ColorSets, FromPaletteTakesTheRolesAndKeepsThePresetsHues) {
+    const QPalette dark = platform::DarkPalette();
+    const TChnCalendarColors fromDark = ColorsFromPalette(dark);
+    EXPECT_EQ(platform::ToQColor(fromDark.Ground), dark.color(QPalette::Base));
+    EXPECT_EQ(platform::ToQColor(fromDark.Date), dark.color(QPalette::Text));
+    EXPECT_EQ(platform::ToQColor(fromDark.SelectedStart), dark.color(QPalette::Highlight));
+    EXPECT_EQ(fromDark.DateWeekEnd, TChnCalendarColors::Dark().DateWeekEnd);
+    EXPECT_EQ(fromDark.CnHolDay, TChnCalendarColors::Dark().CnHolDay);
+    // The large numbers stay faint: nearer the ground than the text.
+    EXPECT_LT(
+        platform::ContrastRatio(platform::ToQColor(fromDark.BackMonth), dark.color(QPalette::Base)),
+        1.5);
+
+    QPalette light(QColor(0xF0, 0xF0, 0xF0));
+    light.setColor(QPalette::Base, Qt::white);
+    light.setColor(QPalette::Text, Qt::black);
+    const TChnCalendarColors fromLight = ColorsFromPalette(light);
+    EXPECT_EQ(fromLight.Ground, platform::clWhite);
+    EXPECT_EQ(fromLight.Date, platform::clBlack);
+    EXPECT_EQ(fromLight.DateWeekEnd, TChnCalendarColors::Light().DateWeekEnd);
+    EXPECT_EQ(fromLight.TitleToday, TChnCalendarColors::Light().TitleToday);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -457,13 +774,13 @@ TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
         EXPECT_EQ(cal->DateTime(), shown) << value;
     }
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2009"));
+    EXPECT_EQ(children::YearLabel(*cal).Text(), QStringLiteral("2009"));
 
     for (TDateTime accepted : {platform::EncodeCivilDate(1, 1, 1), Date(2100, 12, 31) + 0.99}) {
         cal->SetDateTime(accepted);
         EXPECT_EQ(cal->DateTime(), accepted);
     }
-    EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2100"));
+    EXPECT_EQ(children::YearLabel(*cal).Text(), QStringLiteral("2100"));
 }
 
 TEST_F(ControlStateTest, SameValueIsANoOpButAnotherTimeOfDayRebuilds) {
@@ -484,17 +801,17 @@ TEST_F(ControlStateTest, RebuildFillsTitleStatusAndLunarTexts) {
     EXPECT_EQ(cal->CnMonth(), QStringLiteral("七月"));
     EXPECT_EQ(cal->CnDay(), QStringLiteral("十六"));
     EXPECT_EQ(cal->CnDate(), QStringLiteral("七月十六"));
-    EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2009"));
-    EXPECT_EQ(A::MonthLabel(*cal).Text(), QStringLiteral("9"));
-    EXPECT_EQ(A::StatusLabel(*cal).Text(), QStringLiteral("2009-09-04 农历七月十六"));
-    EXPECT_EQ(A::YearUpDown(*cal).Position(), 2009);
-    EXPECT_EQ(A::MonthUpDown(*cal).Position(), 9);
-    EXPECT_TRUE(A::Day(*cal, 40).Valid && A::Day(*cal, 41).Valid && A::Day(*cal, 42).Valid);
-    EXPECT_EQ(A::Day(*cal, 40).DayText, QStringLiteral("处女"));
-    EXPECT_EQ(A::Day(*cal, 41).DayText, QStringLiteral("己丑"));
-    EXPECT_EQ(A::Day(*cal, 42).DayText, QStringLiteral("牛年"));
-    EXPECT_FALSE(A::Day(*cal, 38).Valid);
-    EXPECT_FALSE(A::Day(*cal, 39).Valid);
+    EXPECT_EQ(children::YearLabel(*cal).Text(), QStringLiteral("2009"));
+    EXPECT_EQ(children::MonthLabel(*cal).Text(), QStringLiteral("9"));
+    EXPECT_EQ(children::StatusLabel(*cal).Text(), QStringLiteral("2009-09-04 农历七月十六"));
+    EXPECT_EQ(children::YearUpDown(*cal).Position(), 2009);
+    EXPECT_EQ(children::MonthUpDown(*cal).Position(), 9);
+    EXPECT_TRUE(cal->DayRecord(40).Valid && cal->DayRecord(41).Valid && cal->DayRecord(42).Valid);
+    EXPECT_EQ(cal->DayRecord(40).DayText, QStringLiteral("处女"));
+    EXPECT_EQ(cal->DayRecord(41).DayText, QStringLiteral("己丑"));
+    EXPECT_EQ(cal->DayRecord(42).DayText, QStringLiteral("牛年"));
+    EXPECT_FALSE(cal->DayRecord(38).Valid);
+    EXPECT_FALSE(cal->DayRecord(39).Valid);
     // The day of DateTime is the grid's selection: 1 September is a Tuesday (index 3).
     EXPECT_EQ(Grid().Selection(), (platform::TGridCoord{6, 1}));
     EXPECT_FALSE(A::SelectingCell(*cal));
@@ -521,7 +838,7 @@ TEST_F(ControlStateTest, TitleYearNameAndAnimalNameOneYear) {
     for (const TitleYearCase& c : cases) {
         SCOPED_TRACE(c.what);
         cal->SetDateTime(platform::EncodeCivilDate(c.year, c.month, c.day));
-        EXPECT_EQ((A::Day(*cal, 41).DayText + A::Day(*cal, 42).DayText).toStdString(),
+        EXPECT_EQ((cal->DayRecord(41).DayText + cal->DayRecord(42).DayText).toStdString(),
                   std::string(c.name) + c.animal);
     }
 }
@@ -544,8 +861,8 @@ TEST_F(ControlStateTest, TitleNeverPairsAYearNameWithAnotherYearsAnimal) {
         for (const TDateTime newYear : days)
             for (const TDateTime value : {newYear - 1, newYear}) {
                 cal->SetDateTime(value);
-                const QString name = A::Day(*cal, 41).DayText;
-                const QString animal = A::Day(*cal, 42).DayText;
+                const QString name = cal->DayRecord(41).DayText;
+                const QString animal = cal->DayRecord(42).DayText;
                 ASSERT_EQ(name.size(), 2) << year;
                 ASSERT_EQ(animal.size(), 2) << year;
                 ASSERT_EQ(branches.indexOf(name[1]), animals.indexOf(animal[0]))
@@ -561,11 +878,11 @@ TEST_F(ControlStateTest, TitleNeverPairsAYearNameWithAnotherYearsAnimal) {
 
 TEST_F(ControlStateTest, StatusLineStartsWithTheEraTextBefore1949) {
     cal->SetDateTime(Date(1948, 12, 31));
-    const QString before = A::StatusLabel(*cal).Text();
+    const QString before = children::StatusLabel(*cal).Text();
     EXPECT_TRUE(before.startsWith(QStringLiteral("["))) << before.toStdString();
     EXPECT_TRUE(before.endsWith(QStringLiteral(" 农历") + cal->CnDate())) << before.toStdString();
     cal->SetDateTime(Date(1949, 1, 1));
-    EXPECT_EQ(A::StatusLabel(*cal).Text(),
+    EXPECT_EQ(children::StatusLabel(*cal).Text(),
               QStringLiteral("1949-01-01 农历") + cal->CnDate());
 }
 
@@ -584,7 +901,7 @@ TEST_P(ControlMonthLayoutTest, DaysSitAtTheirWeekdayAndWeekNumbersFollowTheWalk)
     const MonthRow& m = GetParam();
     cal->SetDateTime(Date(m.year, m.month, 1));
     for (int i = 1; i <= 37; ++i) {
-        const TcnDateInf& r = A::Day(*cal, i);
+        const TcnDateInf& r = cal->DayRecord(i);
         const int day = i - m.firstIndex + 1;
         const bool inMonth = day >= 1 && day <= m.days;
         EXPECT_EQ(r.Valid, inMonth) << i;
@@ -598,7 +915,7 @@ TEST_P(ControlMonthLayoutTest, DaysSitAtTheirWeekdayAndWeekNumbersFollowTheWalk)
     for (int k = 1; k <= 6; ++k) {
         const QString expected =
             k <= static_cast<int>(m.weeks.size()) ? QString::number(m.weeks[k - 1]) : QString();
-        EXPECT_EQ(A::WeekNum(*cal, k), expected) << k;
+        EXPECT_EQ(cal->WeekNumText(k), expected) << k;
     }
 }
 
@@ -622,7 +939,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ControlStateTest, SaturdayStartReachesIndex37) {
     cal->SetDateTime(Date(2009, 8, 31));
-    EXPECT_EQ(A::Day(*cal, 37).DayOfMonth, 31);
+    EXPECT_EQ(cal->DayRecord(37).DayOfMonth, 31);
     EXPECT_EQ(Grid().Selection(), (platform::TGridCoord{2, 6}));
 }
 
@@ -636,21 +953,21 @@ TEST_F(ControlStateTest, LunarLineTakesLunarFestivalOverTermOverGregorianFestiva
     // 2009-06-21: Father's Day and the summer solstice; the term wins.
     cal->SetDateTime(Date(2009, 6, 21));
     {
-        const TcnDateInf& r = A::Day(*cal, IndexOfDay(21));
+        const TcnDateInf& r = cal->DayRecord(IndexOfDay(21));
         EXPECT_EQ(r.CnText, QStringLiteral("夏至"));
         EXPECT_EQ(r.CnColor, cal->ColorLunarHolDay());
     }
     // 2001-10-01: National Day and the Mid-Autumn Festival; the lunar festival wins.
     cal->SetDateTime(Date(2001, 10, 1));
     {
-        const TcnDateInf& r = A::Day(*cal, IndexOfDay(1));
+        const TcnDateInf& r = cal->DayRecord(IndexOfDay(1));
         EXPECT_EQ(r.CnText, QStringLiteral("中秋节"));
         EXPECT_EQ(r.CnColor, cal->ColorCnHolDay());
     }
     // 2009-09-10: Teachers' Day on an ordinary lunar day.
     cal->SetDateTime(Date(2009, 9, 10));
     {
-        const TcnDateInf& r = A::Day(*cal, IndexOfDay(10));
+        const TcnDateInf& r = cal->DayRecord(IndexOfDay(10));
         EXPECT_EQ(r.CnText, QStringLiteral("教师节"));
         EXPECT_EQ(r.CnColor, cal->ColorHoliday());
     }
@@ -675,7 +992,7 @@ TEST_F(ControlStateTest, EveryDayOfSeveralYearsFollowsTheLunarLineRules) {
                     want = {QString::fromStdString(info.SolarTerm), cal->ColorLunarHolDay()};
                 if (!info.CnHoliday.empty())
                     want = {QString::fromStdString(info.CnHoliday), cal->ColorCnHolDay()};
-                const TcnDateInf& r = A::Day(*cal, first + d - 1);
+                const TcnDateInf& r = cal->DayRecord(first + d - 1);
                 ASSERT_EQ(r.CnText, want.text) << year << "-" << month << "-" << d;
                 ASSERT_EQ(r.CnColor, want.color) << year << "-" << month << "-" << d;
                 ASSERT_EQ(r.CnMonth, QString::fromStdString(info.CnMonth));
@@ -709,7 +1026,7 @@ TEST_F(ControlStateTest, AFailingOnChangeEndsTheRebuildQuietly) {
     cal->OnChange = [](TChnCalendar*) { throw std::runtime_error("handler failed"); };
     EXPECT_NO_THROW(cal->SetDateTime(Date(2009, 9, 4)));
     EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4));
-    EXPECT_TRUE(A::Day(*cal, 32).Valid);  // 30 September
+    EXPECT_TRUE(cal->DayRecord(32).Valid);  // 30 September
     EXPECT_FALSE(A::SelectingCell(*cal));
 }
 
@@ -804,7 +1121,7 @@ TEST_F(ControlStateTest, DragAndWheelPicksRaiseDateClickWhileThePressFlagIsSet) 
     wheelDown();
     EXPECT_EQ(log, (Log{"change", "click"}));
     EXPECT_EQ(cal->DateTime(), Date(2009, 9, 18));
-    SendLeave(&A::YearLabel(*cal));
+    SendLeave(&children::YearLabel(*cal));
     log.clear();
     wheelDown();
     EXPECT_EQ(log, Log{"change"});
@@ -828,10 +1145,16 @@ TEST_F(ControlStateTest, ClickingTheSelectedDayReappliesItAtMidnight) {
 TEST_F(ControlStateTest, PointerLeavingTheControlOrAnyChildClearsThePressFlag) {
     Show();
     cal->SetDateTime(Date(2009, 9, 4));
-    const std::vector<QWidget*> leaving = {
-        &Grid(), &A::TodayLabel(*cal), &A::MonthLabel(*cal), &A::MonthUnitLabel(*cal),
-        &A::YearLabel(*cal), &A::YearUnitLabel(*cal), &A::StatusLabel(*cal),
-        &A::MonthUpDown(*cal), &A::YearUpDown(*cal), cal.get()};
+    const std::vector<QWidget*> leaving = {&Grid(),
+                                           &children::TodayLabel(*cal),
+                                           &children::MonthLabel(*cal),
+                                           &children::MonthUnitLabel(*cal),
+                                           &children::YearLabel(*cal),
+                                           &children::YearUnitLabel(*cal),
+                                           &children::StatusLabel(*cal),
+                                           &children::MonthUpDown(*cal),
+                                           &children::YearUpDown(*cal),
+                                           cal.get()};
     for (QWidget* widget : leaving) {
         const QPoint day = CellOfDay(widget == cal.get() ? 5 : 6);
         ClickCell(day.x(), day.y());
@@ -874,12 +1197,12 @@ TEST_F(ControlStateTest, WindowCreationBuildsMenusSetsTodayAndShowsTheTitle) {
     Show();
     EXPECT_EQ(cal->DateTime(), now);
     EXPECT_TRUE(cal->ShowTitle());
-    EXPECT_TRUE(A::YearUpDown(*cal).isVisible());
-    EXPECT_EQ(A::YearLabel(*cal).Text(), QStringLiteral("2023"));
+    EXPECT_TRUE(children::YearUpDown(*cal).isVisible());
+    EXPECT_EQ(children::YearLabel(*cal).Text(), QStringLiteral("2023"));
     EXPECT_EQ(Grid().geometry(), QRect(8, 40, 298, 186));
     EXPECT_EQ(Grid().PopupMenu(), nullptr);
-    EXPECT_EQ(A::MonthMenu(*cal).Count(), 14);
-    EXPECT_EQ(A::YearMenu(*cal).Count(), 24);
+    EXPECT_EQ(children::MonthMenu(*cal).Count(), 14);
+    EXPECT_EQ(children::YearMenu(*cal).Count(), 24);
 
     // It runs once: showing the control again leaves the date alone.
     cal->hide();
@@ -908,7 +1231,7 @@ TEST_F(ControlStateTest, FormDataOverridesAreReplacedWhenTheWindowIsCreated) {
     cal->SetCenter(false);
     cal->SetAlphaBlend(50);
     cal->EndLoading();
-    EXPECT_EQ(A::StatusLabel(*cal).Text(), QStringLiteral("2009-09-04 农历七月十六"));
+    EXPECT_EQ(children::StatusLabel(*cal).Text(), QStringLiteral("2009-09-04 农历七月十六"));
     EXPECT_FALSE(cal->ShowTitle());
     EXPECT_FALSE(cal->Center());
 
@@ -941,7 +1264,7 @@ TEST_F(ControlStateTest, ControlThatIsNeverShownNeverRunsTheCreationHook) {
     QCoreApplication::processEvents();
     EXPECT_EQ(cal->DateTime(), Date(2009, 9, 4));
     EXPECT_FALSE(cal->ShowTitle());
-    EXPECT_EQ(A::MonthMenu(*cal).Count(), 0);
+    EXPECT_EQ(children::MonthMenu(*cal).Count(), 0);
 }
 
 }  // namespace

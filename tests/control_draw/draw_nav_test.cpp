@@ -16,23 +16,9 @@
 #include "calendar/control/ChnCalendarRender.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/LocaleNames.h"
+#include "tests/control/ChnCalendarTestAccess.h"
 
 namespace chncal {
-
-// Reaches the control's children, bitmaps and drawing members.
-struct TChnCalendarTestAccess {
-    static platform::TDrawGrid& Grid(TChnCalendar& c) { return *c.FGrid; }
-    static platform::TUpDown& YearUpDown(TChnCalendar& c) { return *c.FYearUpDown; }
-    static platform::TUpDown& MonthUpDown(TChnCalendar& c) { return *c.FMonthUpDown; }
-    static platform::TPopupMenu& MonthMenu(TChnCalendar& c) { return *c.FMonthMenu; }
-    static platform::TPopupMenu& YearMenu(TChnCalendar& c) { return *c.FYearMenu; }
-    static platform::TBitmap& BackBitmap(TChnCalendar& c) { return c.FBackBitmap; }
-    static TcnDateInf& Day(TChnCalendar& c, int index) { return c.FDays[index]; }
-    static void DrawCell(TChnCalendar& c, int col, int row, const QRect& rect,
-                         platform::TGridDrawState state, QPainter& painter) {
-        c.DrawGridCell(col, row, rect, state, painter);
-    }
-};
 
 namespace {
 
@@ -57,12 +43,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(cal.get()));
     }
 
-    platform::TDrawGrid& Grid() { return A::Grid(*cal); }
+    platform::TDrawGrid& Grid() { return children::Grid(*cal); }
 
     // Grid cell (column, row) of day `day` of the shown month.
     QPoint CellOfDay(int day) {
         for (int i = 1; i <= 37; ++i) {
-            const TcnDateInf& r = A::Day(*cal, i);
+            const TcnDateInf& r = cal->DayRecord(i);
             if (r.Valid && r.DayOfMonth == day) return QPoint((i - 1) % 7 + 1, (i - 1) / 7 + 1);
         }
         ADD_FAILURE() << "day " << day << " is not shown";
@@ -147,13 +133,14 @@ class UpDownTest : public DrawNavTest, public ::testing::WithParamInterface<Step
 TEST_P(UpDownTest, StepsClampTheDayWrapTheMonthAndRefuseTheEnds) {
     const StepRow& row = GetParam();
     cal->SetDateTime(row.from);
-    platform::TUpDown& upDown = row.yearButton ? A::YearUpDown(*cal) : A::MonthUpDown(*cal);
+    platform::TUpDown& upDown =
+        row.yearButton ? children::YearUpDown(*cal) : children::MonthUpDown(*cal);
     upDown.Press(row.button);
     EXPECT_EQ(cal->DateTime(), row.to);
     // The up-downs always end on the shown year and month, never on 0 or 13.
     const platform::DateParts shown = platform::DecodeDate(cal->DateTime());
-    EXPECT_EQ(A::YearUpDown(*cal).Position(), shown.year);
-    EXPECT_EQ(A::MonthUpDown(*cal).Position(), shown.month);
+    EXPECT_EQ(children::YearUpDown(*cal).Position(), shown.year);
+    EXPECT_EQ(children::MonthUpDown(*cal).Position(), shown.month);
 }
 
 const StepRow kStepRows[] = {
@@ -178,10 +165,10 @@ TEST_F(DrawNavTest, RefusedMonthStepRaisesNoChange) {
     cal->SetDateTime(Date(2100, 12, 10));
     int changes = 0;
     cal->OnChange = [&changes](TChnCalendar*) { ++changes; };
-    A::MonthUpDown(*cal).Press(TUpDownButton::Up);
+    children::MonthUpDown(*cal).Press(TUpDownButton::Up);
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(A::YearUpDown(*cal).Position(), 2100);
-    EXPECT_EQ(A::MonthUpDown(*cal).Position(), 12);
+    EXPECT_EQ(children::YearUpDown(*cal).Position(), 2100);
+    EXPECT_EQ(children::MonthUpDown(*cal).Position(), 12);
 }
 
 TEST_F(DrawNavTest, TodayLinkGivesTheCurrentDateAndTime) {
@@ -196,7 +183,7 @@ TEST_F(DrawNavTest, TodayLinkGivesTheCurrentDateAndTime) {
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(DrawNavTest, MonthMenuEntriesInOrder) {
-    platform::TPopupMenu& menu = A::MonthMenu(*cal);
+    platform::TPopupMenu& menu = children::MonthMenu(*cal);
     EXPECT_FALSE(menu.AutoHotkeys());
     ASSERT_EQ(menu.Count(), 14);
     TMenuItem* today = menu.Items().Item(0);
@@ -217,7 +204,7 @@ TEST_F(DrawNavTest, MonthMenuEntriesInOrder) {
 }
 
 TEST_F(DrawNavTest, YearMenuEntriesInOrder) {
-    platform::TPopupMenu& menu = A::YearMenu(*cal);
+    platform::TPopupMenu& menu = children::YearMenu(*cal);
     EXPECT_FALSE(menu.AutoHotkeys());
     ASSERT_EQ(menu.Count(), 24);
     TMenuItem& root = menu.Items();
@@ -266,24 +253,24 @@ TEST_F(DrawNavTest, YearMenuEntriesInOrder) {
 TEST_F(DrawNavTest, ChoosingEntriesMovesTheDate) {
     // 1810 from the group captioned 1800: current month and day, clamped.
     cal->SetDateTime(Date(2008, 2, 29) + 0.5);
-    A::YearMenu(*cal).FindItem("MenuYear_History_1810")->Item(0)->Click();
+    children::YearMenu(*cal).FindItem("MenuYear_History_1810")->Item(0)->Click();
     EXPECT_EQ(cal->DateTime(), Date(1810, 2, 28));
 
     // A decade entry.
-    A::YearMenu(*cal).FindItem("MenuYear_2090")->Item(9)->Click();
+    children::YearMenu(*cal).FindItem("MenuYear_2090")->Item(9)->Click();
     EXPECT_EQ(cal->DateTime(), Date(2099, 2, 28));
 
     // A month entry keeps the year and clamps the day.
     cal->SetDateTime(Date(2009, 3, 31));
-    A::MonthMenu(*cal).FindItem("MenuMonth_3")->Click();  // April
+    children::MonthMenu(*cal).FindItem("MenuMonth_3")->Click();  // April
     EXPECT_EQ(cal->DateTime(), Date(2009, 4, 30));
 
     // Both "今日" entries give now, time of day included.
     now = Date(2015, 6, 7) + 0.3;
-    A::MonthMenu(*cal).FindItem("MenuMonth_ToDay")->Click();
+    children::MonthMenu(*cal).FindItem("MenuMonth_ToDay")->Click();
     EXPECT_EQ(cal->DateTime(), now);
     cal->SetDateTime(Date(2000, 1, 1));
-    A::YearMenu(*cal).FindItem("MenuYear_ToDay")->Click();
+    children::YearMenu(*cal).FindItem("MenuYear_ToDay")->Click();
     EXPECT_EQ(cal->DateTime(), now);
 }
 
@@ -291,10 +278,10 @@ TEST_F(DrawNavTest, TitleLabelsPopUpTheirMenusWithoutWaiting) {
     const struct {
         const char* label;
         platform::TPopupMenu& menu;
-    } rows[] = {{"FMonthLabel", A::MonthMenu(*cal)},
-                {"FMonthUnitLabel", A::MonthMenu(*cal)},
-                {"FYearLabel", A::YearMenu(*cal)},
-                {"FYearUnitLabel", A::YearMenu(*cal)}};
+    } rows[] = {{"FMonthLabel", children::MonthMenu(*cal)},
+                {"FMonthUnitLabel", children::MonthMenu(*cal)},
+                {"FYearLabel", children::YearMenu(*cal)},
+                {"FYearUnitLabel", children::YearMenu(*cal)}};
     for (const auto& row : rows) {
         QWidget* label = cal->findChild<QWidget*>(row.label);
         ASSERT_NE(label, nullptr) << row.label;
@@ -334,21 +321,21 @@ TEST_F(DrawNavTest, ShowTitleTogglesTheLayout) {
 
     cal->SetShowTitle(false);
     EXPECT_FALSE(cal->ShowTitle());
-    EXPECT_FALSE(A::YearUpDown(*cal).isVisible());
-    EXPECT_FALSE(A::MonthUpDown(*cal).isVisible());
+    EXPECT_FALSE(children::YearUpDown(*cal).isVisible());
+    EXPECT_FALSE(children::MonthUpDown(*cal).isVisible());
     EXPECT_TRUE(cal->findChild<QWidget*>("FYearLabel")->isVisible());
     EXPECT_EQ(Grid().geometry(), QRect(2, 2, 309, 249));
     EXPECT_EQ(RowHeights(), (V{18, 37, 37, 37, 37, 37, 46}));
     EXPECT_EQ(ColumnWidths(), (V{6, 42, 42, 42, 42, 42, 42, 42, 9}));
-    EXPECT_EQ(Grid().PopupMenu(), &A::YearMenu(*cal));
+    EXPECT_EQ(Grid().PopupMenu(), &children::YearMenu(*cal));
     EXPECT_EQ(A::BackBitmap(*cal).Width(), 313);
     // The grid now covers the title labels.
     QWidget* yearLabel = cal->findChild<QWidget*>("FYearLabel");
     EXPECT_EQ(cal->childAt(yearLabel->geometry().center()), &Grid());
 
     cal->SetShowTitle(true);
-    EXPECT_TRUE(A::YearUpDown(*cal).isVisible());
-    EXPECT_TRUE(A::MonthUpDown(*cal).isVisible());
+    EXPECT_TRUE(children::YearUpDown(*cal).isVisible());
+    EXPECT_TRUE(children::MonthUpDown(*cal).isVisible());
     EXPECT_EQ(Grid().geometry(), QRect(8, 40, 298, 186));
     EXPECT_EQ(ColumnWidths(), (V{6, 40, 40, 40, 40, 40, 40, 40, 12}));
     EXPECT_EQ(Grid().PopupMenu(), nullptr);
@@ -371,9 +358,9 @@ TEST(DrawNavCreationTest, WeekNumbersSetBeforeTheWindowKeepTheirWideColumn) {
     cal.SetShowWeekNum(true);
     cal.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&cal));
-    EXPECT_EQ(A::Grid(cal).ColWidth(0), 18);
-    EXPECT_EQ(A::Grid(cal).ColWidth(1), 39);
-    EXPECT_EQ(A::Grid(cal).RowHeight(0), 18);
+    EXPECT_EQ(children::Grid(cal).ColWidth(0), 18);
+    EXPECT_EQ(children::Grid(cal).ColWidth(1), 39);
+    EXPECT_EQ(children::Grid(cal).RowHeight(0), 18);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -531,16 +518,16 @@ TEST_F(DrawNavTest, DrawHandlersSeeTheCellAndMayReplaceTextOrDrawingIt) {
     EXPECT_EQ(seen[1].r, QRect(0, 0, w, h));
     EXPECT_TRUE(seen[0].selected);
     EXPECT_EQ(seen[0].text, "4");
-    EXPECT_EQ(seen[1].text, A::Day(*cal, (four.y() - 1) * 7 + four.x()).CnText);
+    EXPECT_EQ(seen[1].text, cal->DayRecord((four.y() - 1) * 7 + four.x()).CnText);
     // Not FontDate's colour: the record's, made readable on the selection gradient.
     const std::vector<QColor> gradient =
         render::GradientColors(h, 256, platform::ToQColor(cal->ColorSelectedStart()),
                                platform::ToQColor(cal->ColorSelectedEnd()));
     EXPECT_EQ(seen[0].pen, render::ReadableOn(platform::ToQColor(cal->ColorDate()), gradient));
-    EXPECT_EQ(seen[1].pen,
-              render::ReadableOn(
-                  platform::ToQColor(A::Day(*cal, (four.y() - 1) * 7 + four.x()).CnColor),
-                  gradient));
+    EXPECT_EQ(
+        seen[1].pen,
+        render::ReadableOn(
+            platform::ToQColor(cal->DayRecord((four.y() - 1) * 7 + four.x()).CnColor), gradient));
     EXPECT_EQ(seen[0].pixelHeight, cal->FontDate().PixelHeight());
     EXPECT_EQ(seen[1].pixelHeight, cal->FontCnDate().PixelHeight());
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,10 +77,9 @@ TEST(MonthModel, DaysWithTwoCandidatesShowThePreferredOne) {
         {{2002, 10, 6}, "老人节", LunarLineKind::Holiday},    // and 九月初一
         {{2022, 1, 3}, "腊月", LunarLineKind::LunarMonth},    // 腊月初一 alone
     };
-    TChnCal cal;
     MonthModel model;
     for (const auto& c : cases) {
-        ASSERT_TRUE(model.Show(c.date, cal));
+        ASSERT_TRUE(model.Show(c.date));
         const MonthDay& day = DayOf(model, c.date.day);
         EXPECT_EQ(day.line, c.line) << Iso(c.date);
         EXPECT_EQ(day.lineKind, c.kind) << Iso(c.date);
@@ -92,9 +92,8 @@ TEST(MonthModel, DaysWithTwoCandidatesShowThePreferredOne) {
 
 // March 2023 holds the first day of 闰二月: the leap month's name is the line of that day only.
 TEST(MonthModel, MonthWithALeapMonth) {
-    TChnCal cal;
     MonthModel model;
-    ASSERT_TRUE(model.Show({2023, 3, 22}, cal));
+    ASSERT_TRUE(model.Show({2023, 3, 22}));
     ASSERT_EQ(model.Days().size(), 31u);
     EXPECT_EQ(DayOf(model, 1).cell, 4);  // a Wednesday
 
@@ -116,29 +115,25 @@ TEST(MonthModel, MonthWithALeapMonth) {
     EXPECT_EQ(model.Title().yearName, "癸卯");
     EXPECT_EQ(model.Title().animalYear, "兔年");
     EXPECT_EQ(model.Title().eraText, "");
-    // The day information was walked through the month and holds its last day.
-    EXPECT_EQ(cal.Date(), (CivilDate{2023, 3, 31}));
 }
 
 // Between 立春 and 春节 the title keeps the lunar year's name beside its animal.
 TEST(MonthModel, TitleNamesTheLunarYear) {
-    TChnCal cal;
     MonthModel model;
-    ASSERT_TRUE(model.Show({2024, 2, 5}, cal));
+    ASSERT_TRUE(model.Show({2024, 2, 5}));
     EXPECT_EQ(model.Title().yearName, "癸卯");
     EXPECT_EQ(model.Title().animalYear, "兔年");
-    ASSERT_TRUE(model.Show({2024, 2, 10}, cal));
+    ASSERT_TRUE(model.Show({2024, 2, 10}));
     EXPECT_EQ(model.Title().yearName, "甲辰");
     EXPECT_EQ(model.Title().animalYear, "龙年");
-    ASSERT_TRUE(model.Show({1900, 7, 1}, cal));
+    ASSERT_TRUE(model.Show({1900, 7, 1}));
     EXPECT_EQ(model.Title().eraText, "[清]德宗 爱新觉罗载湉 光绪26年");
 }
 
 // October 1582 runs from its 4th straight to its 15th, in neighbouring cells and one ISO week.
 TEST(MonthModel, October1582) {
-    TChnCal cal;
     MonthModel model;
-    ASSERT_TRUE(model.Show({1582, 10, 15}, cal));
+    ASSERT_TRUE(model.Show({1582, 10, 15}));
     ASSERT_EQ(model.Days().size(), 21u);
     const MonthDay& thursday = DayOf(model, 4);
     const MonthDay& friday = DayOf(model, 15);
@@ -152,9 +147,58 @@ TEST(MonthModel, October1582) {
     EXPECT_EQ(model.Title().eraText, "[明]神宗 朱翊钧 万历10年");
 
     // A lost day is no date to show.
-    EXPECT_FALSE(model.Show({1582, 10, 10}, cal));
+    EXPECT_FALSE(model.Show({1582, 10, 10}));
     EXPECT_TRUE(model.Days().empty());
     EXPECT_EQ(model.SelectedDay(), nullptr);
+}
+
+// Cell and date are two views of one layout: every cell of a month's days gives back its date
+// and the date its cell; the cells around the days, outside the grid or of an empty model have
+// no date, and the dates of other months no cell.
+TEST(MonthModel, DateForCellAndCellForDateAreInverse) {
+    using ChnCalendarUse::MonthCell;
+    const struct {
+        CivilDate selected;
+        int firstCell;
+        CivilDate firstDay, lastDay;
+    } cases[] = {
+        {{2022, 1, 15}, 7, {2022, 1, 1}, {2022, 1, 31}},     // Saturday start, sixth row
+        {{2015, 2, 28}, 1, {2015, 2, 1}, {2015, 2, 28}},     // four full rows
+        {{1582, 10, 15}, 2, {1582, 10, 1}, {1582, 10, 31}},  // the reform's 21 days
+        {{-100, 2, 8}, 0, {-100, 2, 1}, {-100, 2, cncal::CivilLastDayOfMonth(-100, 2)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Iso(c.selected));
+        MonthModel model;
+        ASSERT_TRUE(model.Show(c.selected));
+        const int first = model.Days().front().cell;
+        if (c.firstCell != 0) {
+            EXPECT_EQ(first, c.firstCell);
+        }
+        const int last = model.Days().back().cell;
+        EXPECT_EQ(model.DateForCell(MonthCell::OfIndex(first)), c.firstDay);
+        EXPECT_EQ(model.DateForCell(MonthCell::OfIndex(last)), c.lastDay);
+        for (int index = 1; index <= 42; ++index) {
+            const MonthCell cell = MonthCell::OfIndex(index);
+            ASSERT_EQ(cell.Index(), index);
+            const std::optional<CivilDate> date = model.DateForCell(cell);
+            EXPECT_EQ(date.has_value(), index >= first && index <= last) << index;
+            if (!date) continue;
+            EXPECT_EQ(model.CellForDate(*date), cell) << index;
+            EXPECT_EQ(model.DayAt(cell)->date, *date) << index;
+        }
+        EXPECT_EQ(model.CellForDate(c.selected), MonthCell::OfIndex(model.SelectedDay()->cell));
+        EXPECT_EQ(model.CellForDate(cncal::PreviousDay(c.firstDay)), std::nullopt);
+        EXPECT_EQ(model.CellForDate(cncal::NextDay(c.lastDay)), std::nullopt);
+        for (const MonthCell outside :
+             {MonthCell{0, 3}, MonthCell{3, 0}, MonthCell{3, 8}, MonthCell{7, 1}})
+            EXPECT_EQ(model.DateForCell(outside), std::nullopt)
+                << outside.row << "," << outside.column;
+    }
+    MonthModel empty;
+    EXPECT_EQ(empty.DateForCell({1, 1}), std::nullopt);
+    EXPECT_FALSE(empty.Show({1582, 10, 10}));
+    EXPECT_EQ(empty.CellForDate({1582, 10, 1}), std::nullopt);
 }
 
 // The first day sits in the column of its weekday, from the first cell to the last.
@@ -168,11 +212,10 @@ TEST(MonthModel, CellsStartOnSundayOrOnSaturday) {
         {2022, 1, 7, 37, 6, 2, 52},  // a Saturday: the month fills the sixth row
         {2015, 2, 1, 28, 4, 7, 5},   // four full rows
     };
-    TChnCal cal;
     MonthModel model;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
-        ASSERT_TRUE(model.Show({c.year, c.month, 1}, cal));
+        ASSERT_TRUE(model.Show({c.year, c.month, 1}));
         const MonthDay& first = model.Days().front();
         const MonthDay& last = model.Days().back();
         EXPECT_EQ(first.cell, c.firstCell);
@@ -195,10 +238,9 @@ TEST(MonthModel, CellsStartOnSundayOrOnSaturday) {
 // Before AD 1 the festivals take the civil weekdays and the civil next day, with no stand-in
 // year or date.
 TEST(MonthModel, FestivalsAndNewYearsEveBeforeAD1) {
-    TChnCal cal;
     MonthModel model;
     // 100 BC: the lunar year begins on 8 February, the day of its new moon.
-    ASSERT_TRUE(model.Show({-100, 2, 1}, cal));
+    ASSERT_TRUE(model.Show({-100, 2, 1}));
     EXPECT_EQ(DayOf(model, 7).line, "除夕");
     EXPECT_EQ(DayOf(model, 7).lineKind, LunarLineKind::CnHoliday);
     EXPECT_EQ(DayOf(model, 8).lunarMonth, "正月");
@@ -216,7 +258,7 @@ TEST(MonthModel, FestivalsAndNewYearsEveBeforeAD1) {
         int notDay;
     } rules[] = {{5, 14, "母亲节", 7}, {6, 18, "父亲节", 11}, {11, 23, "感恩节", 16}};
     for (const auto& rule : rules) {
-        ASSERT_TRUE(model.Show({-100, rule.month, 1}, cal));
+        ASSERT_TRUE(model.Show({-100, rule.month, 1}));
         EXPECT_EQ(DayOf(model, rule.day).line, rule.name);
         EXPECT_EQ(DayOf(model, rule.day).lineKind, LunarLineKind::Holiday);
         EXPECT_EQ(ChnCalendarUse::HolidayOf(CivilDate{-100, rule.month, rule.notDay}), "");
@@ -225,10 +267,9 @@ TEST(MonthModel, FestivalsAndNewYearsEveBeforeAD1) {
 
 // Outside the engine's years a day has no lunar texts, and none left over from an earlier date.
 TEST(MonthModel, DaysWithoutALunarDate) {
-    TChnCal cal;
-    cal.Calculate(CivilDate{2024, 1, 10});
     MonthModel model;
-    ASSERT_TRUE(model.Show({-900, 1, 10}, cal));
+    ASSERT_TRUE(model.Show({2024, 1, 10}));  // a month with every text
+    ASSERT_TRUE(model.Show({-900, 1, 10}));
     ASSERT_EQ(model.Days().size(), 31u);
     EXPECT_EQ(DayOf(model, 1).line, "元旦节");
     EXPECT_EQ(DayOf(model, 1).lineKind, LunarLineKind::Holiday);

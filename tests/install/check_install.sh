@@ -42,12 +42,15 @@ grep -q "dump" <<<"$help" || fail "cncal --help: dump"
 grep -q "almanac FROM TO" <<<"$help" || fail "cncal --help: almanac"
 "$prefix/bin/cncal" --date 2009-09-04 | grep -q "七月" || fail "cncal --date"
 # The calendar keeps its window size in the user's settings: give it a folder of its own.
+# CNCAL_QUIT_WHEN_STARTED: each program leaves its event loop once that runs with the main
+# window shown, and exits with 0; the timeout only guards against one that does not.
 config=$prefix/user-config
 for program in gongsi-qiming wannianli; do
   status=0
-  XDG_CONFIG_HOME=$config timeout 5 "$prefix/bin/$program" >/dev/null 2>&1 || status=$?
-  # 124: still running when the timeout ended it, so it started and ran its event loop.
-  [ "$status" -eq 124 ] || fail "$program exited with $status"
+  XDG_CONFIG_HOME=$config CNCAL_QUIT_WHEN_STARTED=1 timeout 60 "$prefix/bin/$program" \
+    >/dev/null 2>&1 || status=$?
+  [ "$status" -ne 124 ] || fail "$program did not quit once started"
+  [ "$status" -eq 0 ] || fail "$program exited with $status"
 done
 "$prefix/bin/wannianli" --help | grep -q -- "--date" || fail "wannianli --help"
 echo "installed tree OK"

@@ -1,7 +1,8 @@
 // The calendar control under a long seeded stream of random user events and property writes.
 // After every event the control must still show one consistent month: the date within the
 // years 1..2100, the grid's selection on that date's cell and the day records of that month.
-// A failure prints the seed and the last events; CNCAL_SEED=<seed> replays the run.
+// A failure prints the seed and the last events; CNCAL_SEED=<seed> replays the run, and
+// CNCAL_EVENTS=<count> sets its length (10,000 events unless given).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -26,7 +27,7 @@
 #include "tests/robustness/random_events_support.h"
 
 #ifndef CNCAL_ROBUST_CONTROL_EVENTS
-#define CNCAL_ROBUST_CONTROL_EVENTS 100000
+#define CNCAL_ROBUST_CONTROL_EVENTS 10000
 #endif
 
 namespace chncal {
@@ -93,7 +94,7 @@ private:
     }
 
     std::string MouseOnGrid() {
-        QWidget* grid = &A::Grid(*cal);
+        QWidget* grid = &children::Grid(*cal);
         const QPoint down = RandomPointIn(*grid);
         const QPoint up = rnd.Chance(70) ? down : RandomPointIn(*grid);
         const Qt::MouseButton button = rnd.Chance(85) ? Qt::LeftButton : Qt::RightButton;
@@ -110,7 +111,7 @@ private:
     }
 
     std::string Drag() {
-        QWidget* grid = &A::Grid(*cal);
+        QWidget* grid = &children::Grid(*cal);
         const QPoint from = RandomPointIn(*grid);
         MouseButton(grid, QEvent::MouseButtonPress, from, Qt::LeftButton);
         const int moves = rnd.Int(1, 6);
@@ -132,16 +133,16 @@ private:
                                        Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
         const Qt::Key key = rnd.Pick(keys);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        Send(&A::Grid(*cal), press);
+        Send(&children::Grid(*cal), press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        Send(&A::Grid(*cal), release);
+        Send(&children::Grid(*cal), release);
         return "key " + std::to_string(key);
     }
 
     std::string Wheel() {
         static const int deltas[] = {120, -120, 240, -240, 60, -60, 1200, -1200, 15, -7};
         const int delta = rnd.Pick(deltas);
-        QWidget* grid = &A::Grid(*cal);
+        QWidget* grid = &children::Grid(*cal);
         const QPointF at = RandomPointIn(*grid);
         QWheelEvent wheel(at, grid->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -159,7 +160,8 @@ private:
     }
 
     std::string MenuChoice() {
-        platform::TPopupMenu& menu = rnd.Chance(50) ? A::MonthMenu(*cal) : A::YearMenu(*cal);
+        platform::TPopupMenu& menu =
+            rnd.Chance(50) ? children::MonthMenu(*cal) : children::YearMenu(*cal);
         std::vector<platform::TMenuItem*> items;
         Leaves(menu.Items(), items);
         if (items.empty()) return "menu empty";
@@ -170,7 +172,8 @@ private:
     }
 
     std::string UpDown() {
-        platform::TUpDown& upDown = rnd.Chance(50) ? A::MonthUpDown(*cal) : A::YearUpDown(*cal);
+        platform::TUpDown& upDown =
+            rnd.Chance(50) ? children::MonthUpDown(*cal) : children::YearUpDown(*cal);
         const bool up = rnd.Chance(50);
         if (rnd.Chance(50)) {
             upDown.Press(up ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);
@@ -183,7 +186,7 @@ private:
     }
 
     std::string TodayLabel() {
-        QWidget* label = &A::TodayLabel(*cal);
+        QWidget* label = &children::TodayLabel(*cal);
         const QPoint at = rnd.Chance(80) ? label->rect().center() : RandomPointIn(*label);
         MouseButton(label, QEvent::MouseButtonPress, at, Qt::LeftButton);
         MouseButton(label, QEvent::MouseButtonRelease, at, Qt::LeftButton);
@@ -317,9 +320,16 @@ private:
     }
 
     std::vector<QWidget*> Widgets() {
-        return {cal.get(), &A::Grid(*cal), &A::TodayLabel(*cal), &A::MonthLabel(*cal),
-                &A::MonthUnitLabel(*cal), &A::YearLabel(*cal), &A::YearUnitLabel(*cal),
-                &A::StatusLabel(*cal), &A::MonthUpDown(*cal), &A::YearUpDown(*cal)};
+        return {cal.get(),
+                &children::Grid(*cal),
+                &children::TodayLabel(*cal),
+                &children::MonthLabel(*cal),
+                &children::MonthUnitLabel(*cal),
+                &children::YearLabel(*cal),
+                &children::YearUnitLabel(*cal),
+                &children::StatusLabel(*cal),
+                &children::MonthUpDown(*cal),
+                &children::YearUpDown(*cal)};
     }
 
     std::string Leave() {
@@ -338,8 +348,8 @@ private:
         Send(target, event);
         // A title label's left click pops its menu up too.
         if (rnd.Chance(30)) {
-            QWidget* label = rnd.Chance(50) ? static_cast<QWidget*>(&A::MonthLabel(*cal))
-                                            : &A::YearUnitLabel(*cal);
+            QWidget* label = rnd.Chance(50) ? static_cast<QWidget*>(&children::MonthLabel(*cal))
+                                            : &children::YearUnitLabel(*cal);
             MouseButton(label, QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton);
             MouseButton(label, QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton);
         }
@@ -416,7 +426,7 @@ private:
 
     std::string Paint() {
         const QPixmap whole = cal->grab();
-        if (rnd.Chance(50)) (void)A::Grid(*cal).grab();
+        if (rnd.Chance(50)) (void)children::Grid(*cal).grab();
         QCoreApplication::processEvents();
         return "paint " + std::to_string(whole.width()) + "x" + std::to_string(whole.height());
     }

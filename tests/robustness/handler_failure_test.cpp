@@ -64,10 +64,10 @@ public:  // the tables of user actions below drive the fixture
         WarningLog::Clear();
     }
 
-    platform::TDrawGrid& Grid() { return A::Grid(*cal); }
+    platform::TDrawGrid& Grid() { return children::Grid(*cal); }
     QPoint CenterOfDay(int day) {
         for (int i = 1; i <= 37; ++i)
-            if (A::Day(*cal, i).Valid && A::Day(*cal, i).DayOfMonth == day)
+            if (cal->DayRecord(i).Valid && cal->DayRecord(i).DayOfMonth == day)
                 return Grid().CellRect((i - 1) % 7 + 1, (i - 1) / 7 + 1).center();
         ADD_FAILURE() << "day " << day << " not shown";
         return {};
@@ -106,36 +106,37 @@ class FailingOnChangeTest : public HandlerFailureTest,
 
 const ChangeEntry& ChangeEntryAt(int index) {
     static const ChangeEntry entries[] = {
-        {"grid click",
-         [](HandlerFailureTest& t, TChnCalendar&) { t.ClickDay(20); }, EncodeDate(2009, 9, 20)},
+        {"grid click", [](HandlerFailureTest& t, TChnCalendar&) { t.ClickDay(20); },
+         EncodeDate(2009, 9, 20)},
         {"arrow key",
          [](HandlerFailureTest&, TChnCalendar& c) {
              QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-             QCoreApplication::sendEvent(&A::Grid(c), &key);
+             QCoreApplication::sendEvent(&children::Grid(c), &key);
          },
          EncodeDate(2009, 9, 11)},
         {"wheel",
          [](HandlerFailureTest&, TChnCalendar& c) {
              const QPointF at(5, 5);
-             QWheelEvent wheel(at, A::Grid(c).mapToGlobal(at), QPoint(), QPoint(0, -120),
+             QWheelEvent wheel(at, children::Grid(c).mapToGlobal(at), QPoint(), QPoint(0, -120),
                                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-             QCoreApplication::sendEvent(&A::Grid(c), &wheel);
+             QCoreApplication::sendEvent(&children::Grid(c), &wheel);
          },
          EncodeDate(2009, 9, 17)},
         {"month up-down",
          [](HandlerFailureTest&, TChnCalendar& c) {
-             platform::TUpDown& upDown = A::MonthUpDown(c);
+             platform::TUpDown& upDown = children::MonthUpDown(c);
              HandlerFailureTest::Click(&upDown, QPoint(upDown.width() / 2, 1));
          },
          EncodeDate(2009, 10, 10)},
         {"year menu entry",
          [](HandlerFailureTest&, TChnCalendar& c) {
-             A::YearMenu(c).FindItem(QStringLiteral("MenuYear_1995"))->Action()->trigger();
+             children::YearMenu(c).FindItem(QStringLiteral("MenuYear_1995"))->Action()->trigger();
          },
          EncodeDate(1995, 9, 10)},
         {"today link",
          [](HandlerFailureTest&, TChnCalendar& c) {
-             HandlerFailureTest::Click(&A::TodayLabel(c), A::TodayLabel(c).rect().center());
+             HandlerFailureTest::Click(&children::TodayLabel(c),
+                                       children::TodayLabel(c).rect().center());
          },
          EncodeDate(2009, 9, 4) + 0.25},
     };
@@ -154,7 +155,7 @@ TEST_P(FailingOnChangeTest, RebuildIsCompleteAndTheFailureIsLogged) {
     EXPECT_EQ(cal->DateTime(), entry.expected) << entry.name;
     // OnChange comes last: the records, the selection and the labels are all done.
     EXPECT_EQ(Inconsistency(*cal), "") << entry.name;
-    EXPECT_EQ(A::YearLabel(*cal).Text(),
+    EXPECT_EQ(children::YearLabel(*cal).Text(),
               QString::number(platform::DecodeDate(entry.expected).year))
         << entry.name;
     EXPECT_EQ(WarningLog::Count(QStringLiteral("change handler failed")), 1)
@@ -210,8 +211,8 @@ DrawEvent NoDefault() {
 
 // The whole grid as the toolkit paints it, the selected cell shown with its frame.
 QImage PaintGrid(TChnCalendar& cal) {
-    A::Grid(cal).setFocus();
-    return A::Grid(cal).grab().toImage();
+    children::Grid(cal).setFocus();
+    return children::Grid(cal).grab().toImage();
 }
 
 TEST_F(HandlerFailureTest, FailingNumberLineEndsEachDayCellAfterItsSelectionFill) {
@@ -260,15 +261,17 @@ TEST_F(HandlerFailureTest, TodayFromAClockWithoutAUsableDateChangesNothing) {
     cal->OnChange = [&changes](TChnCalendar*) { ++changes; };
     for (const TDateTime value : values) {
         now = value;
-        EXPECT_NO_THROW(Click(&A::TodayLabel(*cal), A::TodayLabel(*cal).rect().center()));
-        EXPECT_NO_THROW(A::MonthMenu(*cal).FindItem(QStringLiteral("MenuMonth_ToDay"))->Click());
+        EXPECT_NO_THROW(
+            Click(&children::TodayLabel(*cal), children::TodayLabel(*cal).rect().center()));
+        EXPECT_NO_THROW(
+            children::MonthMenu(*cal).FindItem(QStringLiteral("MenuMonth_ToDay"))->Click());
         EXPECT_EQ(cal->DateTime(), shown) << value;
     }
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(Inconsistency(*cal), "");
     // A clock that fails outright is logged.
     cal->SetClock([]() -> TDateTime { throw std::runtime_error("clock failed"); });
-    EXPECT_NO_THROW(Click(&A::TodayLabel(*cal), A::TodayLabel(*cal).rect().center()));
+    EXPECT_NO_THROW(Click(&children::TodayLabel(*cal), children::TodayLabel(*cal).rect().center()));
     EXPECT_EQ(cal->DateTime(), shown);
     EXPECT_EQ(WarningLog::Count(QStringLiteral("clock failed")), 1) << WarningLog::All();
 }

@@ -199,14 +199,11 @@ std::string MonthTitle(const cu::MonthModel& month, cc::Reckoning reckoning) {
 
 namespace {
 
-// What the month grids of one view share: the month model, the day information it walks
-// (whose kept year and month texts carry over from month to month) and the official days.
+// What the month grids of one view share: the month model (whose day information keeps its
+// year and month texts from month to month) and the official days.
 struct GridSource {
-    explicit GridSource(const DayCalculator& days) : calculator(days) {
-        cal.Source = days.Reckoning();
-    }
+    explicit GridSource(const DayCalculator& days) : calculator(days), month(days.Reckoning()) {}
     const DayCalculator& calculator;
-    cu::TChnCal cal;
     cu::MonthModel month;
 };
 
@@ -214,11 +211,11 @@ struct GridSource {
 std::string MonthGrid(int year, int month, GridSource& source, const GridStyle& style,
                       std::optional<CivilDate> today, MarksShown& marks) {
     // Shown on its first day, the model's title is the month's.
-    source.month.Show({year, month, 1}, source.cal);
+    source.month.Show({year, month, 1});
     const std::vector<cu::MonthDay>& days = source.month.Days();
 
     std::string out;
-    std::string title = MonthTitle(source.month, source.cal.Source);
+    std::string title = MonthTitle(source.month, source.month.Reckoning());
     // Before 1949 the era text already ends with the 民國 year (or the reign before it).
     if (style.minguoYears && source.month.Title().eraText.empty() && year >= 1912)
         title += " " + ChnScript::MinguoYearText(year);
