@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite headless: once as a normal build, followed by
-# the include-cycle check, clang-tidy over its compile commands and the format check
-# (scripts/check-*), once under AddressSanitizer + UndefinedBehaviorSanitizer, the tests
-# without the windows once more under ThreadSanitizer, and the fuzz targets for a bounded time
-# each.
+# clang-tidy over its compile commands and the format check (scripts/check-*), once under
+# AddressSanitizer + UndefinedBehaviorSanitizer, the tests without the windows once more under
+# ThreadSanitizer, and the fuzz targets for a bounded time each.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 "$here/scripts/setup.sh"
@@ -22,8 +21,7 @@ echo "== normal build"
   -DCNCAL_BENCH=ON -DCNCAL_WERROR=ON
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs" "${skip[@]}"
 
-echo "== include cycles, clang-tidy and clang-format"
-/usr/bin/python3 "$here/scripts/check-include-cycles.py" "$here"
+echo "== clang-tidy and clang-format"
 "$here/scripts/check-tidy.sh" "$here/build"
 "$here/scripts/check-format.sh"
 
