@@ -6,8 +6,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextLayout>
 #include <QStringList>
+#include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -229,7 +229,8 @@ void TJudgementBlock::Show(const std::optional<ChnCalendarUse::DayJudgementText>
     ji_.clear();
     jishen_.clear();
     xiongsha_.clear();
-    for (QLabel* caption : captions_) caption->setText(Shown(caption->property("caption").toString()));
+    for (QLabel* caption : captions_)
+        caption->setText(Shown(caption->property("caption").toString()));
     source_->setText(Shown(Text(std::string(ChnCalendarUse::kJudgementSource))));
     if (!day) {
         zhishen_->clear();
@@ -263,9 +264,9 @@ void TJudgementBlock::Show(const std::optional<ChnCalendarUse::DayJudgementText>
 }
 
 bool TJudgementBlock::ShowReason(const QString& line, int index) {
-    const std::vector<Item>* items = line == QStringLiteral("yi")       ? &yi_
-                                     : line == QStringLiteral("ji")     ? &ji_
-                                     : line == QStringLiteral("jishen") ? &jishen_
+    const std::vector<Item>* items = line == QStringLiteral("yi")         ? &yi_
+                                     : line == QStringLiteral("ji")       ? &ji_
+                                     : line == QStringLiteral("jishen")   ? &jishen_
                                      : line == QStringLiteral("xiongsha") ? &xiongsha_
                                                                           : nullptr;
     if (items == nullptr || index < 0 || static_cast<std::size_t>(index) >= items->size())
@@ -289,7 +290,8 @@ void TJudgementBlock::SetColors(const TJudgementColors& colors) {
     for (QLabel* caption : captions_) SetInk(caption, colors.Caption);
     SetInk(captions_[1], colors.Good);
     SetInk(captions_[2], colors.Bad);
-    for (QLabel* l : {zhishen_, yiLabel_, jiLabel_, jishenLabel_, xiongshaLabel_}) SetInk(l, colors.Value);
+    for (QLabel* l : {zhishen_, yiLabel_, jiLabel_, jishenLabel_, xiongshaLabel_})
+        SetInk(l, colors.Value);
     SetInk(reason_, colors.Reason);
     SetInk(source_, colors.Caption);
     Fill(yiLabel_, yi_, QStringLiteral("yi"), colors_.Good);
@@ -306,7 +308,9 @@ void TJudgementBlock::SetScale(qreal scale) {
 }
 
 void TJudgementBlock::ApplyScale() {
-    const auto scaled = [this](int length) { return static_cast<int>(std::lround(length * scale_)); };
+    const auto scaled = [this](int length) {
+        return static_cast<int>(std::lround(length * scale_));
+    };
     for (const auto& [label, pixels] : sized_) {
         QFont font = label->font();
         font.setPixelSize(scaled(pixels));
@@ -370,8 +374,9 @@ THoursBlock::THoursBlock(QWidget* parent) : QWidget(parent) {
         connect(cell, &QLabel::linkHovered, this, [this, i](const QString& link) {
             if (!link.isEmpty()) QToolTip::showText(QCursor::pos(), HourDetail(i), this);
         });
-        connect(cell, &QLabel::linkActivated, this,
-                [this, i](const QString&) { QToolTip::showText(QCursor::pos(), HourDetail(i), this); });
+        connect(cell, &QLabel::linkActivated, this, [this, i](const QString&) {
+            QToolTip::showText(QCursor::pos(), HourDetail(i), this);
+        });
         sized_.emplace_back(cell, kSmallPixels);
         cells_.push_back(cell);
     }
@@ -380,11 +385,13 @@ THoursBlock::THoursBlock(QWidget* parent) : QWidget(parent) {
 
 void THoursBlock::Show(std::optional<cncal::CivilDate> date, xj::ZiHour convention,
                        platform::TDateTime now) {
-    hours_ = date ? ChnCalendarUse::HoursTextOf(*date, convention) : std::vector<ChnCalendarUse::HourText>{};
+    hours_ = date ? ChnCalendarUse::HoursTextOf(*date, convention)
+                  : std::vector<ChnCalendarUse::HourText>{};
     current_ = -1;
     if (date)
         if (const std::optional<platform::DateParts> today = platform::TryDecodeCivilDate(now))
-            if (today->year == date->year && today->month == date->month && today->day == date->day) {
+            if (today->year == date->year && today->month == date->month &&
+                today->day == date->day) {
                 const double fraction = now - std::floor(now);
                 const int minute = std::clamp(static_cast<int>(fraction * 24 * 60), 0, 24 * 60 - 1);
                 for (std::size_t i = 0; i < hours_.size(); ++i)
@@ -424,7 +431,8 @@ QString THoursBlock::ConventionText() const {
 QStringList THoursBlock::HourTexts() const {
     QStringList out;
     for (const ChnCalendarUse::HourText& h : hours_)
-        out << Shown(Text(h.name + " " + h.ganzhi + " " + h.zhishen + " " + (h.huangdao ? "吉" : "凶")));
+        out << Shown(
+            Text(h.name + " " + h.ganzhi + " " + h.zhishen + " " + (h.huangdao ? "吉" : "凶")));
     return out;
 }
 
@@ -444,12 +452,13 @@ void THoursBlock::Paint() {
         QLabel* cell = cells_[i];
         const bool now = static_cast<int>(i) == current_;
         const QString luck = Shown(Text(h.huangdao ? "吉" : "凶"));
-        cell->setText(QStringLiteral("<a href=\"hour:%1\" style=\"color:%2; text-decoration:none\">%3</a>"
-                                     " <span style=\"color:%4\">%5</span>")
-                          .arg(i)
-                          .arg(Hex(colors_.Value),
-                               Shown(Text(h.name + " " + h.ganzhi + " " + h.zhishen)).toHtmlEscaped(),
-                               Hex(h.huangdao ? colors_.Good : colors_.Bad), luck));
+        cell->setText(
+            QStringLiteral("<a href=\"hour:%1\" style=\"color:%2; text-decoration:none\">%3</a>"
+                           " <span style=\"color:%4\">%5</span>")
+                .arg(i)
+                .arg(Hex(colors_.Value),
+                     Shown(Text(h.name + " " + h.ganzhi + " " + h.zhishen)).toHtmlEscaped(),
+                     Hex(h.huangdao ? colors_.Good : colors_.Bad), luck));
         if (cell->font().bold() != now) {
             QFont font = cell->font();
             font.setBold(now);
@@ -481,7 +490,9 @@ void THoursBlock::SetScale(qreal scale) {
 }
 
 void THoursBlock::ApplyScale() {
-    const auto scaled = [this](int length) { return static_cast<int>(std::lround(length * scale_)); };
+    const auto scaled = [this](int length) {
+        return static_cast<int>(std::lround(length * scale_));
+    };
     for (const auto& [label, pixels] : sized_) {
         QFont font = label->font();
         font.setPixelSize(scaled(pixels));
@@ -500,8 +511,8 @@ void THoursBlock::ApplyScale() {
     bold.setBold(true);
     const int widest = static_cast<int>(
         std::ceil(QFontMetricsF(bold).horizontalAdvance(QStringLiteral("晚子时 甲子 天牢 凶"))));
-    const int captionWidth =
-        static_cast<int>(std::ceil(QFontMetricsF(caption_->font()).horizontalAdvance(QStringLiteral("时辰"))));
+    const int captionWidth = static_cast<int>(
+        std::ceil(QFontMetricsF(caption_->font()).horizontalAdvance(QStringLiteral("时辰"))));
     const int needed = captionWidth + kHourColumns * (widest + scaled(kColumnGap));
     setFixedWidth(std::max(width_, needed));
 }
@@ -519,7 +530,8 @@ QString JudgementFactsText(platform::TDateTime value, xj::ZiHour convention) {
     const std::optional<platform::DateParts> parts = platform::TryDecodeCivilDate(value);
     if (!parts) return {};
     const cncal::CivilDate date{parts->year, parts->month, parts->day};
-    const std::optional<ChnCalendarUse::DayJudgementText> day = ChnCalendarUse::JudgementTextOf(date);
+    const std::optional<ChnCalendarUse::DayJudgementText> day =
+        ChnCalendarUse::JudgementTextOf(date);
     if (!day) return {};
     const auto joined = [](const std::vector<ChnCalendarUse::JudgedItem>& items) {
         std::string out;
@@ -547,7 +559,8 @@ QString JudgementFactsText(platform::TDateTime value, xj::ZiHour convention) {
     lines << Text("依据：");
     for (const auto* list : {&day->yi, &day->ji})
         for (const ChnCalendarUse::JudgedItem& item : *list)
-            if (!item.reason.empty() && item.reason != day->verdict) lines << Text("  " + item.reason);
+            if (!item.reason.empty() && item.reason != day->verdict)
+                lines << Text("  " + item.reason);
     if (!day->verdict.empty()) lines << Text("  " + day->verdict);
     lines << Text(std::string(ChnCalendarUse::kJudgementSource));
     return lines.join(QLatin1Char('\n'));

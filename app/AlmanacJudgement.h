@@ -52,8 +52,8 @@ struct TJudgementColors {
 
 using TShownText = std::function<QString(const QString&)>;
 
-// 值神 with the source beside it, 宜, 忌, 吉神, 凶神, and under them the reason line in the room the
-// block has left.
+// 值神 with the source beside it, 宜, 忌, 吉神, 凶神, and under them the reason line in the room
+// the block has left.
 class TJudgementBlock : public QWidget {
     Q_OBJECT
 public:

@@ -154,7 +154,8 @@ TAlmanacPane::TAlmanacPane(QWidget* parent) : QWidget(parent) {
     hourTimer_ = new QTimer(this);
     // The current hour moves on while the pane shows today.
     hourTimer_->setInterval(30 * 1000);
-    connect(hourTimer_, &QTimer::timeout, this, [this] { hours_->Show(shownDate_, ziHour_, Now()); });
+    connect(hourTimer_, &QTimer::timeout, this,
+            [this] { hours_->Show(shownDate_, ziHour_, Now()); });
     hourTimer_->start();
     SetColors(kLightColors);
     ApplyScale();
@@ -211,27 +212,27 @@ void TAlmanacPane::ApplyScale() {
     // A steady width that holds every row but the era's whole on one line (the era text wraps
     // instead), so the calendar beside it keeps its width from date to date.
     const auto advance = [](const QLabel* label, const char* text) {
-        return static_cast<int>(std::ceil(
-            QFontMetricsF(label->font()).horizontalAdvance(QString::fromUtf8(text))));
+        return static_cast<int>(
+            std::ceil(QFontMetricsF(label->font()).horizontalAdvance(QString::fromUtf8(text))));
     };
     const QLabel* caption = rows_.front().label;
     const QLabel* value = rows_.front().value;
-    const int rowWidth = advance(caption, "纪年") + scaled(kColumnGap) +
-                         std::max({advance(value, "喜神东北 福神东南 财神西南"),
-                                   advance(value, "冲猴(戊申) 煞北"),
-                                   advance(value, "兔（按春节）· 龙（按立春）"),
-                                   advance(value, "丙寅年 庚寅月 戊戌日")});
-    const int textWidth = std::max({advance(title_, "2024年12月30日 星期三"),
-                                    advance(lunar_, "农历闰十一月三十"),
-                                    advance(holiday_, "中秋节、国庆节假期 第8天，共8天"),
-                                    advance(holiday_, "法定假日（2030年放假安排尚未发布）"),
-                                    rowWidth});
+    const int rowWidth =
+        advance(caption, "纪年") + scaled(kColumnGap) +
+        std::max({advance(value, "喜神东北 福神东南 财神西南"), advance(value, "冲猴(戊申) 煞北"),
+                  advance(value, "兔（按春节）· 龙（按立春）"),
+                  advance(value, "丙寅年 庚寅月 戊戌日")});
+    const int textWidth =
+        std::max({advance(title_, "2024年12月30日 星期三"), advance(lunar_, "农历闰十一月三十"),
+                  advance(holiday_, "中秋节、国庆节假期 第8天，共8天"),
+                  advance(holiday_, "法定假日（2030年放假安排尚未发布）"), rowWidth});
     const int width = std::max(scaled(kPaneWidth), textWidth + 2 * scaled(kMarginX) + 2);
     judgement_->SetScale(scale_);
     hours_->SetScale(scale_);
     grid->setColumnMinimumWidth(2, std::max(0, scaled(kJudgementGap) - 2 * scaled(kColumnGap)));
     // Under the rows and the judgements, a gap with a rule in it before the hours.
-    grid->setRowMinimumHeight(firstUnderRow_, std::max(0, scaled(kJudgementGap) - 2 * scaled(kRowGap)));
+    grid->setRowMinimumHeight(firstUnderRow_,
+                              std::max(0, scaled(kJudgementGap) - 2 * scaled(kRowGap)));
     const int whole = width + scaled(kJudgementGap) + judgement_->width();
     hours_->SetWidth(whole - 2 * scaled(kMarginX));
     setFixedWidth(std::max(whole, hours_->width() + 2 * scaled(kMarginX)));
@@ -241,8 +242,8 @@ void TAlmanacPane::ApplyScale() {
     probe.setFont(value->font());
     probe.setWordWrap(true);
     probe.setText(WidestEraText());
-    const int valueWidth = width - 2 * scaled(kMarginX) - advance(caption, "纪年") -
-                           scaled(kColumnGap);
+    const int valueWidth =
+        width - 2 * scaled(kMarginX) - advance(caption, "纪年") - scaled(kColumnGap);
     rows_.back().value->setMinimumHeight(probe.heightForWidth(valueWidth));
     // Never squeezed: rows pressed below their height would overprint each other.
     grid->invalidate();
@@ -267,9 +268,15 @@ void TAlmanacPane::SetColors(const TAlmanacPaneColors& colors) {
     const QColor ground = platform::ToQColor(colors.Ground);
     const QColor amber(0xF0, 0xB0, 0x20);
     const double share = ground.lightness() > 128 ? 0.22 : 0.30;
-    const auto mix = [share](int a, int b) { return static_cast<int>(a * (1 - share) + b * share); };
+    const auto mix = [share](int a, int b) {
+        return static_cast<int>(a * (1 - share) + b * share);
+    };
     const TJudgementColors inks{
-        colors.Caption, colors.Value, colors.Lunar, colors.DayOff, colors.Caption,
+        colors.Caption,
+        colors.Value,
+        colors.Lunar,
+        colors.DayOff,
+        colors.Caption,
         platform::FromRgb(mix(ground.red(), amber.red()), mix(ground.green(), amber.green()),
                           mix(ground.blue(), amber.blue()))};
     judgement_->SetColors(inks);
@@ -334,7 +341,7 @@ void TAlmanacPane::ShowDate(platform::TDateTime value,
     if (holidays != nullptr) {
         namespace h = ChnCalendarUse::holidays;
         const h::DayLine line = h::LineOfDay(*holidays, *parts, nameRegion);
-        holidayInk_ = line.listMissing             ? HolidayInk::Note
+        holidayInk_ = line.listMissing                ? HolidayInk::Note
                       : line.kind == h::DayKind::Work ? HolidayInk::WorkDay
                                                       : HolidayInk::DayOff;
         SetInk(holiday_, HolidayInkColor());

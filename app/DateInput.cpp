@@ -24,15 +24,15 @@ TDateInput Read(const QString& text, DateReader::TypedCalendars calendars) {
     const std::string typed = text.toStdString();
     const DateReader::DateReading reading = DateReader::ReadTypedDate(typed, calendars);
     if (reading.date) return {DayOf(*reading.date), {}, {}};
-    TDateInput input{std::nullopt, QString::fromStdString(DateReader::ChineseRefusal(reading, typed)),
-                     {}};
+    TDateInput input{
+        std::nullopt, QString::fromStdString(DateReader::ChineseRefusal(reading, typed)), {}};
     if (reading.error == DateReader::DateError::EraAmbiguous && reading.era) {
         for (const DateReader::EraChoice& era : reading.era->eras)
             input.choices.push_back(ChoiceOf(era));
         // The list shows the eras; the message only asks for a choice.
-        input.error = QString::fromStdString(DateReader::QuotedText(typed) + "：“" +
-                                             reading.era->name +
-                                             "”是几个年号，请选择一个，或在年号前写明朝代或皇帝：");
+        input.error =
+            QString::fromStdString(DateReader::QuotedText(typed) + "：“" + reading.era->name +
+                                   "”是几个年号，请选择一个，或在年号前写明朝代或皇帝：");
     }
     return input;
 }

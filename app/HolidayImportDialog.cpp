@@ -25,7 +25,9 @@ namespace {
 
 constexpr int kReadAfterMilliseconds = 300;
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 const char* const kWeekdays[7] = {"日", "一", "二", "三", "四", "五", "六"};
 
@@ -35,7 +37,9 @@ QString DaysText(std::int64_t first, std::int64_t last) {
     const cncal::CivilDate b = cncal::CivilFromJulianDay(last);
     const auto one = [](const cncal::CivilDate& d, bool month) {
         return (month ? QStringLiteral("%1月").arg(d.month) : QString()) +
-               QStringLiteral("%1日（周%2）").arg(d.day).arg(QString::fromUtf8(kWeekdays[cncal::CivilWeekday(d)]));
+               QStringLiteral("%1日（周%2）")
+                   .arg(d.day)
+                   .arg(QString::fromUtf8(kWeekdays[cncal::CivilWeekday(d)]));
     };
     if (first == last) return one(a, false);
     return one(a, false) + QStringLiteral("至") + one(b, b.month != a.month);
@@ -43,15 +47,15 @@ QString DaysText(std::int64_t first, std::int64_t last) {
 
 }  // namespace
 
-THolidayImportDialog::THolidayImportDialog(
-    QWidget* parent, std::string file, hol::Schedule base,
-    std::function<void(const hol::ImportResult&)> saved)
+THolidayImportDialog::THolidayImportDialog(QWidget* parent, std::string file, hol::Schedule base,
+                                           std::function<void(const hol::ImportResult&)> saved)
     : QDialog(parent), FFile(std::move(file)), FBase(std::move(base)), FSaved(std::move(saved)) {
     setObjectName(QStringLiteral("HolidayImportDialog"));
     setWindowTitle(QStringLiteral("导入放假通知"));
     ChooseFile = [](QWidget* owner) {
-        return QFileDialog::getOpenFileName(owner, QStringLiteral("打开放假通知"), QDir::homePath(),
-                                            QStringLiteral("通知（*.html *.htm *.txt *.json）;;所有文件（*）"));
+        return QFileDialog::getOpenFileName(
+            owner, QStringLiteral("打开放假通知"), QDir::homePath(),
+            QStringLiteral("通知（*.html *.htm *.txt *.json）;;所有文件（*）"));
     };
 
     Hint = new QLabel(QStringLiteral("把国务院办公厅关于某年部分节假日安排的通知全文粘贴到这里，"
@@ -61,8 +65,9 @@ THolidayImportDialog::THolidayImportDialog(
     Hint->setWordWrap(true);
     NoticeEdit = new QPlainTextEdit(this);
     NoticeEdit->setObjectName(QStringLiteral("NoticeEdit"));
-    NoticeEdit->setPlaceholderText(QStringLiteral("国务院办公厅关于2027年部分节假日安排的通知\n"
-                                                  "……\n一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n……"));
+    NoticeEdit->setPlaceholderText(
+        QStringLiteral("国务院办公厅关于2027年部分节假日安排的通知\n"
+                       "……\n一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n……"));
     OpenButton = new QPushButton(QStringLiteral("打开文件…"), this);
     OpenButton->setObjectName(QStringLiteral("OpenButton"));
     Status = new QLabel(this);
@@ -114,12 +119,16 @@ THolidayImportDialog::THolidayImportDialog(
 
     // Room for a notice's lines and for a month's longest run of days.
     const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(QStringLiteral("二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）")) + 80,
+    resize(metrics.horizontalAdvance(
+               QStringLiteral("二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）")) +
+               80,
            metrics.lineSpacing() * 40);
     Reread();
 }
 
-QString THolidayImportDialog::Shown(const QString& text) const { return FShown ? FShown(text) : text; }
+QString THolidayImportDialog::Shown(const QString& text) const {
+    return FShown ? FShown(text) : text;
+}
 
 void THolidayImportDialog::ShowTextsWith(std::function<QString(const QString&)> shown) {
     FShown = std::move(shown);
@@ -141,7 +150,8 @@ void THolidayImportDialog::Say(const QString& text, bool problem) {
     Status->setText(text);
     QPalette palette = Status->palette();
     palette.setColor(QPalette::WindowText,
-                     problem ? platform::ReadableOn(QColor(0xC0, 0x00, 0x00), {this->palette().color(QPalette::Window)})
+                     problem ? platform::ReadableOn(QColor(0xC0, 0x00, 0x00),
+                                                    {this->palette().color(QPalette::Window)})
                              : this->palette().color(QPalette::WindowText));
     Status->setPalette(palette);
 }
@@ -160,8 +170,8 @@ bool THolidayImportDialog::OpenFile(const QString& path) {
     const QByteArray bytes = file.read(static_cast<qint64>(hol::kMaxNoticeBytes) + 1);
     // The words of the page or text, decoded, as the reader reads them.
     hol::NoticeRefusal why;
-    const std::optional<std::string> text =
-        hol::NoticeText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &why);
+    const std::optional<std::string> text = hol::NoticeText(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &why);
     if (!text) {
         Say(Shown(QStringLiteral("无法读取“%1”：%2")).arg(path, Text(why.reasonZh)), true);
         return false;
@@ -195,9 +205,11 @@ void THolidayImportDialog::Read(const std::string& bytes) {
         line = Shown(line + QStringLiteral("。放假%1天，补班%2天。").arg(off).arg(work));
         for (const std::string& note : FReading.notes) {
             if (note.find("与周末连休") != std::string::npos)
-                line += Shown(QStringLiteral("这类文件不列出只以“与周末连休”并入假期的周末，这些周末不标为休。"));
+                line += Shown(QStringLiteral(
+                    "这类文件不列出只以“与周末连休”并入假期的周末，这些周末不标为休。"));
             else if (note.find("Read without the schedule") != std::string::npos)
-                line += Shown(QStringLiteral("未对照原有安排：旧通知给出而本通知不再给出的日子不会恢复为平常日。"));
+                line += Shown(QStringLiteral(
+                    "未对照原有安排：旧通知给出而本通知不再给出的日子不会恢复为平常日。"));
         }
         Say(line, false);
     }
@@ -216,8 +228,11 @@ void THolidayImportDialog::ShowDays() {
     }
     for (auto& [month, entries] : months) {
         std::sort(entries.begin(), entries.end(),
-                  [](const hol::DayEntry* a, const hol::DayEntry* b) { return a->firstDay < b->firstDay; });
-        auto* top = new QTreeWidgetItem(DaysList, {Shown(QStringLiteral("%1年%2月")).arg(month.first).arg(month.second)});
+                  [](const hol::DayEntry* a, const hol::DayEntry* b) {
+                      return a->firstDay < b->firstDay;
+                  });
+        auto* top = new QTreeWidgetItem(
+            DaysList, {Shown(QStringLiteral("%1年%2月")).arg(month.first).arg(month.second)});
         QFont bold = top->font(0);
         bold.setBold(true);
         top->setFont(0, bold);

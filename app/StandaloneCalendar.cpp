@@ -69,7 +69,9 @@ QString LastMonthText() {
 
 TStandaloneCalendar::TStandaloneCalendar(TForm2& window, TCalendarSettings& settings,
                                          const TScriptSource& script)
-    : QObject(&window), FWindow(window), FSettings(settings),
+    : QObject(&window),
+      FWindow(window),
+      FSettings(settings),
       FProfileDirectory(script.profileDirectory),
       FHolidayFile(ChnCalendarUse::holidays::DefaultUserFilePath()) {
     setObjectName(QStringLiteral("Standalone"));
@@ -118,8 +120,8 @@ void TStandaloneCalendar::AddPane(QWidget* pane, std::function<void(qreal)> scal
     const QSize before = FWindow.size();  // the larger minimum may widen the window at once
     FWindow.setMinimumSize(FWindow.minimumWidth() + hint.width(),
                            qMax(FWindow.minimumHeight(), hint.height() + menu));
-    FStartSize = QSize(FStartSize.width() + hint.width(),
-                       qMax(FStartSize.height(), hint.height() + menu));
+    FStartSize =
+        QSize(FStartSize.width() + hint.width(), qMax(FStartSize.height(), hint.height() + menu));
     if (!FSizeRemembered)
         FWindow.resize(before.width() + hint.width(), qMax(before.height(), hint.height() + menu));
     if (scale) {
@@ -166,10 +168,12 @@ void TStandaloneCalendar::StepYears(int count) {
         if (!shown) return;
         const int year = shown->year + (count > 0 ? 1 : -1);
         if (year < cncal::kFirstYear || year > cncal::kLastYear) {
-            SayAtEdge(*FView,
-                      Shown(count > 0
-                          ? QStringLiteral("已是万年历的最后一年（%1年）").arg(cncal::kLastYear)
-                          : QStringLiteral("已是万年历的第一年（公元%1年）").arg(cncal::kFirstYear)));
+            SayAtEdge(
+                *FView,
+                Shown(
+                    count > 0
+                        ? QStringLiteral("已是万年历的最后一年（%1年）").arg(cncal::kLastYear)
+                        : QStringLiteral("已是万年历的第一年（公元%1年）").arg(cncal::kFirstYear)));
             return;
         }
         years->Press(count > 0 ? platform::TUpDownButton::Up : platform::TUpDownButton::Down);
@@ -215,7 +219,8 @@ THolidayImportDialog* TStandaloneCalendar::OpenHolidayImport() {
     if (!FHolidayFile.empty()) files.push_back(FHolidayFile);
     auto* dialog = new THolidayImportDialog(
         &FWindow, FHolidayFile,
-        ChnCalendarUse::holidays::LoadWithUserFiles(files, ChnCalendarUse::holidays::Region::Mainland)
+        ChnCalendarUse::holidays::LoadWithUserFiles(files,
+                                                    ChnCalendarUse::holidays::Region::Mainland)
             .schedule,
         [this](const ChnCalendarUse::holidays::ImportResult& result) {
             ReloadHolidays();
@@ -271,9 +276,9 @@ QString TStandaloneCalendar::CopyText(platform::TDateTime value,
 void TStandaloneCalendar::CopyDay() {
     const chncal::TChnCalendar* calendar = FView->Calendar();
     const bool marks = calendar->ShowOfficialHolidays();
-    QApplication::clipboard()->setText(Shown(CopyText(
-        calendar->DateTime(), marks ? &calendar->OfficialHolidays() : nullptr,
-        marks && calendar->OfficialHolidays().region() != FDefaultRegion, FZiHour)));
+    QApplication::clipboard()->setText(
+        Shown(CopyText(calendar->DateTime(), marks ? &calendar->OfficialHolidays() : nullptr,
+                       marks && calendar->OfficialHolidays().region() != FDefaultRegion, FZiHour)));
 }
 
 void TStandaloneCalendar::ReloadHolidays() {

@@ -116,8 +116,8 @@ public:
     // Below them, not choosable: the built-in years, the user's file and its years, and (for
     // the mainland) the years with only their statutory days.
     std::vector<QAction*> HolidayInfoActions;
-    QMenu* ZiHourMenu;             // 子时: where the hour 23:00-24:00 goes
-    QAction* ZiHourActions[2];     // by xieji::ZiHour (Early, Late), checkable, one checked
+    QMenu* ZiHourMenu;          // 子时: where the hour 23:00-24:00 goes
+    QAction* ZiHourActions[2];  // by xieji::ZiHour (Early, Late), checkable, one checked
 
     // Moves the calendar as the title's up-downs do: months or years forward (positive) or back.
     void StepMonths(int count);
@@ -204,9 +204,9 @@ public:
     // Settings keys of the remembered window size and week-number switch.
     static const char* const kSizeKey;
     static const char* const kWeekNumbersKey;
-    static const char* const kScriptKey;  // "hans", "hant-tw" or "hant-hk"
+    static const char* const kScriptKey;         // "hans", "hant-tw" or "hant-hk"
     static const char* const kHolidayRegionKey;  // "cn", "tw", "hk", "mo" or "none"
-    static const char* const kZiHourKey;  // "early" or "late"
+    static const char* const kZiHourKey;         // "early" or "late"
 
     // The region the settings remember, else the one `locale` expects (the desktop's when
     // empty); nullopt when the user chose none.

@@ -1,5 +1,6 @@
 // snapshot [--locale LOCALE] [--font "FAMILY,POINTS"] [--palette light|dark]
-//          [--date YYYY-MM-DD [--size WxH|min] [--now HH:MM] [--name FILE.png]] [--notice FILE] DIR:
+//          [--date YYYY-MM-DD [--size WxH|min] [--now HH:MM] [--name FILE.png]] [--notice FILE]
+//          DIR:
 // runs the programs without a display and writes pictures of their windows as PNG files into
 // DIR (created when missing).
 //
@@ -26,11 +27,11 @@
 // a high-density screen, at twice the pixels each way. Window sizes are not remembered: the
 // calendar's settings go to a temporary folder.
 #include <QApplication>
-#include <QFile>
-#include <QPlainTextEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -69,11 +70,12 @@ bool Save(QWidget* window, const QDir& dir, const QString& name) {
 }
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: snapshot [--locale LOCALE] [--font \"FAMILY,POINTS\"] "
-                 "[--palette light|dark]\n"
-                 "                [--date YYYY-MM-DD [--size WxH|min] [--now HH:MM] [--name FILE.png]]\n"
-                 "                [--notice FILE [--name FILE.png]] DIR\n");
+    std::fprintf(
+        stderr,
+        "usage: snapshot [--locale LOCALE] [--font \"FAMILY,POINTS\"] "
+        "[--palette light|dark]\n"
+        "                [--date YYYY-MM-DD [--size WxH|min] [--now HH:MM] [--name FILE.png]]\n"
+        "                [--notice FILE [--name FILE.png]] DIR\n");
     return 2;
 }
 
@@ -95,10 +97,10 @@ int main(int argc, char** argv) {
             value = argv[++i];
             return true;
         };
-        if (option("--locale", locale) || option("--date", dateText) || option("--font", fontText) ||
-            option("--palette", paletteText) || option("--size", sizeText) ||
-            option("--name", nameText) || option("--notice", noticeText) ||
-            option("--now", nowText)) {
+        if (option("--locale", locale) || option("--date", dateText) ||
+            option("--font", fontText) || option("--palette", paletteText) ||
+            option("--size", sizeText) || option("--name", nameText) ||
+            option("--notice", noticeText) || option("--now", nowText)) {
             continue;
         } else if (argv[i][0] != '-' && !directory) {
             directory = argv[i];
@@ -173,7 +175,8 @@ int main(int argc, char** argv) {
     if (noticeText != nullptr) {
         QFile file(QString::fromLocal8Bit(noticeText));
         if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "snapshot: cannot read %s\n", platform::EscapeControls(noticeText).c_str());
+            std::fprintf(stderr, "snapshot: cannot read %s\n",
+                         platform::EscapeControls(noticeText).c_str());
             return 2;
         }
         const QString text = QString::fromUtf8(file.readAll());
@@ -187,7 +190,8 @@ int main(int argc, char** argv) {
                 dialog->Reread();
                 ok = Save(dialog, dir,
                           nameText != nullptr ? QString::fromLocal8Bit(nameText)
-                                              : QStringLiteral("holiday-import.png")) && ok;
+                                              : QStringLiteral("holiday-import.png")) &&
+                     ok;
                 dialog->reject();
                 Form2->close();
             });

@@ -67,7 +67,8 @@ std::string TemporaryName(const std::string& name, std::uint64_t random) {
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     constexpr std::size_t kAdded = 1 + 1 + 6;  // the two dots and the six letters
     std::size_t keep = std::min(name.size(), kNameMax - kAdded);
-    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+    while (keep > 0 && keep < name.size() &&
+           (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
         --keep;
     std::string out = "." + name.substr(0, keep) + ".";
     for (int i = 0; i < 6; ++i) {
@@ -89,11 +90,12 @@ int CreateTemporary(const std::filesystem::path& directory, const std::string& n
             // No entropy yet at early boot: the process and the attempt still tell names apart.
             constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
             random = (static_cast<std::uint64_t>(::getpid()) << 8 |
-                      static_cast<std::uint64_t>(attempt)) * kMix;
+                      static_cast<std::uint64_t>(attempt)) *
+                     kMix;
         }
         path = (directory / TemporaryName(name, random)).string();
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                              mode);
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;

@@ -27,7 +27,9 @@ constexpr double kFirstDay = -693593;
 constexpr double kLastDay = 2958465;
 
 // The day number of a value known to be in range: its integer part truncated toward zero.
-long DayOf(TDateTime value) noexcept { return static_cast<long>(std::trunc(value)); }
+long DayOf(TDateTime value) noexcept {
+    return static_cast<long>(std::trunc(value));
+}
 
 long CheckedDayOf(TDateTime value) {
     if (!IsValidDateTime(value)) throw EConvertError("date-time value out of range");
@@ -58,7 +60,9 @@ std::optional<DateParts> TryDecodeDate(TDateTime value) noexcept {
     return GregorianOfDay(DayOf(value));
 }
 
-DateParts DecodeDate(TDateTime value) { return GregorianOfDay(CheckedDayOf(value)); }
+DateParts DecodeDate(TDateTime value) {
+    return GregorianOfDay(CheckedDayOf(value));
+}
 
 TDateTime Now() {
     using namespace std::chrono;
@@ -67,10 +71,9 @@ TDateTime Now() {
     std::tm local{};
     localtime_r(&t, &local);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    const double dayFraction =
-        (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-         static_cast<double>(ms) / 1000.0) /
-        86400.0;
+    const double dayFraction = (local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                                static_cast<double>(ms) / 1000.0) /
+                               86400.0;
     return static_cast<double>(
                DaysFromGregorian(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday)) +
            dayFraction;
@@ -126,7 +129,9 @@ TDateTime EncodeCivilDate(int year, int month, int day) {
                         IntToStr(day));
 }
 
-std::optional<DateParts> TryDecodeCivilDate(TDateTime value) noexcept { return CivilOfValue(value); }
+std::optional<DateParts> TryDecodeCivilDate(TDateTime value) noexcept {
+    return CivilOfValue(value);
+}
 
 DateParts DecodeCivilDate(TDateTime value) {
     if (auto date = CivilOfValue(value)) return *date;
@@ -144,7 +149,9 @@ int CivilWeekOfTheYear(TDateTime value) {
     return cncal::IsoWeekOf(*date);
 }
 
-std::string IntToStr(long long value) { return std::to_string(value); }
+std::string IntToStr(long long value) {
+    return std::to_string(value);
+}
 
 std::optional<int> StrToInt(std::string_view text) noexcept {
     // One optional sign, then digits only: from_chars would take the "-" of "+-5" as well.

@@ -33,7 +33,9 @@ inline constexpr int kMinYear = 1;
 inline constexpr int kMaxYear = 9999;
 
 // Gregorian rule applied to every year: divisible by 4 and not by 100, or by 400.
-constexpr bool IsLeapYear(int year) noexcept { return cncal::IsGregorianLeapYear(year); }
+constexpr bool IsLeapYear(int year) noexcept {
+    return cncal::IsGregorianLeapYear(year);
+}
 
 // Days of a Gregorian month; 0 for a month outside 1..12.
 constexpr int DaysInMonth(int year, int month) noexcept {
@@ -62,7 +64,9 @@ bool IsValidDateTime(TDateTime value) noexcept;
 TDateTime Now();
 
 // The value moved by whole days (the next day for days = 1); the time of day is kept.
-constexpr TDateTime IncDay(TDateTime value, int days = 1) noexcept { return value + days; }
+constexpr TDateTime IncDay(TDateTime value, int days = 1) noexcept {
+    return value + days;
+}
 
 // 1 = Sunday, 2 = Monday ... 7 = Saturday. Raises EConvertError for a value out of range.
 int DayOfWeek(TDateTime value);

@@ -19,7 +19,9 @@ constexpr std::size_t kMaxWordLength = 64;
 // A name in messages, as other file names are cut.
 constexpr std::size_t kMaxShownPathChars = 160;
 
-bool IsBlank(char c) noexcept { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) noexcept {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text) noexcept {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -28,13 +30,15 @@ std::string_view Trim(std::string_view text) noexcept {
 }
 
 bool IsWordChar(char c) noexcept {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '_' || c == '.';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) noexcept {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               const auto lower = [](char c) {
+                   return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+               };
                return lower(x) == lower(y);
            });
 }
@@ -113,9 +117,9 @@ void SettingsFile::Read(std::string_view text) {
         if (line.front() == '[') {
             // A line that is no whole group name leaves the keys after it out, since they
             // belong to no group the program knows.
-            const std::string_view name =
-                line.size() >= 2 && line.back() == ']' ? Trim(line.substr(1, line.size() - 2))
-                                                       : std::string_view();
+            const std::string_view name = line.size() >= 2 && line.back() == ']'
+                                              ? Trim(line.substr(1, line.size() - 2))
+                                              : std::string_view();
             if (name.empty())
                 group.reset();
             else
@@ -169,7 +173,8 @@ bool SettingsFile::Set(std::string_view name, const SettingValue& value) {
     const SettingKey* known = Find(name);
     if (known == nullptr) return false;
     // The value must read back as itself: of the key's kind and within its bounds.
-    const std::optional<SettingValue> checked = ParseSettingValue(known->kind, SettingValueText(value));
+    const std::optional<SettingValue> checked =
+        ParseSettingValue(known->kind, SettingValueText(value));
     if (!checked || *checked != value) return false;
     values_[std::string(name)] = value;
     return true;

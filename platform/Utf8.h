@@ -17,6 +17,8 @@ DecodedChar DecodeUtf8(std::string_view text) noexcept;
 
 // True when `c` stands for a malformed byte rather than a character (a real U+FFFD is three
 // bytes long).
-constexpr bool IsMalformed(const DecodedChar& c) noexcept { return c.cp == 0xFFFD && c.length == 1; }
+constexpr bool IsMalformed(const DecodedChar& c) noexcept {
+    return c.cp == 0xFFFD && c.length == 1;
+}
 
 }  // namespace platform

@@ -52,8 +52,8 @@ void BM_JudgementBlockShow(benchmark::State& state) {
     Window w;
     int day = 0;
     for (auto _ : state) {
-        const auto text = ChnCalendarUse::JudgementTextOf(
-            cncal::AddDays(cncal::CivilDate{2024, 1, 1}, day));
+        const auto text =
+            ChnCalendarUse::JudgementTextOf(cncal::AddDays(cncal::CivilDate{2024, 1, 1}, day));
         w.pane->Judgement()->Show(text);
         day = (day + 1) % 366;
     }
@@ -63,8 +63,8 @@ BENCHMARK(BM_JudgementBlockShow)->Unit(benchmark::kMillisecond);
 void BM_JudgementTextOf(benchmark::State& state) {
     int day = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ChnCalendarUse::JudgementTextOf(
-            cncal::AddDays(cncal::CivilDate{2024, 1, 1}, day)));
+        benchmark::DoNotOptimize(
+            ChnCalendarUse::JudgementTextOf(cncal::AddDays(cncal::CivilDate{2024, 1, 1}, day)));
         day = (day + 1) % 366;
     }
 }

@@ -1,5 +1,5 @@
-// Cost of `cncal almanac` over 1901-2100: every row of the almanac with its 值神, 吉神, 凶神, 宜 and
-// 忌 columns, into a buffer handed on at each MiB as the command writes it out (here dropped).
+// Cost of `cncal almanac` over 1901-2100: every row of the almanac with its 值神, 吉神, 凶神, 宜
+// and 忌 columns, into a buffer handed on at each MiB as the command writes it out (here dropped).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

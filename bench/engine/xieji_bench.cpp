@@ -21,8 +21,8 @@ void BM_YiJiOf1901To2100(benchmark::State& state) {
         xj::TermDays terms;
         days = 0;
         for (cncal::CivilDate d{1901, 1, 1}; d.year <= 2100; d = cncal::NextDay(d)) {
-            const auto input = xj::DayInputOf(d.year, d.month, d.day,
-                                              CnCalendar::Reckoning::Ephemeris, &terms);
+            const auto input =
+                xj::DayInputOf(d.year, d.month, d.day, CnCalendar::Reckoning::Ephemeris, &terms);
             const xj::YiJi lists = xj::JudgeLists(*input);
             benchmark::DoNotOptimize(lists.ji);
             ++days;
@@ -48,7 +48,7 @@ void BM_JudgementWithReasons(benchmark::State& state) {
             });
         benchmark::DoNotOptimize(reasons);
         d = d.year == 2024 && !(d.month == 12 && d.day == 31) ? cncal::NextDay(d)
-                                                                : cncal::CivilDate{2024, 1, 1};
+                                                              : cncal::CivilDate{2024, 1, 1};
     }
 }
 BENCHMARK(BM_JudgementWithReasons)->Unit(benchmark::kMicrosecond);

@@ -3,8 +3,8 @@
 // Everything the control shows is prepared off screen: RenderBackground builds FBackBitmap once
 // per change of its inputs, painting copies it, and every grid cell is composed in FCellBitmap
 // on a copy of its piece of that background, so the grid looks transparent.
-#include <QPaintEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -64,7 +64,9 @@ QFont PlainSongTi(QFont font) {
 // Grid cells
 // ---------------------------------------------------------------------------------------------
 
-int TChnCalendar::HeaderRowHeight() const { return render::HeaderRowHeightFor(font()); }
+int TChnCalendar::HeaderRowHeight() const {
+    return render::HeaderRowHeightFor(font());
+}
 
 int TChnCalendar::WeekColumnWidth() const {
     return render::WeekColumnWidthFor(font(), PlainSongTi(font()));
@@ -457,8 +459,8 @@ void TChnCalendar::RenderBackground() {
     FPictureBitmap.Fill(QRect(0, 0, FPictureBitmap.Width(), FPictureBitmap.Height()), Qt::white);
     const int pw = FBackGround.width();
     const int ph = FBackGround.height();
-    const std::optional<Box> place = PlacePicture(pw, ph, FPictureBitmap.Width(),
-                                                  FPictureBitmap.Height(), FCenter, FStretch);
+    const std::optional<Box> place =
+        PlacePicture(pw, ph, FPictureBitmap.Width(), FPictureBitmap.Height(), FCenter, FStretch);
     if (place) {
         if (FStretch)
             FPictureBitmap.StretchDraw(ToQRect(*place), FBackGround);

@@ -88,9 +88,13 @@ void TChnCalendar::YearItemClick(platform::TMenuItem& Sender) {
     YearUpDownClick();
 }
 
-void TChnCalendar::ShowMonthMenu() { FMonthMenu->Popup(QCursor::pos()); }
+void TChnCalendar::ShowMonthMenu() {
+    FMonthMenu->Popup(QCursor::pos());
+}
 
-void TChnCalendar::ShowYearMenu() { FYearMenu->Popup(QCursor::pos()); }
+void TChnCalendar::ShowYearMenu() {
+    FYearMenu->Popup(QCursor::pos());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Menus

@@ -1,6 +1,5 @@
 // TChnCalendar: construction, properties, the date state and the grid's selection events.
 #include "calendar/control/ChnCalendarPicker.h"
-#include "calendar/control/ControlFailure.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -10,6 +9,7 @@
 #include <QtGlobal>
 #include <exception>
 
+#include "calendar/control/ControlFailure.h"
 #include "platform/qt/Fonts.h"
 
 namespace chncal {
@@ -17,7 +17,9 @@ namespace chncal {
 namespace {
 
 // Points at the 96 dpi the forms were designed at -> glyph height in pixels.
-constexpr int PointsToPixels(int points) noexcept { return (points * 96 + 36) / 72; }
+constexpr int PointsToPixels(int points) noexcept {
+    return (points * 96 + 36) / 72;
+}
 
 // A font of the named face at `points`, as the title labels use it.
 QFont LabelFont(const QString& face, int points, bool bold = false, bool underline = false) {
@@ -63,9 +65,13 @@ void TDayFont::SetPixelHeight(int value) {
     Changed();
 }
 
-int TDayFont::Size() const { return (FPixelHeight * 72 + 48) / 96; }
+int TDayFont::Size() const {
+    return (FPixelHeight * 72 + 48) / 96;
+}
 
-void TDayFont::SetSize(int points) { SetPixelHeight(PointsToPixels(points)); }
+void TDayFont::SetSize(int points) {
+    SetPixelHeight(PointsToPixels(points));
+}
 
 void TDayFont::SetBold(bool value) {
     FBold = value;
@@ -150,10 +156,9 @@ void TChnCalendar::CreateGrid() {
     FGrid->setGeometry(8, 40, 298, 186);
     FGrid->SetColCount(9);
     FGrid->SetRowCount(7);
-    FGrid->SetOnDrawCell([this](int col, int row, const QRect& rect,
-                                platform::TGridDrawState state, QPainter& painter) {
-        DrawGridCell(col, row, rect, state, painter);
-    });
+    FGrid->SetOnDrawCell(
+        [this](int col, int row, const QRect& rect, platform::TGridDrawState state,
+               QPainter& painter) { DrawGridCell(col, row, rect, state, painter); });
     FGrid->SetOnSelectCell(
         [this](int col, int row, bool& canSelect) { GridSelectCell(col, row, canSelect); });
     FGrid->SetOnMouseDown(
@@ -231,8 +236,8 @@ void TChnCalendar::CreateUpDowns() {
 void TChnCalendar::ClearPressFlagWhenThePointerLeavesAChild() {
     const auto clearFlag = [this] { FGridMouseDown = false; };
     FGrid->SetOnMouseLeave(clearFlag);
-    for (platform::TLabel* label : {FTodayLabel, FMonthLabel, FMonthUnitLabel, FYearLabel,
-                                    FYearUnitLabel, FStatusLabel})
+    for (platform::TLabel* label :
+         {FTodayLabel, FMonthLabel, FMonthUnitLabel, FYearLabel, FYearUnitLabel, FStatusLabel})
         label->SetOnMouseLeave(clearFlag);
     FMonthUpDown->SetOnMouseLeave(clearFlag);
     FYearUpDown->SetOnMouseLeave(clearFlag);
@@ -275,7 +280,9 @@ void TChnCalendar::Rerender() {
     update();
 }
 
-void TChnCalendar::DayFontChanged() { RefreshGrid(); }
+void TChnCalendar::DayFontChanged() {
+    RefreshGrid();
+}
 
 void TChnCalendar::SetClock(std::function<TDateTime()> clock) {
     FClock = clock ? std::move(clock) : std::function<TDateTime()>(&platform::Now);
@@ -285,7 +292,9 @@ void TChnCalendar::SetClock(std::function<TDateTime()> clock) {
 // Properties
 // ---------------------------------------------------------------------------------------------
 
-void TChnCalendar::SetShowTitle(bool value) { TitleLayout(value); }
+void TChnCalendar::SetShowTitle(bool value) {
+    TitleLayout(value);
+}
 
 void TChnCalendar::SetShowWeekNum(bool value) {
     if (value == FShowWeekNum) return;
@@ -309,11 +318,17 @@ void TChnCalendar::SetShowWeekNumLine(bool value) {
     RefreshGrid();
 }
 
-void TChnCalendar::SetHideSelection(bool value) { FHideSelection = value; }
+void TChnCalendar::SetHideSelection(bool value) {
+    FHideSelection = value;
+}
 
-void TChnCalendar::SetFontDate(const TDayFont& value) { FFontDate.Assign(value); }
+void TChnCalendar::SetFontDate(const TDayFont& value) {
+    FFontDate.Assign(value);
+}
 
-void TChnCalendar::SetFontCnDate(const TDayFont& value) { FFontCnDate.Assign(value); }
+void TChnCalendar::SetFontCnDate(const TDayFont& value) {
+    FFontCnDate.Assign(value);
+}
 
 void TChnCalendar::SetColorTitleWeekLine(TColor value) {
     FColorTitleWeekLine = value;
@@ -395,14 +410,30 @@ void TChnCalendar::SetColorBackMonth(TColor value) {
     Rerender();
 }
 
-TColor TChnCalendar::ColorTitleToday() const { return FTodayLabel->FontColor(); }
-void TChnCalendar::SetColorTitleToday(TColor value) { FTodayLabel->SetFontColor(value); }
-TColor TChnCalendar::ColorTitleMonth() const { return FMonthLabel->FontColor(); }
-void TChnCalendar::SetColorTitleMonth(TColor value) { FMonthLabel->SetFontColor(value); }
-TColor TChnCalendar::ColorTitleYear() const { return FYearLabel->FontColor(); }
-void TChnCalendar::SetColorTitleYear(TColor value) { FYearLabel->SetFontColor(value); }
-TColor TChnCalendar::ColorTitleSelected() const { return FStatusLabel->FontColor(); }
-void TChnCalendar::SetColorTitleSelected(TColor value) { FStatusLabel->SetFontColor(value); }
+TColor TChnCalendar::ColorTitleToday() const {
+    return FTodayLabel->FontColor();
+}
+void TChnCalendar::SetColorTitleToday(TColor value) {
+    FTodayLabel->SetFontColor(value);
+}
+TColor TChnCalendar::ColorTitleMonth() const {
+    return FMonthLabel->FontColor();
+}
+void TChnCalendar::SetColorTitleMonth(TColor value) {
+    FMonthLabel->SetFontColor(value);
+}
+TColor TChnCalendar::ColorTitleYear() const {
+    return FYearLabel->FontColor();
+}
+void TChnCalendar::SetColorTitleYear(TColor value) {
+    FYearLabel->SetFontColor(value);
+}
+TColor TChnCalendar::ColorTitleSelected() const {
+    return FStatusLabel->FontColor();
+}
+void TChnCalendar::SetColorTitleSelected(TColor value) {
+    FStatusLabel->SetFontColor(value);
+}
 
 void TChnCalendar::SetColorDateWeekEnd(TColor value) {
     FColorDateWeekEnd = value;
@@ -768,7 +799,8 @@ void TChnCalendar::GridSelectCell(int ACol, int ARow, bool& CanSelect) {
         try {
             SetDateTime(CurrentDateTime());
         } catch (...) {
-            qWarning("TChnCalendar: going to today failed: %s", FailureText(std::current_exception()));
+            qWarning("TChnCalendar: going to today failed: %s",
+                     FailureText(std::current_exception()));
         }
         // The rebuild has put the selection on today's cell; moving it on to the failed pick
         // would show a day that is not the date.
@@ -788,12 +820,13 @@ void TChnCalendar::FitStatusLine() {
     }
 }
 
-void TChnCalendar::GridMouseDown() { FGridMouseDown = true; }
+void TChnCalendar::GridMouseDown() {
+    FGridMouseDown = true;
+}
 
 void TChnCalendar::GridClick() {
     // Where the pointer was when the button came up, in grid coordinates.
-    const QPoint at =
-        FHaveGridReleasePos ? FGridReleasePos : FGrid->mapFromGlobal(QCursor::pos());
+    const QPoint at = FHaveGridReleasePos ? FGridReleasePos : FGrid->mapFromGlobal(QCursor::pos());
     int col = -1;
     int row = -1;
     FGrid->MouseToCell(at.x(), at.y(), col, row);

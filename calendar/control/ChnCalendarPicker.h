@@ -392,9 +392,9 @@ public:
 
     // ---- 黄道 days (ChnCalendarHuangdao.cpp, an addition to the designed set) ----
 
-    // Mark: each day whose 值神 is 黄道 (青龙 明堂 金匮 天德 玉堂 司命, after the 协纪辨方书) carries
-    // a small round dot left of its day number, level with the digits' middle and sized with
-    // them (never below a few pixels, so it reads at every size), the dots of a month in one
+    // Mark: each day whose 值神 is 黄道 (青龙 明堂 金匮 天德 玉堂 司命, after the 协纪辨方书)
+    // carries a small round dot left of its day number, level with the digits' middle and sized
+    // with them (never below a few pixels, so it reads at every size), the dots of a month in one
     // column. False by default, and then the grid draws as it always has; refreshes the grid.
     bool ShowHuangdao() const { return FShowHuangdao; }
     void SetShowHuangdao(bool value);
@@ -423,10 +423,10 @@ public:
 
     // ---- Events (called only when assigned) ----
 
-    TNotifyEvent OnChange;              // end of every month rebuild
-    TNotifyEvent OnDateSelect;          // a grid click ended on the selected cell
-    TNotifyEvent OnDateClick;           // a day was picked while the mouse-press flag is set
-    TDrawDateCellEvent OnDrawDateCell;  // a day cell's number line is drawn
+    TNotifyEvent OnChange;                // end of every month rebuild
+    TNotifyEvent OnDateSelect;            // a grid click ended on the selected cell
+    TNotifyEvent OnDateClick;             // a day was picked while the mouse-press flag is set
+    TDrawDateCellEvent OnDrawDateCell;    // a day cell's number line is drawn
     TDrawDateCellEvent OnDrawCnDateCell;  // a day cell's lunar line is drawn
 
 signals:
@@ -620,9 +620,10 @@ private:
     // number's ink `number` and meeting no box of `keepClear`, in a colour readable on
     // `grounds`, at the size that stands beside `widestNumber` (the box of every day number);
     // nothing where it has no room. Returns where it drew the mark.
-    std::optional<QRectF> DrawHolidayMark(const ChnCalendarUse::holidays::DayMark& mark, int w, const QRectF& number,
-                         const QRectF& widestNumber, const std::vector<QRectF>& keepClear,
-                         const std::vector<QColor>& grounds);
+    std::optional<QRectF> DrawHolidayMark(const ChnCalendarUse::holidays::DayMark& mark, int w,
+                                          const QRectF& number, const QRectF& widestNumber,
+                                          const std::vector<QRectF>& keepClear,
+                                          const std::vector<QColor>& grounds);
     // Whether day `day` of the shown month is a 黄道 day.
     bool IsHuangdaoDay(int day) const;
     // The 黄道 dot left of `widestNumber` (the box of every day number) in a cell w pixels
@@ -749,7 +750,7 @@ private:
     std::function<TDateTime()> FClock;
     TShownTextFilter FShownText;
     QString Shown(const QString& text) const { return FShownText ? FShownText(text) : text; }
-    QPoint FGridReleasePos;       // global position of the last button release on the grid
+    QPoint FGridReleasePos;  // global position of the last button release on the grid
     bool FHaveGridReleasePos = false;
     std::function<void(TRefreshLevel)> FRefreshObserver;
 };

@@ -22,8 +22,9 @@ std::vector<GradientBand> GradientBands(int height, int steps, Rgb start, Rgb en
     for (int k = 0; k < steps; ++k) {
         GradientBand band;
         // Band k is (k + 1) / steps of the way, so the start colour itself never shows.
-        band.color = Rgb{start.r + RoundHalfEven((k + 1) * dr), start.g + RoundHalfEven((k + 1) * dg),
-                         start.b + RoundHalfEven((k + 1) * db)};
+        band.color =
+            Rgb{start.r + RoundHalfEven((k + 1) * dr), start.g + RoundHalfEven((k + 1) * dg),
+                start.b + RoundHalfEven((k + 1) * db)};
         band.top = RoundHalfEven(k * bandHeight);
         band.bottom = RoundHalfEven((k + 1) * bandHeight);
         bands.push_back(band);
@@ -37,8 +38,9 @@ void GradientFill(QPainter& painter, const QRect& rect, int steps, const QColor&
     const Rgb to{end.red(), end.green(), end.blue()};
     for (const GradientBand& band : GradientBands(rect.height(), steps, from, to)) {
         if (band.bottom <= band.top) continue;
-        painter.fillRect(QRect(rect.left(), rect.top() + band.top, rect.width(), band.bottom - band.top),
-                         QColor(band.color.r, band.color.g, band.color.b));
+        painter.fillRect(
+            QRect(rect.left(), rect.top() + band.top, rect.width(), band.bottom - band.top),
+            QColor(band.color.r, band.color.g, band.color.b));
     }
 }
 
@@ -106,8 +108,7 @@ void BlendRows(int dstWidth, int dstHeight, const RowOf& dstRow, int srcWidth, i
     }
 }
 
-void BlendBitmap(QImage& dst, const QImage& src, QPoint origin, int percent,
-                 platform::TColor key) {
+void BlendBitmap(QImage& dst, const QImage& src, QPoint origin, int percent, platform::TColor key) {
     if (dst.format() != QImage::Format_BGR888) dst.convertTo(QImage::Format_BGR888);
     if (src.isNull() || dst.isNull()) return;
     const QImage source =
@@ -122,7 +123,8 @@ void WeekDayCaption(int column, bool longForm, QString& text) {
     static const char16_t* const kShort[7] = {u"日", u"一", u"二", u"三", u"四", u"五", u"六"};
     if (longForm) {
         // Day 1 of the date-time count is 1899-12-31, a Sunday, so the column is the date.
-        if (column >= 1 && column <= 8) text = platform::LongDayName(static_cast<platform::TDateTime>(column));
+        if (column >= 1 && column <= 8)
+            text = platform::LongDayName(static_cast<platform::TDateTime>(column));
     } else if (column >= 1 && column <= 7) {
         text = QString::fromUtf16(kShort[column - 1]);
     }
@@ -149,7 +151,8 @@ QSize MinimumDayCellFor(const QFont& dayFont, const QFont& lunarFont) {
     const QFontMetricsF dayMetrics(dayFont);
     // Texts stand 2 pixels in from each side of the cell.
     const double width = std::max(lunarMetrics.horizontalAdvance(QStringLiteral("腊八节")),
-                                  dayMetrics.horizontalAdvance(QStringLiteral("30"))) + 4;
+                                  dayMetrics.horizontalAdvance(QStringLiteral("30"))) +
+                         4;
     // One pixel between the lines, at least four over the two margins to the next row.
     const double height = day.height() + lunar.height() + 5;
     return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
@@ -185,7 +188,8 @@ std::optional<QRectF> RasterBox(const QFont& font, const QString& text, double r
     if (text.isEmpty()) return std::nullopt;
     const QFontMetricsF metrics(font);
     const double em = std::max(metrics.height(), 1.0);
-    const int width = static_cast<int>(std::ceil((metrics.horizontalAdvance(text) + 2 * em) * ratio));
+    const int width =
+        static_cast<int>(std::ceil((metrics.horizontalAdvance(text) + 2 * em) * ratio));
     const int height = static_cast<int>(std::ceil(3 * em * ratio));
     const int baseline = static_cast<int>(std::ceil(2 * em * ratio));  // device row
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

@@ -47,8 +47,8 @@ inline constexpr Box FromQRect(const QRect& rect) noexcept {
 
 // The integer nearest to x, halves going to the even neighbour; x must fit in an int.
 constexpr int RoundHalfEven(double x) noexcept {
-    long long whole = static_cast<long long>(x);  // truncated toward zero
-    if (static_cast<double>(whole) > x) --whole;   // now the floor
+    long long whole = static_cast<long long>(x);             // truncated toward zero
+    if (static_cast<double>(whole) > x) --whole;             // now the floor
     const double fraction = x - static_cast<double>(whole);  // [0, 1)
     if (fraction > 0.5) return static_cast<int>(whole + 1);
     if (fraction < 0.5) return static_cast<int>(whole);
@@ -112,8 +112,7 @@ void BlendRows(int dstWidth, int dstHeight, const RowOf& dstRow, int srcWidth, i
 
 // BlendRows over two images, taken as 24 bits per pixel (dst is converted in place to
 // QImage::Format_BGR888 when it has another format).
-void BlendBitmap(QImage& dst, const QImage& src, QPoint origin, int percent,
-                 platform::TColor key);
+void BlendBitmap(QImage& dst, const QImage& src, QPoint origin, int percent, platform::TColor key);
 
 // ---- Background rectangles ----
 
@@ -192,7 +191,9 @@ constexpr std::array<int, kGridColumns> ColumnWidths(int clientWidth, int w0) no
 // ---- Cell composition ----
 
 // True when a header cell w pixels wide shows full weekday names (w - 2 > 36).
-constexpr bool UsesLongWeekDayNames(int cellWidth) noexcept { return cellWidth - 2 > 36; }
+constexpr bool UsesLongWeekDayNames(int cellWidth) noexcept {
+    return cellWidth - 2 > 36;
+}
 
 // True when each of the locale's full weekday names fits `width` pixels in `font`; where one
 // does not ("Wednesday" in a 40-pixel column), the header shows the one-character names.
@@ -204,11 +205,21 @@ bool LongWeekDayNamesFit(const QFont& font, int width);
 void WeekDayCaption(int column, bool longForm, QString& text);
 
 // Text rectangles of a w x h cell, in cell coordinates.
-constexpr Box HeaderCaptionRect(int w, int h) noexcept { return Box{0, 0, w - 2, h}; }
-constexpr Box WeekNumberRect(int w, int h) noexcept { return Box{0, 0, w, h}; }
-constexpr Box DayNumberRect(int w, int h) noexcept { return Box{2, 0, w - 2, h / 2}; }
-constexpr Box LunarLineRect(int w, int h) noexcept { return Box{2, h / 2, w - 2, h}; }
-constexpr Box TitleInfoRect(int w, int h) noexcept { return Box{0, 8, w, h}; }
+constexpr Box HeaderCaptionRect(int w, int h) noexcept {
+    return Box{0, 0, w - 2, h};
+}
+constexpr Box WeekNumberRect(int w, int h) noexcept {
+    return Box{0, 0, w, h};
+}
+constexpr Box DayNumberRect(int w, int h) noexcept {
+    return Box{2, 0, w - 2, h / 2};
+}
+constexpr Box LunarLineRect(int w, int h) noexcept {
+    return Box{2, h / 2, w - 2, h};
+}
+constexpr Box TitleInfoRect(int w, int h) noexcept {
+    return Box{0, 8, w, h};
+}
 
 // ---- The day number and its lunar line ----
 

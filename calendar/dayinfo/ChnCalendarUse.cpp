@@ -12,7 +12,9 @@ namespace {
 using platform::TDateTime;
 
 // A day's week of its month: days 1..7 are week 0, 8..14 week 1 and so on; day in [1, 31].
-constexpr int WeekOfMonth(int day) noexcept { return (day - 1) / 7; }
+constexpr int WeekOfMonth(int day) noexcept {
+    return (day - 1) / 7;
+}
 
 // The weekdays of the festival rules: the civil weekday, 0 = Sunday.
 constexpr int kSunday = 0;
@@ -50,21 +52,21 @@ std::string LunarFestival(int lunarMonth, int lunarDay, bool isLeap,
     // The day is tested first: days 1, 5, 7, 8, 9 and 15 name a festival only in their own
     // months and never reach the New Year's Eve test.
     switch (lunarDay) {
-    case 1:
-        return named(lunarMonth == 1, "春节");
-    case 5:
-        return named(lunarMonth == 5, "端午节");
-    case 7:
-        return named(lunarMonth == 7, "七夕节");
-    case 8:
-        return named(lunarMonth == 12, "腊八节");
-    case 9:
-        return named(lunarMonth == 9, "重阳节");
-    case 15:
-        if (lunarMonth == 8) return named(true, "中秋节");
-        return named(lunarMonth == 1, "元宵节");
-    default:
-        break;
+        case 1:
+            return named(lunarMonth == 1, "春节");
+        case 5:
+            return named(lunarMonth == 5, "端午节");
+        case 7:
+            return named(lunarMonth == 7, "七夕节");
+        case 8:
+            return named(lunarMonth == 12, "腊八节");
+        case 9:
+            return named(lunarMonth == 9, "重阳节");
+        case 15:
+            if (lunarMonth == 8) return named(true, "中秋节");
+            return named(lunarMonth == 1, "元宵节");
+        default:
+            break;
     }
     if (lunarMonth != 12 || !date || !cncal::IsCivilDate(*date)) return {};
     // The last month may have 29 or 30 days, and may be a leap twelfth month: it is New
@@ -112,50 +114,50 @@ std::string HolidayOf(cncal::CivilDate date) {
     if (!cncal::IsCivilDate(date)) return {};
     const int day = date.day;
     switch (date.month) {
-    case 1:
-        if (day == 1) return "元旦节";
-        break;
-    case 2:
-        if (day == 14) return "情人节";
-        break;
-    case 3:
-        if (day == 8) return "妇女节";
-        break;
-    case 4:
-        if (day == 1) return "愚人节";
-        break;
-    case 5:
-        if (day == 1) return "劳动节";
-        if (day == 4) return "青年节";
-        if (IsNthWeekday(date, kSunday, 1)) return "母亲节";
-        break;
-    case 6:
-        if (day == 1) return "儿童节";
-        if (IsNthWeekday(date, kSunday, 2)) return "父亲节";
-        break;
-    case 7:
-        if (day == 1) return "建党节";
-        break;
-    case 8:
-        if (day == 1) return "建军节";
-        break;
-    case 9:
-        if (day == 10) return "教师节";
-        break;
-    case 10:
-        if (day == 1) return "国庆节";
-        if (day == 6) return "老人节";
-        if (day == 31) return "万圣节";
-        break;
-    case 11:
-        if (day == 8) return "记者日";
-        if (IsNthWeekday(date, kThursday, 3)) return "感恩节";
-        break;
-    case 12:
-        if (day == 25) return "圣诞节";
-        break;
-    default:
-        break;
+        case 1:
+            if (day == 1) return "元旦节";
+            break;
+        case 2:
+            if (day == 14) return "情人节";
+            break;
+        case 3:
+            if (day == 8) return "妇女节";
+            break;
+        case 4:
+            if (day == 1) return "愚人节";
+            break;
+        case 5:
+            if (day == 1) return "劳动节";
+            if (day == 4) return "青年节";
+            if (IsNthWeekday(date, kSunday, 1)) return "母亲节";
+            break;
+        case 6:
+            if (day == 1) return "儿童节";
+            if (IsNthWeekday(date, kSunday, 2)) return "父亲节";
+            break;
+        case 7:
+            if (day == 1) return "建党节";
+            break;
+        case 8:
+            if (day == 1) return "建军节";
+            break;
+        case 9:
+            if (day == 10) return "教师节";
+            break;
+        case 10:
+            if (day == 1) return "国庆节";
+            if (day == 6) return "老人节";
+            if (day == 31) return "万圣节";
+            break;
+        case 11:
+            if (day == 8) return "记者日";
+            if (IsNthWeekday(date, kThursday, 3)) return "感恩节";
+            break;
+        case 12:
+            if (day == 25) return "圣诞节";
+            break;
+        default:
+            break;
     }
     return {};
 }

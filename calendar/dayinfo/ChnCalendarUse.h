@@ -118,8 +118,8 @@ std::string EraTextOfCivilYear(int year);
 // era; the name taken up again later (建武 of 25, 317 and 494) is another. Rows without an era
 // ("空") and the closing row are none.
 struct ReignEra {
-    std::string_view name;    // field 7, such as "光绪"
-    int firstYear = 0;        // the year of its 元年, counted as EraTable counts years
+    std::string_view name;  // field 7, such as "光绪"
+    int firstYear = 0;      // the year of its 元年, counted as EraTable counts years
     // The last year it was in use: a row's years of use (field 2) count the year of an era
     // change for the old era as well as the new one, as dates of its first months carried the
     // old name. kCountedOn for an era still counted after the chronology ends.
@@ -157,8 +157,12 @@ std::vector<std::string> DynastyNames(std::string_view dynasty);
 std::vector<std::string> RulerNames(std::string_view row);
 
 // A year as EraTable counts it (0 is 1 BC) -> the civil year (-1 is 1 BC), and back.
-constexpr int CivilYearOfEraTableYear(int year) noexcept { return year <= 0 ? year - 1 : year; }
-constexpr int EraTableYearOfCivilYear(int year) noexcept { return year < 0 ? year + 1 : year; }
+constexpr int CivilYearOfEraTableYear(int year) noexcept {
+    return year <= 0 ? year - 1 : year;
+}
+constexpr int EraTableYearOfCivilYear(int year) noexcept {
+    return year < 0 ? year + 1 : year;
+}
 
 // The first year whose lunar dates are those of the calendar then issued (明's 大统历 from
 // 1368 on); before it they are computed.
@@ -180,28 +184,28 @@ class TChnCal {
 public:
     // Where the solar terms and new moons come from; set it before Calculate.
     CnCalendar::Reckoning Source = CnCalendar::Reckoning::Ephemeris;
-    int KeptCnYear = 0;                 // lunar year of the last year-text build; 0 before
-    int KeptCnMonth = 0;                // lunar month 1..12 of the last month-text build; 0 before
+    int KeptCnYear = 0;   // lunar year of the last year-text build; 0 before
+    int KeptCnMonth = 0;  // lunar month 1..12 of the last month-text build; 0 before
     // The date passed to the last Calculate; for a civil date its value at 00:00, or NaN for
     // one that has no date-time (before AD 1, or no date at all).
     platform::TDateTime DateTime = 0;
-    std::string SolarTerm;              // solar term on the day, such as "立春"; else empty
-    std::string SolarTermMoment;        // its moment as "12-07 00:09" (UTC+8); else empty
-    std::string Holiday;                // Gregorian festival, such as "元旦节"; else empty
-    std::string CnMonth;                // "七月", "冬月", "腊月"; a leap month "闰五" (no "月")
-    std::string GzDay;                  // sexagenary name of the day
-    std::string GzYear;                 // sexagenary name of the year, which turns at 立春
-    std::string GzMonth;                // sexagenary name of the solar-term month
-    std::string CnHoliday;              // lunar festival, such as "春节" or "除夕"; else empty
-    std::string CnYear;                 // lunar year in decimal digits, such as "2009"
+    std::string SolarTerm;        // solar term on the day, such as "立春"; else empty
+    std::string SolarTermMoment;  // its moment as "12-07 00:09" (UTC+8); else empty
+    std::string Holiday;          // Gregorian festival, such as "元旦节"; else empty
+    std::string CnMonth;          // "七月", "冬月", "腊月"; a leap month "闰五" (no "月")
+    std::string GzDay;            // sexagenary name of the day
+    std::string GzYear;           // sexagenary name of the year, which turns at 立春
+    std::string GzMonth;          // sexagenary name of the solar-term month
+    std::string CnHoliday;        // lunar festival, such as "春节" or "除夕"; else empty
+    std::string CnYear;           // lunar year in decimal digits, such as "2009"
     // Sexagenary name of the lunar year, which turns at 春节 like Animal: the name to stand
     // beside the animal (甲辰 goes with 龙 only). Between 立春 and 春节 GzYear names the
     // neighbouring year.
     std::string GzCnYear;
-    std::string CnDay;                  // lunar day name "初一" ... "三十"
-    std::string Animal;                 // zodiac animal of the lunar year, such as "牛"
-    std::string Constellation;          // Western zodiac sign, such as "处女"
-    std::string EraText;                // era-year text of the civil year; empty from 1949
+    std::string CnDay;          // lunar day name "初一" ... "三十"
+    std::string Animal;         // zodiac animal of the lunar year, such as "牛"
+    std::string Constellation;  // Western zodiac sign, such as "处女"
+    std::string EraText;        // era-year text of the civil year; empty from 1949
 
     // The almanac of the day, filled only by CalculateAlmanac (the month rebuild skips it).
     std::string Nayin;        // 纳音 of the day, such as "松柏木"

@@ -90,9 +90,8 @@ private:
                 known->eras.push_back(e);
             }
         }
-        std::stable_sort(names_.begin(), names_.end(), [](const Name& a, const Name& b) {
-            return a.key.size() > b.key.size();
-        });
+        std::stable_sort(names_.begin(), names_.end(),
+                         [](const Name& a, const Name& b) { return a.key.size() > b.key.size(); });
         for (std::size_t row = 0; row < cu::kEraRowCount; ++row) {
             const std::string_view text = cu::EraTable[row];
             std::vector<std::string>& dynasties = dynasties_[row];
@@ -256,12 +255,14 @@ std::optional<std::string> WithArabicNumbers(std::string_view text) {
     return out;
 }
 
-bool IsMinguo(const cu::ReignEra& era) noexcept { return era.lastYear == cu::kCountedOn; }
+bool IsMinguo(const cu::ReignEra& era) noexcept {
+    return era.lastYear == cu::kCountedOn;
+}
 
 // Whether the era has a year `eraYear` (from 1).
 bool HasYear(const cu::ReignEra& era, int eraYear) noexcept {
-    return eraYear >= 1 && (IsMinguo(era) || static_cast<long long>(era.firstYear) + eraYear - 1 <=
-                                                 era.lastYear);
+    return eraYear >= 1 &&
+           (IsMinguo(era) || static_cast<long long>(era.firstYear) + eraYear - 1 <= era.lastYear);
 }
 
 // The month and day typed after the year `eraYear` of `era` -> the reading of that date.
@@ -316,8 +317,8 @@ EraChoice ChoiceOf(const cu::ReignEra& era, int eraYear) {
 struct EraSplit {
     std::string qualifier;
     const EraIndex::Name* name = nullptr;
-    std::vector<std::size_t> eras;     // the eras of that name the qualifier allows
-    std::optional<EraYearRead> year;   // nullopt when no year follows the name
+    std::vector<std::size_t> eras;    // the eras of that name the qualifier allows
+    std::optional<EraYearRead> year;  // nullopt when no year follows the name
 };
 
 // `body`: the normalised text without a lunar prefix -> where it names an era, or nullopt;
@@ -362,9 +363,9 @@ std::optional<EraSplit> FindEra(std::string_view body, std::optional<EraSplit>& 
 
 // `body`: the normalised text without a lunar prefix -> the reading of a date written with a
 // reign era, or nullopt when the text names none.
-std::optional<DateReading> ReadEra(std::string_view body, DateMarker marker, int firstYear,
-                                   int lastYear,
-                                   CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris) {
+std::optional<DateReading> ReadEra(
+    std::string_view body, DateMarker marker, int firstYear, int lastYear,
+    CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris) {
     // Era names are Chinese: a text of ASCII alone (2024-02-10) names none.
     if (std::all_of(body.begin(), body.end(), [](char c) { return (c & 0x80) == 0; }))
         return std::nullopt;
@@ -443,8 +444,7 @@ DateReading ReadTypedDate(std::string_view text, TypedCalendars calendars, int f
         if (lunarPrefix) out.marker = DateMarker::Lunar;
         std::string_view afterPrefix = body;
         TakePrefix(afterPrefix, kLunarPrefixes);
-        if (std::optional<DateReading> era =
-                ReadEra(afterPrefix, out.marker, firstYear, lastYear))
+        if (std::optional<DateReading> era = ReadEra(afterPrefix, out.marker, firstYear, lastYear))
             return std::move(*era);
         if (lunarPrefix || UsesLunarNames(body)) {
             ReadLunar(normalised, firstYear, lastYear, out);
@@ -503,7 +503,8 @@ std::string LunarYearText(const DateReading& reading) {
     const std::string year = "农历" + std::to_string(reading.lunar.LunarYear) + "年";
     if (!reading.era || reading.era->eras.size() != 1) return year;
     const EraChoice& era = reading.era->eras.front();
-    return era.name + (reading.era->year == 1 ? std::string("元") : std::to_string(reading.era->year)) +
+    return era.name +
+           (reading.era->year == 1 ? std::string("元") : std::to_string(reading.era->year)) +
            "年（" + year + "）";
 }
 
@@ -576,8 +577,7 @@ std::string LunarWhy(const DateReading& reading) {
         case DateError::LunarDay:
             if (lunar.LunarDay >= 1 && lunar.LunarDay <= 30)
                 return yearText + LunarDateText::ChineseLunarMonth(lunar.LunarMonth, lunar.IsLeap) +
-                       "没有" +
-                       CnCalendar::LunarDayName(lunar.LunarDay) + "：这个月只有二十九天";
+                       "没有" + CnCalendar::LunarDayName(lunar.LunarDay) + "：这个月只有二十九天";
             return "农历日子须是初一至三十";
         case DateError::LunarUnplaced:
             return "万年历无法把这个农历日期换算成公历日期";

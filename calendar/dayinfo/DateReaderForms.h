@@ -36,10 +36,10 @@ enum class DateError {
     LunarDay,        // not 1..30 or a lunar day name, or day 30 of a month of 29 days
     LunarUnplaced,   // a lunar date the calendar cannot place on a civil date
     // Dates written with a reign era (光绪十年三月初五):
-    EraYear,         // the year of the era missing, zero or not a numeral
-    EraQualifier,    // the dynasty or ruler written before the era had no era of that name
-    EraAmbiguous,    // several eras of that name have that year (DateReading::era lists them)
-    EraPastEnd,      // the era (every era of that name) ended before that year
+    EraYear,       // the year of the era missing, zero or not a numeral
+    EraQualifier,  // the dynasty or ruler written before the era had no era of that name
+    EraAmbiguous,  // several eras of that name have that year (DateReading::era lists them)
+    EraPastEnd,    // the era (every era of that name) ended before that year
 };
 
 // The calendar a text was read in.
@@ -60,13 +60,13 @@ inline constexpr int kHugeField = 1'000'000'000;
 
 // One era a date written with a reign era may mean, with the date it names there.
 struct EraChoice {
-    std::string dynasty;      // as the chronology writes it: "东汉", "南朝/齐"
-    std::string ruler;        // the ruler's title in the year typed (or the era's first): "光武帝"
-    std::string name;         // "建武"
-    int firstYear = 0;        // civil years (-1 is 1 BC) of its 元年 and of its last year;
-    int lastYear = 0;         // lastYear is ChnCalendarUse::kCountedOn for 民国
-    std::string text;         // the era-year text of the year typed, as the era text writes it
-                              // ("[东汉]光武帝 刘秀 建武2年"); empty when the era has no such year
+    std::string dynasty;  // as the chronology writes it: "东汉", "南朝/齐"
+    std::string ruler;    // the ruler's title in the year typed (or the era's first): "光武帝"
+    std::string name;     // "建武"
+    int firstYear = 0;    // civil years (-1 is 1 BC) of its 元年 and of its last year;
+    int lastYear = 0;     // lastYear is ChnCalendarUse::kCountedOn for 民国
+    std::string text;     // the era-year text of the year typed, as the era text writes it
+                       // ("[东汉]光武帝 刘秀 建武2年"); empty when the era has no such year
     std::optional<cncal::CivilDate> date;  // the date typed, read in this era
     DateError error = DateError::Form;     // None exactly when date holds a value
 };

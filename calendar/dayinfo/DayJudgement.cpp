@@ -39,12 +39,11 @@ std::string SpiritDescription(xj::Spirit spirit, int dayCycle) {
     const std::string yi = names(acts.yi), ji = names(acts.ji);
     if (!yi.empty()) what += "宜" + yi;
     if (!ji.empty()) what += (what.empty() ? "忌" : "；忌") + ji;
-    for (const xj::Spirit x : {xj::Spirit::DaHui, xj::Spirit::XiaoHui, xj::Spirit::DanYin,
-                               xj::Spirit::ChunYang, xj::Spirit::GuYang, xj::Spirit::ChunYin,
-                               xj::Spirit::YinWei, xj::Spirit::JiaoPo, xj::Spirit::JiChong,
-                               xj::Spirit::YangPoYinChong, xj::Spirit::YinDaoChongYang,
-                               xj::Spirit::SanYin, xj::Spirit::JuCuo, xj::Spirit::JueYin,
-                               xj::Spirit::JueYang})
+    for (const xj::Spirit x :
+         {xj::Spirit::DaHui, xj::Spirit::XiaoHui, xj::Spirit::DanYin, xj::Spirit::ChunYang,
+          xj::Spirit::GuYang, xj::Spirit::ChunYin, xj::Spirit::YinWei, xj::Spirit::JiaoPo,
+          xj::Spirit::JiChong, xj::Spirit::YangPoYinChong, xj::Spirit::YinDaoChongYang,
+          xj::Spirit::SanYin, xj::Spirit::JuCuo, xj::Spirit::JueYin, xj::Spirit::JueYang})
         if (spirit == x) what = "诸事皆忌";
     std::string out = xj::SpiritName(spirit, dayCycle);
     if (!what.empty()) out += "：" + what;
@@ -99,7 +98,8 @@ DayJudgementText JudgementText(const xj::Judgement& j) {
 
 std::optional<DayJudgementText> JudgementTextOf(cncal::CivilDate date,
                                                 CnCalendar::Reckoning reckoning) {
-    const std::optional<xj::Judgement> j = xj::JudgementOf(date.year, date.month, date.day, reckoning);
+    const std::optional<xj::Judgement> j =
+        xj::JudgementOf(date.year, date.month, date.day, reckoning);
     if (!j) return std::nullopt;
     return JudgementText(*j);
 }
@@ -114,7 +114,8 @@ bool IsHuangdaoDay(cncal::CivilDate date, CnCalendar::Reckoning reckoning) noexc
 
 std::vector<HourText> HoursTextOf(cncal::CivilDate date, xj::ZiHour convention,
                                   CnCalendar::Reckoning reckoning) {
-    const xj::DayHours hours = xj::HoursOfDate(date.year, date.month, date.day, convention, reckoning);
+    const xj::DayHours hours =
+        xj::HoursOfDate(date.year, date.month, date.day, convention, reckoning);
     std::vector<HourText> out;
     for (int i = 0; i < hours.count; ++i) {
         const xj::Hour& h = hours.hours[static_cast<std::size_t>(i)];

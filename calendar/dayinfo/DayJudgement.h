@@ -19,21 +19,22 @@ inline constexpr std::string_view kJudgementSource = "据《协纪辨方书》";
 
 // One item of a 宜 or 忌 line with why it is there.
 struct JudgedItem {
-    std::string text;    // "嫁娶", or a whole-day word: "诸事皆忌", "余事皆忌", "诸事不宜", "诸事不忌"
+    std::string
+        text;  // "嫁娶", or a whole-day word: "诸事皆忌", "余事皆忌", "诸事不宜", "诸事不忌"
     std::string reason;  // "宜嫁娶：天愿（卷十 010-11a）；…" or the day's verdict in words
 };
 
 struct DayJudgementText {
-    std::string zhishen;             // "青龙"
+    std::string zhishen;  // "青龙"
     bool huangdao = false;
-    std::vector<JudgedItem> yi;      // as shown: the items, or a whole-day word
+    std::vector<JudgedItem> yi;  // as shown: the items, or a whole-day word
     std::vector<JudgedItem> ji;
     std::vector<std::string> jishen;    // 吉神 in the book's order
     std::vector<std::string> xiongsha;  // 凶神
     // The same spirits, each with what it allows and forbids and where the book says so.
     std::vector<JudgedItem> jishenItems;
     std::vector<JudgedItem> xiongshaItems;
-    std::string verdict;             // the whole day's word with its reason; empty on most days
+    std::string verdict;  // the whole day's word with its reason; empty on most days
 };
 
 // Civil date of the years 1..2100 -> its judgement in words; nullopt outside those years and

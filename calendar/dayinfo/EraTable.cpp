@@ -554,7 +554,9 @@ namespace {
 
 // Leading and trailing blanks and control characters (every byte up to ' ') are dropped; bytes
 // of multi-byte characters are above 0x7F and always stay.
-constexpr bool IsTrimmed(char c) noexcept { return static_cast<unsigned char>(c) <= ' '; }
+constexpr bool IsTrimmed(char c) noexcept {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 constexpr std::string_view Trim(std::string_view text) noexcept {
     while (!text.empty() && IsTrimmed(text.front())) text.remove_prefix(1);
@@ -645,9 +647,9 @@ constexpr DerivedEras DeriveReignEras() noexcept {
     for (std::size_t i = 0; i + 1 < kEraRowCount; ++i) {  // the closing row names no era
         const std::string_view row = EraTable[i];
         const std::string_view name = FieldOf(row, 7);
-        if (name == "空") continue;  // a ruler without an era
-        const int carried = YearOf(FieldOf(row, 3));   // years the era had run before the row
-        const int used = YearOf(FieldOf(row, 2));      // years of use, [1, 9999]
+        if (name == "空") continue;                   // a ruler without an era
+        const int carried = YearOf(FieldOf(row, 3));  // years the era had run before the row
+        const int used = YearOf(FieldOf(row, 2));     // years of use, [1, 9999]
         const int first = kStartYears[i] - carried;
         const int last = kStartYears[i] + used - 1;
         ReignEra* era = nullptr;
@@ -738,7 +740,9 @@ void AddName(std::vector<std::string>& names, std::string_view name) {
 
 }  // namespace
 
-std::string RowField(std::string_view row, int n) { return std::string(FieldOf(row, n)); }
+std::string RowField(std::string_view row, int n) {
+    return std::string(FieldOf(row, n));
+}
 
 std::string EraTextOf(int year) {
     if (year < kFirstEraYear || year >= kEndEraYear) return {};

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "platform/AtomicFile.h"
-#include "platform/FileRead.h"
 #include "platform/DateTime.h"
+#include "platform/FileRead.h"
 #include "platform/ShownText.h"
 #include "platform/Utf8.h"
 
@@ -77,7 +77,8 @@ std::vector<Line> LinesOf(std::string_view text) {
             line.mainland = region == Region::Mainland && rest.empty();
         } else if (word == "year" || word == "amend") {
             const std::string_view yearText = TakeWord(rest);
-            if (const std::optional<int> year = platform::StrToInt(yearText); year && !rest.empty()) {
+            if (const std::optional<int> year = platform::StrToInt(yearText);
+                year && !rest.empty()) {
                 line.kind = Line::Kind::Header;
                 line.amend = word == "amend";
                 line.year = *year;
@@ -108,11 +109,15 @@ std::string DateText(std::int64_t jdn) {
 
 std::string MarkText(DayKind kind, const std::string& holiday) {
     switch (kind) {
-        case DayKind::Off: return "off " + holiday;
-        case DayKind::Work: return "work " + holiday;
+        case DayKind::Off:
+            return "off " + holiday;
+        case DayKind::Work:
+            return "work " + holiday;
         // A year no notice covered had only the law's days (Schedule::Build adds them).
-        case DayKind::Statutory: return "statutory " + holiday;
-        case DayKind::None: break;
+        case DayKind::Statutory:
+            return "statutory " + holiday;
+        case DayKind::None:
+            break;
     }
     return "normal";
 }
@@ -165,7 +170,8 @@ MergedFile MergeIntoFile(std::string_view fileText, const NoticeReading& reading
         const std::string newline = crlf ? "\r\n" : "\n";
         if (fileText.empty()) {
             text = WithLineBreaks(
-                "# Days off and make-up working days of one's own, read over the built-in ones; the\n"
+                "# Days off and make-up working days of one's own, read over the built-in ones; "
+                "the\n"
                 "# format is that of the built-in official-holidays.txt (see man cncal).\n",
                 crlf);
         } else {
@@ -195,7 +201,9 @@ std::vector<DayChange> ChangesBetween(const Schedule& before, const Schedule& af
         if (a) change.before = a->kind, change.holidayBefore = a->holiday;
         if (b) change.after = b->kind, change.holidayAfter = b->holiday;
         if (change.before == change.after && change.holidayBefore == change.holidayAfter) continue;
-        change.kind = !a ? DayChange::Kind::Added : !b ? DayChange::Kind::Removed : DayChange::Kind::Changed;
+        change.kind = !a   ? DayChange::Kind::Added
+                      : !b ? DayChange::Kind::Removed
+                           : DayChange::Kind::Changed;
         if (!out.empty()) {
             DayChange& previous = out.back();
             DayChange same = change;
@@ -219,7 +227,8 @@ std::string DescribeChange(const DayChange& change) {
             return "added    " + days + " " + MarkText(change.after, change.holidayAfter);
         case DayChange::Kind::Removed:
             return "removed  " + days + " " + MarkText(change.before, change.holidayBefore);
-        case DayChange::Kind::Changed: break;
+        case DayChange::Kind::Changed:
+            break;
     }
     return "changed  " + days + " " + MarkText(change.before, change.holidayBefore) + " -> " +
            MarkText(change.after, change.holidayAfter);
@@ -239,9 +248,14 @@ ImportResult ImportIntoFile(const std::string& path, const NoticeReading& readin
     std::string old;
     const platform::FileRead file = platform::ReadRegularFile(path, kMaxFileBytes);
     switch (file.status) {
-        case platform::FileRead::Status::Missing: result.created = true; break;
-        case platform::FileRead::Status::Refused: return fail(file.problem);
-        case platform::FileRead::Status::Read: old = file.text; break;
+        case platform::FileRead::Status::Missing:
+            result.created = true;
+            break;
+        case platform::FileRead::Status::Refused:
+            return fail(file.problem);
+        case platform::FileRead::Status::Read:
+            old = file.text;
+            break;
     }
 
     const ParsedFile& builtIn = BuiltInSource();

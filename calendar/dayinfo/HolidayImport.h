@@ -58,8 +58,8 @@ struct ImportResult {
     bool created = false;              // there was no file before
     bool replaced = false;             // see MergedFile
     bool regionAdded = false;
-    bool unchanged = false;            // the file already held exactly this block: not written
-    std::vector<DayChange> changes;    // of the built-in schedule with the file, before and after
+    bool unchanged = false;          // the file already held exactly this block: not written
+    std::vector<DayChange> changes;  // of the built-in schedule with the file, before and after
 };
 
 // Merges `reading` into the file at `path` and saves it, creating its directory when missing.

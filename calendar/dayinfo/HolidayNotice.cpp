@@ -71,14 +71,20 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-bool IsDigit(char32_t c) noexcept { return c >= U'0' && c <= U'9'; }
-bool IsHan(char32_t c) noexcept { return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF); }
+bool IsDigit(char32_t c) noexcept {
+    return c >= U'0' && c <= U'9';
+}
+bool IsHan(char32_t c) noexcept {
+    return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
+}
 bool Contains(std::u32string_view text, std::u32string_view part) {
     return text.find(part) != std::u32string_view::npos;
 }
 
 // Display columns, as a terminal gives them: CJK characters take two.
-int Columns(char32_t c) noexcept { return c >= 0x1100 ? 2 : 1; }
+int Columns(char32_t c) noexcept {
+    return c >= 0x1100 ? 2 : 1;
+}
 
 // At most `limit` characters of `text`, with "…" when cut.
 std::string Cut(std::u32string_view text, std::size_t limit = kMaxQuoteChars) {
@@ -91,15 +97,21 @@ std::string DateText(const cncal::CivilDate& date) {
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
     return buffer;
 }
-std::string DateText(Jdn day) { return DateText(cncal::CivilFromJulianDay(day)); }
+std::string DateText(Jdn day) {
+    return DateText(cncal::CivilFromJulianDay(day));
+}
 
 // "2月5日" as the notices write a date.
 std::string ChineseDate(const cncal::CivilDate& date) {
     return std::to_string(date.month) + "月" + std::to_string(date.day) + "日";
 }
 
-int WeekdayOf(Jdn day) noexcept { return cncal::WeekdayOfJulianDay(day); }  // 0 = Sunday
-bool IsWeekend(Jdn day) noexcept { return WeekdayOf(day) == 0 || WeekdayOf(day) == 6; }
+int WeekdayOf(Jdn day) noexcept {
+    return cncal::WeekdayOfJulianDay(day);
+}  // 0 = Sunday
+bool IsWeekend(Jdn day) noexcept {
+    return WeekdayOf(day) == 0 || WeekdayOf(day) == 6;
+}
 
 constexpr const char* kWeekdayEn[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                        "Thursday", "Friday", "Saturday"};
@@ -118,7 +130,8 @@ struct Refused {
 [[noreturn]] void Refuse(std::u32string_view sentence, std::string en, std::string zh) {
     std::u32string line;
     for (const char32_t c : sentence) {
-        const bool blank = c == U' ' || c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x3000;
+        const bool blank =
+            c == U' ' || c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0x3000;
         if (blank && (line.empty() || line.back() == U' ')) continue;
         line += blank ? U' ' : c;
     }
@@ -175,8 +188,9 @@ std::optional<std::string> FromGb18030(std::string_view bytes) {
 
 std::string DecodeBytes(std::string_view bytes) {
     if (bytes.size() > kMaxNoticeBytes)
-        Refuse(U"", "the text is larger than " + std::to_string(kMaxNoticeBytes / (1024 * 1024)) +
-                        " MiB; not read",
+        Refuse(U"",
+               "the text is larger than " + std::to_string(kMaxNoticeBytes / (1024 * 1024)) +
+                   " MiB; not read",
                "文本超过 " + std::to_string(kMaxNoticeBytes / (1024 * 1024)) + " MiB，未读取");
     if (bytes.substr(0, 2) == "\xFF\xFE") return FromUtf16(bytes.substr(2), true);
     if (bytes.substr(0, 2) == "\xFE\xFF") return FromUtf16(bytes.substr(2), false);
@@ -185,14 +199,17 @@ std::string DecodeBytes(std::string_view bytes) {
         Refuse(U"", "not a text file (it holds NUL bytes)", "不是文本文件（含有 NUL 字节）");
     if (IsUtf8(bytes)) return std::string(bytes);
     if (std::optional<std::string> gb = FromGb18030(bytes)) return *gb;
-    Refuse(U"", "the text is neither UTF-8, UTF-16 nor GB18030", "文本不是 UTF-8、UTF-16 或 GB18030 编码");
+    Refuse(U"", "the text is neither UTF-8, UTF-16 nor GB18030",
+           "文本不是 UTF-8、UTF-16 或 GB18030 编码");
 }
 
 // ---------------------------------------------------------------------------------------------
 // HTML -> text
 // ---------------------------------------------------------------------------------------------
 
-char Lower(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string LowerAscii(std::string_view text) {
     std::string out(text);
@@ -211,22 +228,22 @@ bool LooksLikeHtml(std::string_view text) {
 // Ends a paragraph where a block of the page ends.
 bool IsBlockTag(std::string_view name) {
     static constexpr std::string_view kBlocks[] = {
-        "p",     "br",      "div",    "li",     "ul",     "ol",    "tr",      "table",
-        "h1",    "h2",      "h3",     "h4",     "h5",     "h6",    "section", "article",
-        "header", "footer", "title",  "blockquote", "pre", "hr",   "dd",      "dt",
-        "dl",    "form",    "nav",    "aside",  "main",   "figure", "figcaption", "tbody",
-        "thead", "center"};
+        "p",       "br",      "div",        "li",     "ul",    "ol",         "tr",
+        "table",   "h1",      "h2",         "h3",     "h4",    "h5",         "h6",
+        "section", "article", "header",     "footer", "title", "blockquote", "pre",
+        "hr",      "dd",      "dt",         "dl",     "form",  "nav",        "aside",
+        "main",    "figure",  "figcaption", "tbody",  "thead", "center"};
     return std::find(std::begin(kBlocks), std::end(kBlocks), name) != std::end(kBlocks);
 }
 
 std::optional<char32_t> NamedEntity(std::string_view name) {
     static const std::map<std::string_view, char32_t> kEntities = {
-        {"nbsp", 0xA0},   {"amp", '&'},       {"lt", '<'},        {"gt", '>'},
-        {"quot", '"'},    {"apos", '\''},     {"ldquo", 0x201C},  {"rdquo", 0x201D},
-        {"lsquo", 0x2018}, {"rsquo", 0x2019}, {"mdash", 0x2014},  {"ndash", 0x2013},
-        {"hellip", 0x2026}, {"middot", 0xB7}, {"emsp", 0x2003},   {"ensp", 0x2002},
-        {"thinsp", 0x2009}, {"laquo", 0xAB},  {"raquo", 0xBB},    {"bull", 0x2022},
-        {"copy", 0xA9},    {"times", 0xD7},   {"deg", 0xB0},      {"ideographicspace", 0x3000}};
+        {"nbsp", 0xA0},     {"amp", '&'},      {"lt", '<'},       {"gt", '>'},
+        {"quot", '"'},      {"apos", '\''},    {"ldquo", 0x201C}, {"rdquo", 0x201D},
+        {"lsquo", 0x2018},  {"rsquo", 0x2019}, {"mdash", 0x2014}, {"ndash", 0x2013},
+        {"hellip", 0x2026}, {"middot", 0xB7},  {"emsp", 0x2003},  {"ensp", 0x2002},
+        {"thinsp", 0x2009}, {"laquo", 0xAB},   {"raquo", 0xBB},   {"bull", 0x2022},
+        {"copy", 0xA9},     {"times", 0xD7},   {"deg", 0xB0},     {"ideographicspace", 0x3000}};
     const auto it = kEntities.find(name);
     if (it == kEntities.end()) return std::nullopt;
     return it->second;
@@ -262,8 +279,8 @@ std::string HtmlToText(std::string_view html) {
             const std::size_t end = html.find('>', k);
             if (end == std::string_view::npos) break;
             i = end + 1;
-            if (!closing && (name == "script" || name == "style" || name == "noscript" ||
-                             name == "template")) {
+            if (!closing &&
+                (name == "script" || name == "style" || name == "noscript" || name == "template")) {
                 const std::size_t close = lower.find("</" + name, i);
                 const std::size_t after =
                     close == std::string::npos ? std::string::npos : html.find('>', close);
@@ -287,13 +304,14 @@ std::string HtmlToText(std::string_view html) {
                     bool ok = name.size() > (hex ? 2u : 1u);
                     for (std::size_t n = hex ? 2 : 1; ok && n < name.size(); ++n) {
                         const char d = Lower(name[n]);
-                        const int digit = d >= '0' && d <= '9'            ? d - '0'
+                        const int digit = d >= '0' && d <= '9'          ? d - '0'
                                           : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
                                                                         : -1;
                         ok = digit >= 0 && number < 0x110000;
                         if (ok) number = number * (hex ? 16 : 10) + static_cast<char32_t>(digit);
                     }
-                    if (ok && number > 0 && number < 0x110000 && (number < 0xD800 || number > 0xDFFF))
+                    if (ok && number > 0 && number < 0x110000 &&
+                        (number < 0xD800 || number > 0xDFFF))
                         value = number;
                 } else {
                     value = NamedEntity(name);
@@ -320,24 +338,67 @@ std::string HtmlToText(std::string_view html) {
 char32_t Normal(char32_t c) noexcept {
     if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;
     switch (c) {
-        case U'\r': case 0x200B: case 0x200C: case 0x200D: case 0x2060: case 0xFEFF:
-        case U'"': case U'\'': case U'`': case 0x201C: case 0x201D: case 0x2018: case 0x2019:
-        case 0x300C: case 0x300D: case 0x300E: case 0x300F:
+        case U'\r':
+        case 0x200B:
+        case 0x200C:
+        case 0x200D:
+        case 0x2060:
+        case 0xFEFF:
+        case U'"':
+        case U'\'':
+        case U'`':
+        case 0x201C:
+        case 0x201D:
+        case 0x2018:
+        case 0x2019:
+        case 0x300C:
+        case 0x300D:
+        case 0x300E:
+        case 0x300F:
             return 0;
-        case 0x3000: case 0xA0: case U'\t': case 0x2002: case 0x2003: case 0x2004: case 0x2005:
-        case 0x2006: case 0x2007: case 0x2008: case 0x2009: case 0x200A:
+        case 0x3000:
+        case 0xA0:
+        case U'\t':
+        case 0x2002:
+        case 0x2003:
+        case 0x2004:
+        case 0x2005:
+        case 0x2006:
+        case 0x2007:
+        case 0x2008:
+        case 0x2009:
+        case 0x200A:
             return U' ';
-        case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015:
-        case 0x2212: case 0x301C: case 0x2053: case U'~': case 0xFE58: case 0xFE63:
+        case 0x2010:
+        case 0x2011:
+        case 0x2012:
+        case 0x2013:
+        case 0x2014:
+        case 0x2015:
+        case 0x2212:
+        case 0x301C:
+        case 0x2053:
+        case U'~':
+        case 0xFE58:
+        case 0xFE63:
             return U'-';
-        case 0xFF61: return 0x3002;
-        case 0xFE50: return U',';
-        case 0xFE51: return 0x3001;
-        case 0xFE54: return U';';
-        case 0xFE55: case 0x2236: return U':';
-        case 0xFE59: return U'(';
-        case 0xFE5A: return U')';
-        default: break;
+        case 0xFF61:
+            return 0x3002;
+        case 0xFE50:
+            return U',';
+        case 0xFE51:
+            return 0x3001;
+        case 0xFE54:
+            return U';';
+        case 0xFE55:
+        case 0x2236:
+            return U':';
+        case 0xFE59:
+            return U'(';
+        case 0xFE5A:
+            return U')';
+        default:
+            break;
     }
     if ((c < 0x20 && c != U'\n') || c == 0x7F || (c >= 0x80 && c < 0xA0)) return U' ';
     return c;
@@ -446,12 +507,26 @@ struct Alias {
 
 // Longest first, so that 五一国际劳动节 is not read as 五一.
 constexpr Alias kAliases[] = {
-    {U"五一国际劳动节", U"劳动节"}, {U"五·一国际劳动节", U"劳动节"}, {U"国际劳动节", U"劳动节"},
-    {U"五一劳动节", U"劳动节"}, {U"十一国庆节", U"国庆节"}, {U"劳动节", U"劳动节"},
-    {U"国庆节", U"国庆节"}, {U"清明节", U"清明节"}, {U"端午节", U"端午节"},
-    {U"中秋节", U"中秋节"}, {U"五·一", U"劳动节"}, {U"十·一", U"国庆节"},
-    {U"元旦", U"元旦"}, {U"新年", U"元旦"}, {U"春节", U"春节"}, {U"清明", U"清明节"},
-    {U"端午", U"端午节"}, {U"中秋", U"中秋节"}, {U"国庆", U"国庆节"}, {U"五一", U"劳动节"},
+    {U"五一国际劳动节", U"劳动节"},
+    {U"五·一国际劳动节", U"劳动节"},
+    {U"国际劳动节", U"劳动节"},
+    {U"五一劳动节", U"劳动节"},
+    {U"十一国庆节", U"国庆节"},
+    {U"劳动节", U"劳动节"},
+    {U"国庆节", U"国庆节"},
+    {U"清明节", U"清明节"},
+    {U"端午节", U"端午节"},
+    {U"中秋节", U"中秋节"},
+    {U"五·一", U"劳动节"},
+    {U"十·一", U"国庆节"},
+    {U"元旦", U"元旦"},
+    {U"新年", U"元旦"},
+    {U"春节", U"春节"},
+    {U"清明", U"清明节"},
+    {U"端午", U"端午节"},
+    {U"中秋", U"中秋节"},
+    {U"国庆", U"国庆节"},
+    {U"五一", U"劳动节"},
     {U"十一", U"国庆节"},
 };
 
@@ -480,7 +555,9 @@ std::vector<std::u32string> HolidaysIn(std::u32string_view text) {
 }
 
 // What the data file's reader takes as text: no control characters.
-bool IsControl(char32_t c) noexcept { return c < 0x20 || c == 0x7F; }
+bool IsControl(char32_t c) noexcept {
+    return c < 0x20 || c == 0x7F;
+}
 
 // A name fit for a day line: no '#', no blanks, not too long.
 std::string CleanName(std::u32string_view name) {
@@ -503,7 +580,8 @@ std::string CleanName(std::u32string_view name) {
 std::optional<int> NumberAt(std::u32string_view text, std::size_t& pos) {
     std::size_t p = pos;
     int value = 0;
-    while (p < text.size() && IsDigit(text[p]) && p - pos < 3) value = value * 10 + static_cast<int>(text[p++] - U'0');
+    while (p < text.size() && IsDigit(text[p]) && p - pos < 3)
+        value = value * 10 + static_cast<int>(text[p++] - U'0');
     if (p > pos) {
         pos = p;
         return value;
@@ -661,10 +739,12 @@ std::vector<Clause> ClausesOf(std::u32string_view text, std::size_t from, std::s
         } else if (c == U'。' || c == U'!' || c == U'?') {
             finish(p, true);
         } else if ((c == U'至' || c == U'-' || c == U'到') &&
-                   PreviousIsDate(current, text, p, lastDateEnd) && NextIsDigit(text.substr(0, to), p + 1)) {
+                   PreviousIsDate(current, text, p, lastDateEnd) &&
+                   NextIsDigit(text.substr(0, to), p + 1)) {
             current.dates.back().rangeToNext = true;
         } else if ((c == U'、' || c == U'和' || c == U'及') &&
-                   PreviousIsDate(current, text, p, lastDateEnd) && NextIsDigit(text.substr(0, to), p + 1)) {
+                   PreviousIsDate(current, text, p, lastDateEnd) &&
+                   NextIsDigit(text.substr(0, to), p + 1)) {
             // another date follows
         } else if (c != U' ' && c != U'\n') {
             current.words += c;
@@ -690,9 +770,9 @@ struct Arrangement {
     std::u32string holiday;
     std::set<Jdn> off;
     std::set<Jdn> work;
-    std::set<Jdn> movedFrom;         // weekend days whose rest "调至" another day
+    std::set<Jdn> movedFrom;          // weekend days whose rest "调至" another day
     std::optional<Jdn> lengthenedTo;  // "延长……假期至" this day
-    std::u32string quote;            // the paragraph, or the sentences that gave days
+    std::u32string quote;             // the paragraph, or the sentences that gave days
 };
 
 class NoticeReader {
@@ -715,7 +795,7 @@ private:
 
     struct Header {
         std::size_t start = 0, body = 0;
-        bool numbered = false;  // "一、元旦：" rather than "元旦："
+        bool numbered = false;   // "一、元旦：" rather than "元旦："
         std::u32string holiday;  // "中秋节、国庆节"
         std::vector<std::u32string> names;
     };
@@ -725,7 +805,8 @@ private:
 
     cncal::CivilDate Resolve(const WrittenDate& written, std::u32string_view holiday,
                              const Clause& clause);
-    void CheckRemark(const WrittenDate& written, const cncal::CivilDate& date, const Clause& clause) const;
+    void CheckRemark(const WrittenDate& written, const cncal::CivilDate& date,
+                     const Clause& clause) const;
     void ReadClauses(Arrangement& arrangement, std::size_t from, std::size_t to, bool amendment);
     void Finish(Arrangement& arrangement, bool amendment) const;
 
@@ -740,7 +821,7 @@ private:
     std::u32string intro_;
     std::size_t introEnd_ = 0;
     int year_ = 0;
-    int lastYear_ = 0, lastMonth_ = 0;  // of the last date read in the paragraph
+    int lastYear_ = 0, lastMonth_ = 0;   // of the last date read in the paragraph
     Jdn spanFirst_ = 0, spanLast_ = -1;  // the first and last day the paragraph has named
 };
 
@@ -776,7 +857,8 @@ void NoticeReader::FindNumberIn(std::u32string_view text) {
         const std::size_t serialStart = ++p;
         while (p < compact.size() && IsDigit(compact[p]) && p - serialStart < 4) ++p;
         if (p == serialStart || p >= compact.size() || compact[p] != U'号') continue;
-        number_ = Utf8(prefix + U"发明电〔" + year + U"〕" + compact.substr(serialStart, p - serialStart) + U"号");
+        number_ = Utf8(prefix + U"发明电〔" + year + U"〕" +
+                       compact.substr(serialStart, p - serialStart) + U"号");
         return;
     }
 }
@@ -784,7 +866,8 @@ void NoticeReader::FindNumberIn(std::u32string_view text) {
 // The first "……关于……的通知" that concerns holidays, with 国务院办公厅 before it when written.
 void NoticeReader::FindTitle() {
     const std::u32string& w = W();
-    for (std::size_t pos = w.find(U"关于"); pos != std::u32string::npos; pos = w.find(U"关于", pos + 1)) {
+    for (std::size_t pos = w.find(U"关于"); pos != std::u32string::npos;
+         pos = w.find(U"关于", pos + 1)) {
         const std::size_t end = w.find(U"的通知", pos);
         if (end == std::u32string::npos || end - pos > 120) continue;
         std::u32string inside;
@@ -795,13 +878,16 @@ void NoticeReader::FindTitle() {
             if (c != U' ' && c != U'\n') inside += c;
         }
         if (!clean) continue;
-        if (!Contains(inside, U"假") && !Contains(inside, U"休") && HolidaysIn(inside).empty()) continue;
+        if (!Contains(inside, U"假") && !Contains(inside, U"休") && HolidaysIn(inside).empty())
+            continue;
         // 国务院办公厅 or 国务院 just before, blanks and line breaks allowed between.
         std::size_t start = pos;
         std::size_t k = pos;
         while (k > 0 && (w[k - 1] == U' ' || w[k - 1] == U'\n')) --k;
-        for (const std::u32string_view office : {std::u32string_view(U"国务院办公厅"), std::u32string_view(U"国务院")}) {
-            if (k >= office.size() && std::u32string_view(w).substr(k - office.size(), office.size()) == office) {
+        for (const std::u32string_view office :
+             {std::u32string_view(U"国务院办公厅"), std::u32string_view(U"国务院")}) {
+            if (k >= office.size() &&
+                std::u32string_view(w).substr(k - office.size(), office.size()) == office) {
                 start = k - office.size();
                 break;
             }
@@ -819,7 +905,8 @@ void NoticeReader::FindTitle() {
 // The sentence that opens the arrangement: "……现将2027年元旦、春节……的具体安排通知如下。"
 void NoticeReader::FindIntro() {
     const std::u32string& w = W();
-    for (const std::u32string_view mark : {std::u32string_view(U"通知如下"), std::u32string_view(U"安排如下")}) {
+    for (const std::u32string_view mark :
+         {std::u32string_view(U"通知如下"), std::u32string_view(U"安排如下")}) {
         const std::size_t pos = w.find(mark);
         if (pos == std::u32string::npos) continue;
         std::size_t start = pos;
@@ -871,9 +958,11 @@ void NoticeReader::FindYear() {
         year_ = *year;
         return;
     }
-    Refuse(U"", "the text does not say which year it arranges (no title such as "
-                "国务院办公厅关于2027年部分节假日安排的通知 was found)",
-           "文中看不出是哪一年的安排（未见“国务院办公厅关于2027年部分节假日安排的通知”这样的标题）");
+    Refuse(
+        U"",
+        "the text does not say which year it arranges (no title such as "
+        "国务院办公厅关于2027年部分节假日安排的通知 was found)",
+        "文中看不出是哪一年的安排（未见“国务院办公厅关于2027年部分节假日安排的通知”这样的标题）");
 }
 
 // A later notice that changes one holiday of a year, read as an "amend" block.
@@ -891,17 +980,20 @@ std::u32string NoticeReader::AmendedHoliday() const {
     std::u32string rest = title_;
     if (const std::size_t about = rest.find(U"关于"); about != std::u32string::npos)
         rest = rest.substr(about + 2);
-    if (const std::size_t end = rest.rfind(U"的通知"); end != std::u32string::npos) rest.resize(end);
+    if (const std::size_t end = rest.rfind(U"的通知"); end != std::u32string::npos)
+        rest.resize(end);
     const std::vector<std::u32string> named = HolidaysIn(rest);
     if (named.size() == 1) return named.front();
-    for (const std::u32string_view word : {std::u32string_view(U"调整"), std::u32string_view(U"延长")})
+    for (const std::u32string_view word :
+         {std::u32string_view(U"调整"), std::u32string_view(U"延长")})
         if (rest.substr(0, word.size()) == word) rest = rest.substr(word.size());
     if (std::optional<int> year = YearIn(rest); year && rest.find(U'年') == 4)
         rest = rest.substr(5);
     for (const std::u32string_view tail :
          {std::u32string_view(U"调休放假"), std::u32string_view(U"放假调休安排"),
           std::u32string_view(U"放假调休"), std::u32string_view(U"放假安排"),
-          std::u32string_view(U"假期安排"), std::u32string_view(U"假期"), std::u32string_view(U"放假")}) {
+          std::u32string_view(U"假期安排"), std::u32string_view(U"假期"),
+          std::u32string_view(U"放假")}) {
         if (rest.size() > tail.size() && rest.substr(rest.size() - tail.size()) == tail) {
             rest.resize(rest.size() - tail.size());
             break;
@@ -999,8 +1091,8 @@ std::vector<NoticeReader::Header> NoticeReader::Headers() const {
 // Where a paragraph's own words end: before the closing lines that follow the last one.
 std::size_t NoticeReader::BodyEnd(std::size_t from, std::size_t to) const {
     static constexpr std::u32string_view kClosings[] = {
-        U"节假日期间", U"放假期间", U"调休放假期间", U"节日期间", U"鼓励单位", U"鼓励各单位",
-        U"通知要求", U"国务院办公厅", U"各地区、各部门要", U"各企事业单位"};
+        U"节假日期间", U"放假期间", U"调休放假期间", U"节日期间",         U"鼓励单位",
+        U"鼓励各单位", U"通知要求", U"国务院办公厅", U"各地区、各部门要", U"各企事业单位"};
     const std::u32string_view w = W();
     char32_t previous = 0;
     for (std::size_t i = from; i < to; ++i) {
@@ -1042,14 +1134,15 @@ cncal::CivilDate NoticeReader::Resolve(const WrittenDate& written, std::u32strin
     } else {
         date = {written.year, written.month, written.day};
     }
-    if (!cncal::IsCivilDate(date) || date.year < platform::kMinYear || date.year > platform::kMaxYear)
+    if (!cncal::IsCivilDate(date) || date.year < platform::kMinYear ||
+        date.year > platform::kMaxYear)
         Refuse(Quote(clause.from, clause.to), "there is no day " + DateText(date),
                "没有" + std::to_string(date.year) + "年" + ChineseDate(date) + "这一天");
     if (date.year < year_ - 1 || date.year > year_ + 1)
         Refuse(Quote(clause.from, clause.to),
                DateText(date) + " lies outside the arrangement of " + std::to_string(year_),
-               std::to_string(date.year) + "年" + ChineseDate(date) + "不在" + std::to_string(year_) +
-                   "年的安排之内");
+               std::to_string(date.year) + "年" + ChineseDate(date) + "不在" +
+                   std::to_string(year_) + "年的安排之内");
     lastYear_ = date.year;
     lastMonth_ = date.month;
     spanFirst_ = std::min(spanFirst_, cncal::JulianDayNumber(date));
@@ -1060,7 +1153,8 @@ cncal::CivilDate NoticeReader::Resolve(const WrittenDate& written, std::u32strin
 
 std::string DayName(int day) {
     static constexpr const char* kTens[] = {"初", "十", "廿", "三"};
-    static constexpr const char* kUnits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    static constexpr const char* kUnits[] = {"",   "一", "二", "三", "四", "五",
+                                             "六", "七", "八", "九", "十"};
     if (day == 10) return "初十";
     if (day == 20) return "二十";
     if (day == 30) return "三十";
@@ -1082,8 +1176,10 @@ void NoticeReader::CheckRemark(const WrittenDate& written, const cncal::CivilDat
         if (item.empty()) continue;
         // 星期六, 周六, 礼拜六
         for (const std::u32string_view prefix :
-             {std::u32string_view(U"星期"), std::u32string_view(U"周"), std::u32string_view(U"礼拜")}) {
-            if (item.size() != prefix.size() + 1 || item.substr(0, prefix.size()) != prefix) continue;
+             {std::u32string_view(U"星期"), std::u32string_view(U"周"),
+              std::u32string_view(U"礼拜")}) {
+            if (item.size() != prefix.size() + 1 || item.substr(0, prefix.size()) != prefix)
+                continue;
             static constexpr std::u32string_view kDays = U"日一二三四五六";
             const char32_t name = item.back() == U'天' ? U'日' : item.back();
             const std::size_t weekday = kDays.find(name);
@@ -1099,9 +1195,11 @@ void NoticeReader::CheckRemark(const WrittenDate& written, const cncal::CivilDat
             break;
         }
         if (item.empty()) continue;
-        // 农历除夕, 农历正月初七, 农历腊月二十八, 大年初一, 即农历大年初一至初七 (a span: not checked)
+        // 农历除夕, 农历正月初七, 农历腊月二十八, 大年初一, 即农历大年初一至初七 (a span: not
+        // checked)
         std::u32string lunar = item;
-        for (const std::u32string_view prefix : {std::u32string_view(U"即"), std::u32string_view(U"农历")})
+        for (const std::u32string_view prefix :
+             {std::u32string_view(U"即"), std::u32string_view(U"农历")})
             if (lunar.substr(0, prefix.size()) == prefix) lunar = lunar.substr(prefix.size());
         if (lunar.empty() || Contains(lunar, U"至")) continue;
         const std::optional<CnCalendar::LunarDate> actual = DateToCnDate(date);
@@ -1113,7 +1211,8 @@ void NoticeReader::CheckRemark(const WrittenDate& written, const cncal::CivilDat
                    "the text calls " + ChineseDate(date) + " " + Utf8(item) + ", but " +
                        DateText(date) + " is 农历" + actualText,
                    "文中说" + ChineseDate(date) + "是" + Utf8(item) + "，但" +
-                       std::to_string(date.year) + "年" + ChineseDate(date) + "是农历" + actualText);
+                       std::to_string(date.year) + "年" + ChineseDate(date) + "是农历" +
+                       actualText);
         };
         if (lunar == U"除夕" || lunar == U"大年三十" || lunar == U"年三十") {
             const std::optional<CnCalendar::LunarDate> next =
@@ -1127,10 +1226,11 @@ void NoticeReader::CheckRemark(const WrittenDate& written, const cncal::CivilDat
         if (const std::size_t twenty = lunar.find(U"二十");
             twenty != std::u32string::npos && twenty + 2 < lunar.size())
             lunar = lunar.substr(0, twenty) + U"廿" + lunar.substr(twenty + 2);
-        const LunarDateText::ParsedLunarMonthDay parsed = LunarDateText::ParseLunarMonthDay(Utf8(lunar));
+        const LunarDateText::ParsedLunarMonthDay parsed =
+            LunarDateText::ParseLunarMonthDay(Utf8(lunar));
         if (!parsed.ok()) continue;  // 新年, 清明当日, 中秋节: nothing to check
-        if (parsed.value.LunarMonth != actual->LunarMonth || parsed.value.LunarDay != actual->LunarDay ||
-            parsed.value.IsLeap != actual->IsLeap)
+        if (parsed.value.LunarMonth != actual->LunarMonth ||
+            parsed.value.LunarDay != actual->LunarDay || parsed.value.IsLeap != actual->IsLeap)
             refuse();
     }
 }
@@ -1162,9 +1262,11 @@ void NoticeReader::ReadClauses(Arrangement& arrangement, std::size_t from, std::
             if (lastDated == SIZE_MAX) continue;
             Given& before = given[lastDated];
             if (Contains(words, U"与周末连休")) {
-                if (!before.off || before.spans.size() != 1 || before.spans[0].first != before.spans[0].second)
+                if (!before.off || before.spans.size() != 1 ||
+                    before.spans[0].first != before.spans[0].second)
                     Refuse(Quote(clauses[lastDated].from, clause.to),
-                           "\"与周末连休\" follows no single day off", "“与周末连休”之前没有单独一天的放假");
+                           "\"与周末连休\" follows no single day off",
+                           "“与周末连休”之前没有单独一天的放假");
                 const Jdn day = before.spans[0].first;
                 const int weekday = WeekdayOf(day);
                 const Jdn first = weekday == 1 ? day - 2 : day;
@@ -1193,18 +1295,22 @@ void NoticeReader::ReadClauses(Arrangement& arrangement, std::size_t from, std::
         std::size_t movedSpans = SIZE_MAX;
         for (std::size_t k = 0; k < clause.dates.size(); ++k) {
             if (k == clause.moveAt) movedSpans = spans.size();
-            const Jdn first = cncal::JulianDayNumber(Resolve(clause.dates[k], arrangement.holiday, clause));
+            const Jdn first =
+                cncal::JulianDayNumber(Resolve(clause.dates[k], arrangement.holiday, clause));
             Jdn last = first;
             if (clause.dates[k].rangeToNext && k + 1 < clause.dates.size()) {
                 ++k;
-                last = cncal::JulianDayNumber(Resolve(clause.dates[k], arrangement.holiday, clause));
+                last =
+                    cncal::JulianDayNumber(Resolve(clause.dates[k], arrangement.holiday, clause));
                 if (last < first || last - first + 1 > kMaxRunDays)
                     Refuse(Quote(clause.from, clause.to),
                            "the run " + DateText(first) + ".." + DateText(last) +
-                               (last < first ? " ends before it begins"
-                                             : " is longer than " + std::to_string(kMaxRunDays) + " days"),
+                               (last < first
+                                    ? " ends before it begins"
+                                    : " is longer than " + std::to_string(kMaxRunDays) + " days"),
                            DateText(first) + "至" + DateText(last) +
-                               (last < first ? "结束早于开始" : "长于" + std::to_string(kMaxRunDays) + "天"));
+                               (last < first ? "结束早于开始"
+                                             : "长于" + std::to_string(kMaxRunDays) + "天"));
             }
             spans.emplace_back(first, last);
         }
@@ -1213,22 +1319,23 @@ void NoticeReader::ReadClauses(Arrangement& arrangement, std::size_t from, std::
             for (std::size_t s = begin; s < end && s < spans.size(); ++s)
                 for (Jdn d = spans[s].first; d <= spans[s].second; ++d) into.insert(d);
         };
-        const bool mentionsRest = Contains(words, U"放假") || Contains(words, U"休息") ||
-                                  Contains(words, U"补休") || Contains(words, U"调休") ||
-                                  Contains(words, U"公休") || Contains(words, U"连休") ||
-                                  Contains(words, U"法定") || Contains(words, U"假日") ||
-                                  Contains(words, U"休假");
+        const bool mentionsRest =
+            Contains(words, U"放假") || Contains(words, U"休息") || Contains(words, U"补休") ||
+            Contains(words, U"调休") || Contains(words, U"公休") || Contains(words, U"连休") ||
+            Contains(words, U"法定") || Contains(words, U"假日") || Contains(words, U"休假");
         if (Contains(words, U"调至")) {
             // "将A、B两个公休日调至C、D": the rest of A and B moves to C and D.
             if (movedSpans == SIZE_MAX || movedSpans == 0 || movedSpans >= spans.size())
-                Refuse(Quote(clause.from, clause.to), "\"调至\" needs the days moved and the days moved to",
+                Refuse(Quote(clause.from, clause.to),
+                       "\"调至\" needs the days moved and the days moved to",
                        "“调至”前后应各有日期");
             std::set<Jdn> moved;
             each(0, movedSpans, moved);
             for (const Jdn d : moved)
                 if (!IsWeekend(d))
                     Refuse(Quote(clause.from, clause.to),
-                           DateText(d) + " is a " + kWeekdayEn[WeekdayOf(d)] + ", not a weekend day to move",
+                           DateText(d) + " is a " + kWeekdayEn[WeekdayOf(d)] +
+                               ", not a weekend day to move",
                            DateText(d) + "是" + kWeekdayZh[WeekdayOf(d)] + "，不是可调的公休日");
             arrangement.movedFrom.insert(moved.begin(), moved.end());
             each(movedSpans, spans.size(), arrangement.off);
@@ -1241,10 +1348,11 @@ void NoticeReader::ReadClauses(Arrangement& arrangement, std::size_t from, std::
             each(0, spans.size(), days);
             for (const Jdn d : days)
                 if (!IsWeekend(d))
-                    Refuse(Quote(clause.from, clause.to),
-                           DateText(d) + " is a " + kWeekdayEn[WeekdayOf(d)] +
-                               ": a make-up working day falls on a Saturday or Sunday",
-                           DateText(d) + "是" + kWeekdayZh[WeekdayOf(d)] + "，补班日应是周六或周日");
+                    Refuse(
+                        Quote(clause.from, clause.to),
+                        DateText(d) + " is a " + kWeekdayEn[WeekdayOf(d)] +
+                            ": a make-up working day falls on a Saturday or Sunday",
+                        DateText(d) + "是" + kWeekdayZh[WeekdayOf(d)] + "，补班日应是周六或周日");
             arrangement.work.insert(days.begin(), days.end());
         } else if (mentionsRest) {
             each(0, spans.size(), arrangement.off);
@@ -1262,17 +1370,21 @@ void NoticeReader::ReadClauses(Arrangement& arrangement, std::size_t from, std::
         if (const std::optional<int> count = CountIn(words); count && given[i].off) {
             const Jdn span = spans.back().second - spans.front().first + 1;
             if (span != *count)
-                Refuse(Quote(clause.from, clause.to),
-                       "says " + std::to_string(*count) + " days, but gives " + std::to_string(span),
-                       "说共" + std::to_string(*count) + "天，但所列日期是" + std::to_string(span) + "天");
+                Refuse(
+                    Quote(clause.from, clause.to),
+                    "says " + std::to_string(*count) + " days, but gives " + std::to_string(span),
+                    "说共" + std::to_string(*count) + "天，但所列日期是" + std::to_string(span) +
+                        "天");
         }
         if (Contains(words, U"与周末连休") && given[i].off) {
             if (spans.size() != 1 || spans[0].first != spans[0].second ||
                 (WeekdayOf(spans[0].first) != 1 && WeekdayOf(spans[0].first) != 5))
-                Refuse(Quote(clause.from, clause.to), "\"与周末连休\" needs a single Monday or Friday off",
+                Refuse(Quote(clause.from, clause.to),
+                       "\"与周末连休\" needs a single Monday or Friday off",
                        "“与周末连休”应跟在单独一天（周一或周五）的放假之后");
             const Jdn day = spans[0].first;
-            for (Jdn d = WeekdayOf(day) == 1 ? day - 2 : day; d <= (WeekdayOf(day) == 5 ? day + 2 : day); ++d)
+            for (Jdn d = WeekdayOf(day) == 1 ? day - 2 : day;
+                 d <= (WeekdayOf(day) == 5 ? day + 2 : day); ++d)
                 arrangement.off.insert(d);
         }
     }
@@ -1294,14 +1406,15 @@ void NoticeReader::Finish(Arrangement& arrangement, bool amendment) const {
     if (arrangement.off.empty() && !arrangement.lengthenedTo && !amendment)
         Refuse(quote, "no day off found for " + Utf8(arrangement.holiday),
                "未找到" + Utf8(arrangement.holiday) + "的放假日期");
-    if (!arrangement.off.empty() &&
-        *arrangement.off.rbegin() - *arrangement.off.begin() + 1 != static_cast<Jdn>(arrangement.off.size()))
+    if (!arrangement.off.empty() && *arrangement.off.rbegin() - *arrangement.off.begin() + 1 !=
+                                        static_cast<Jdn>(arrangement.off.size()))
         Refuse(quote,
                "the days off of " + Utf8(arrangement.holiday) + " are not one run (" +
-                   DateText(*arrangement.off.begin()) + " to " + DateText(*arrangement.off.rbegin()) +
-                   " with days between)",
-               Utf8(arrangement.holiday) + "的放假日期不连续（" + DateText(*arrangement.off.begin()) +
-                   "至" + DateText(*arrangement.off.rbegin()) + "之间有空缺）");
+                   DateText(*arrangement.off.begin()) + " to " +
+                   DateText(*arrangement.off.rbegin()) + " with days between)",
+               Utf8(arrangement.holiday) + "的放假日期不连续（" +
+                   DateText(*arrangement.off.begin()) + "至" + DateText(*arrangement.off.rbegin()) +
+                   "之间有空缺）");
     for (const Jdn d : arrangement.work)
         if (arrangement.off.count(d))
             Refuse(quote, DateText(d) + " is given both as a day off and as a working day",
@@ -1315,7 +1428,8 @@ void CheckLength(const Arrangement& arrangement) {
         Refuse(arrangement.quote,
                "a holiday of " + std::to_string(arrangement.off.size()) + " days, more than " +
                    std::to_string(kMaxRunDays),
-               "假期" + std::to_string(arrangement.off.size()) + "天，长于" + std::to_string(kMaxRunDays) + "天");
+               "假期" + std::to_string(arrangement.off.size()) + "天，长于" +
+                   std::to_string(kMaxRunDays) + "天");
 }
 
 // The days of holiday `name` in the schedule of `year`, with their kinds.
@@ -1386,17 +1500,20 @@ void NoticeReader::ReadYear(NoticeReading& out) {
         arrangement.quote = Quote(headers[h].start, end);
         for (const std::u32string& name : headers[h].names) {
             if (std::find(covered.begin(), covered.end(), name) != covered.end())
-                Refuse(arrangement.quote, Utf8(name) + " has two paragraphs", Utf8(name) + "出现了两段");
+                Refuse(arrangement.quote, Utf8(name) + " has two paragraphs",
+                       Utf8(name) + "出现了两段");
             covered.push_back(name);
         }
         ReadClauses(arrangement, headers[h].body, end, false);
         Finish(arrangement, false);
         for (const Jdn d : arrangement.off)
             if (!taken.insert(d).second)
-                Refuse(arrangement.quote, DateText(d) + " is given by two paragraphs", DateText(d) + "出现在两段中");
+                Refuse(arrangement.quote, DateText(d) + " is given by two paragraphs",
+                       DateText(d) + "出现在两段中");
         for (const Jdn d : arrangement.work)
             if (!taken.insert(d).second)
-                Refuse(arrangement.quote, DateText(d) + " is given by two paragraphs", DateText(d) + "出现在两段中");
+                Refuse(arrangement.quote, DateText(d) + " is given by two paragraphs",
+                       DateText(d) + "出现在两段中");
         AddArrangement(out, arrangement, arrangement.quote);
     }
     for (const std::u32string& name : listed)
@@ -1419,7 +1536,8 @@ void NoticeReader::ReadAmendment(NoticeReading& out) {
             Refuse(arrangement.quote,
                    "lengthens " + Utf8(arrangement.holiday) + " from the schedule of " +
                        std::to_string(year_) + ", which is not at hand",
-                   "延长的是" + std::to_string(year_) + "年" + Utf8(arrangement.holiday) + "，但手头没有该年的安排");
+                   "延长的是" + std::to_string(year_) + "年" + Utf8(arrangement.holiday) +
+                       "，但手头没有该年的安排");
         const std::map<Jdn, DayKind> before = DaysOfHoliday(*base_, year_, arrangement.holiday);
         std::optional<Jdn> lastOff;
         for (const auto& [day, kind] : before)
@@ -1428,9 +1546,11 @@ void NoticeReader::ReadAmendment(NoticeReading& out) {
             Refuse(arrangement.quote,
                    "the schedule at hand has no " + Utf8(arrangement.holiday) + " of " +
                        std::to_string(year_) + " to lengthen",
-                   "手头的安排中没有" + std::to_string(year_) + "年的" + Utf8(arrangement.holiday) + "可延长");
+                   "手头的安排中没有" + std::to_string(year_) + "年的" + Utf8(arrangement.holiday) +
+                       "可延长");
         if (*arrangement.lengthenedTo - *lastOff > kMaxRunDays)
-            Refuse(arrangement.quote, "lengthens the holiday by more than " + std::to_string(kMaxRunDays) + " days",
+            Refuse(arrangement.quote,
+                   "lengthens the holiday by more than " + std::to_string(kMaxRunDays) + " days",
                    "延长超过" + std::to_string(kMaxRunDays) + "天");
         for (Jdn d = *lastOff + 1; d <= *arrangement.lengthenedTo; ++d) arrangement.off.insert(d);
         for (const Jdn d : arrangement.off) arrangement.work.erase(d);
@@ -1447,8 +1567,10 @@ void NoticeReader::ReadAmendment(NoticeReading& out) {
                             " that an earlier notice gave and this one no longer gives are not "
                             "listed as normal.");
     }
-    if (arrangement.off.empty() && arrangement.work.empty() && normal.empty() && !arrangement.lengthenedTo)
-        Refuse(title_, "no day of " + Utf8(arrangement.holiday) + " found", "未找到" + Utf8(arrangement.holiday) + "的日期");
+    if (arrangement.off.empty() && arrangement.work.empty() && normal.empty() &&
+        !arrangement.lengthenedTo)
+        Refuse(title_, "no day of " + Utf8(arrangement.holiday) + " found",
+               "未找到" + Utf8(arrangement.holiday) + "的日期");
     AddArrangement(out, arrangement, arrangement.quote, normal);
 }
 
@@ -1468,8 +1590,9 @@ NoticeReading NoticeReader::Run() {
     else
         ReadYear(out);
     std::string notice = !number_.empty() ? number_
-                         : !title_.empty() ? Utf8(title_)
-                                           : std::to_string(year_) + "年部分节假日安排（所读文本未见文号与标题）";
+                         : !title_.empty()
+                             ? Utf8(title_)
+                             : std::to_string(year_) + "年部分节假日安排（所读文本未见文号与标题）";
     out.block.notice = Utf8([&] {
         std::u32string kept;
         for (const char32_t c : Utf32(notice))
@@ -1480,7 +1603,8 @@ NoticeReading NoticeReader::Run() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// JSON files: {"year":2027,"papers":[…],"days":[{"name":"元旦","date":"2027-01-01","isOffDay":true},…]}
+// JSON files:
+// {"year":2027,"papers":[…],"days":[{"name":"元旦","date":"2027-01-01","isOffDay":true},…]}
 // ---------------------------------------------------------------------------------------------
 
 struct Json {
@@ -1512,7 +1636,8 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what) {
-        Refuse(Utf32(Around()), "the JSON cannot be read at byte " + std::to_string(pos_) + ": " + what,
+        Refuse(Utf32(Around()),
+               "the JSON cannot be read at byte " + std::to_string(pos_) + ": " + what,
                "JSON 在第 " + std::to_string(pos_) + " 字节处无法读取：" + what);
     }
     std::string Around() const {
@@ -1523,8 +1648,8 @@ private:
         return IsUtf8(piece) ? piece : std::string();
     }
     void Blanks() {
-        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' || text_[pos_] == '\r' ||
-                                       text_[pos_] == '\t'))
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\n' ||
+                                       text_[pos_] == '\r' || text_[pos_] == '\t'))
             ++pos_;
     }
     Json Value(int depth) {
@@ -1544,7 +1669,8 @@ private:
             } else {
                 for (;;) {
                     Blanks();
-                    if (pos_ >= text_.size() || text_[pos_] != '"') Fail("a member's name expected");
+                    if (pos_ >= text_.size() || text_[pos_] != '"')
+                        Fail("a member's name expected");
                     std::string key = String();
                     Blanks();
                     if (pos_ >= text_.size() || text_[pos_] != ':') Fail("':' expected");
@@ -1552,8 +1678,14 @@ private:
                     value.names.push_back(std::move(key));
                     value.items.push_back(Value(depth + 1));
                     Blanks();
-                    if (pos_ < text_.size() && text_[pos_] == ',') { ++pos_; continue; }
-                    if (pos_ < text_.size() && text_[pos_] == '}') { ++pos_; break; }
+                    if (pos_ < text_.size() && text_[pos_] == ',') {
+                        ++pos_;
+                        continue;
+                    }
+                    if (pos_ < text_.size() && text_[pos_] == '}') {
+                        ++pos_;
+                        break;
+                    }
                     Fail("',' or '}' expected");
                 }
             }
@@ -1567,8 +1699,14 @@ private:
                 for (;;) {
                     value.items.push_back(Value(depth + 1));
                     Blanks();
-                    if (pos_ < text_.size() && text_[pos_] == ',') { ++pos_; continue; }
-                    if (pos_ < text_.size() && text_[pos_] == ']') { ++pos_; break; }
+                    if (pos_ < text_.size() && text_[pos_] == ',') {
+                        ++pos_;
+                        continue;
+                    }
+                    if (pos_ < text_.size() && text_[pos_] == ']') {
+                        ++pos_;
+                        break;
+                    }
                     Fail("',' or ']' expected");
                 }
             }
@@ -1589,8 +1727,9 @@ private:
             const std::size_t start = pos_;
             if (text_[pos_] == '-') ++pos_;
             while (pos_ < text_.size() &&
-                   ((text_[pos_] >= '0' && text_[pos_] <= '9') || text_[pos_] == '.' || text_[pos_] == 'e' ||
-                    text_[pos_] == 'E' || text_[pos_] == '+' || text_[pos_] == '-'))
+                   ((text_[pos_] >= '0' && text_[pos_] <= '9') || text_[pos_] == '.' ||
+                    text_[pos_] == 'e' || text_[pos_] == 'E' || text_[pos_] == '+' ||
+                    text_[pos_] == '-'))
                 ++pos_;
             const std::string digits(text_.substr(start, pos_ - start));
             char* end = nullptr;
@@ -1616,28 +1755,46 @@ private:
                 if (pos_ >= text_.size()) Fail("a string does not end");
                 const char e = text_[pos_++];
                 switch (e) {
-                    case '"': out += '"'; break;
-                    case '\\': out += '\\'; break;
-                    case '/': out += '/'; break;
-                    case 'b': out += '\b'; break;
-                    case 'f': out += '\f'; break;
-                    case 'n': out += '\n'; break;
-                    case 'r': out += '\r'; break;
-                    case 't': out += '\t'; break;
+                    case '"':
+                        out += '"';
+                        break;
+                    case '\\':
+                        out += '\\';
+                        break;
+                    case '/':
+                        out += '/';
+                        break;
+                    case 'b':
+                        out += '\b';
+                        break;
+                    case 'f':
+                        out += '\f';
+                        break;
+                    case 'n':
+                        out += '\n';
+                        break;
+                    case 'r':
+                        out += '\r';
+                        break;
+                    case 't':
+                        out += '\t';
+                        break;
                     case 'u': {
                         char32_t unit = Hex4();
                         if (unit >= 0xD800 && unit <= 0xDBFF && text_.substr(pos_, 2) == "\\u") {
                             pos_ += 2;
                             const char32_t low = Hex4();
-                            unit = low >= 0xDC00 && low <= 0xDFFF ? 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)
-                                                                  : 0xFFFD;
+                            unit = low >= 0xDC00 && low <= 0xDFFF
+                                       ? 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00)
+                                       : 0xFFFD;
                         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
                             unit = 0xFFFD;
                         }
                         AppendUtf8(out, unit);
                         break;
                     }
-                    default: Fail("an unknown escape in a string");
+                    default:
+                        Fail("an unknown escape in a string");
                 }
             }
             if (out.size() > 4096) Fail("a string longer than 4096 bytes");
@@ -1649,7 +1806,9 @@ private:
         for (int k = 0; k < 4; ++k) {
             if (pos_ >= text_.size()) Fail("a short \\u escape");
             const char d = Lower(text_[pos_++]);
-            const int digit = d >= '0' && d <= '9' ? d - '0' : d >= 'a' && d <= 'f' ? d - 'a' + 10 : -1;
+            const int digit = d >= '0' && d <= '9'   ? d - '0'
+                              : d >= 'a' && d <= 'f' ? d - 'a' + 10
+                                                     : -1;
             if (digit < 0) Fail("a bad \\u escape");
             value = value * 16 + static_cast<char32_t>(digit);
         }
@@ -1694,8 +1853,9 @@ NoticeReading ReadJson(const std::string& text) {
             }
     out.notes.push_back("Read from a JSON file of the year's days" +
                         (papers.empty() ? std::string() : " (papers: " + papers + ")") + ".");
-    out.notes.push_back("Such files leave out the weekend days a notice only joins to a day off "
-                        "(\"与周末连休\"): those weekends are not marked here.");
+    out.notes.push_back(
+        "Such files leave out the weekend days a notice only joins to a day off "
+        "(\"与周末连休\"): those weekends are not marked here.");
     // The days by holiday, in the order the file first names them.
     std::vector<std::string> names;
     std::map<std::string, std::pair<std::set<Jdn>, std::set<Jdn>>> byName;  // off, work
@@ -1704,8 +1864,8 @@ NoticeReading ReadJson(const std::string& text) {
         const Json* name = day.kind == Json::Kind::Object ? day.Member("name") : nullptr;
         const Json* date = day.kind == Json::Kind::Object ? day.Member("date") : nullptr;
         const Json* off = day.kind == Json::Kind::Object ? day.Member("isOffDay") : nullptr;
-        if (!name || name->kind != Json::Kind::String || !date || date->kind != Json::Kind::String ||
-            !off || off->kind != Json::Kind::Bool)
+        if (!name || name->kind != Json::Kind::String || !date ||
+            date->kind != Json::Kind::String || !off || off->kind != Json::Kind::Bool)
             Refuse(entry(day), "a day needs \"name\", \"date\" and \"isOffDay\"",
                    "每一天须有“name”“date”和“isOffDay”");
         const std::string holiday = CleanName(Utf32(name->string));
@@ -1721,18 +1881,21 @@ NoticeReading ReadJson(const std::string& text) {
                 return d;
             }());
         if (holiday.empty() || !parsed)
-            Refuse(entry(day), "not a holiday's name and a date YYYY-MM-DD", "不是节日名称和 YYYY-MM-DD 日期");
+            Refuse(entry(day), "not a holiday's name and a date YYYY-MM-DD",
+                   "不是节日名称和 YYYY-MM-DD 日期");
         if (parsed->year < out.block.year - 1 || parsed->year > out.block.year + 1)
             Refuse(entry(day), DateText(*parsed) + " lies outside the arrangement of " + yearText,
                    DateText(*parsed) + "不在" + yearText + "年的安排之内");
         const Jdn jdn = cncal::JulianDayNumber(*parsed);
         if (!seen.insert(jdn).second)
-            Refuse(entry(day), DateText(*parsed) + " is given twice", DateText(*parsed) + "出现了两次");
+            Refuse(entry(day), DateText(*parsed) + " is given twice",
+                   DateText(*parsed) + "出现了两次");
         if (!off->boolean && !IsWeekend(jdn))
-            Refuse(entry(day),
-                   DateText(*parsed) + " is a " + kWeekdayEn[WeekdayOf(jdn)] +
-                       ": a make-up working day falls on a Saturday or Sunday",
-                   DateText(*parsed) + "是" + kWeekdayZh[WeekdayOf(jdn)] + "，补班日应是周六或周日");
+            Refuse(
+                entry(day),
+                DateText(*parsed) + " is a " + kWeekdayEn[WeekdayOf(jdn)] +
+                    ": a make-up working day falls on a Saturday or Sunday",
+                DateText(*parsed) + "是" + kWeekdayZh[WeekdayOf(jdn)] + "，补班日应是周六或周日");
         if (!byName.count(holiday)) names.push_back(holiday);
         (off->boolean ? byName[holiday].first : byName[holiday].second).insert(jdn);
     }
@@ -1774,7 +1937,8 @@ void AppendComment(std::string& out, std::string_view text) {
     while (!rest.empty()) {
         int width = 0;
         std::size_t fit = 0;
-        while (fit < rest.size() && width + Columns(rest[fit]) <= kWidth) width += Columns(rest[fit++]);
+        while (fit < rest.size() && width + Columns(rest[fit]) <= kWidth)
+            width += Columns(rest[fit++]);
         std::size_t cut = fit;
         if (fit < rest.size()) {
             while (cut > fit / 2 && !MayBreak(rest[cut - 1], rest[cut])) --cut;
@@ -1795,8 +1959,10 @@ std::string EntryLine(const DayEntry& entry) {
         case DayKind::Off:
         case DayKind::Statutory:  // not given by a reading; a day off all the same
             return line + " off " + entry.holiday + "\n";
-        case DayKind::Work: return line + " work " + entry.holiday + "\n";
-        case DayKind::None: break;
+        case DayKind::Work:
+            return line + " work " + entry.holiday + "\n";
+        case DayKind::None:
+            break;
     }
     return line + " normal\n";
 }
@@ -1807,8 +1973,8 @@ NoticeReading ReadNotice(std::string_view bytes, const Schedule* base) {
     try {
         std::string text = DecodeBytes(bytes);
         std::size_t first = 0;
-        while (first < text.size() && (text[first] == ' ' || text[first] == '\n' || text[first] == '\r' ||
-                                       text[first] == '\t'))
+        while (first < text.size() && (text[first] == ' ' || text[first] == '\n' ||
+                                       text[first] == '\r' || text[first] == '\t'))
             ++first;
         if (first < text.size() && text[first] == '{') return ReadJson(text);
         if (LooksLikeHtml(text)) text = HtmlToText(text);
@@ -1838,7 +2004,8 @@ std::optional<std::string> NoticeText(std::string_view bytes, NoticeRefusal* why
         std::size_t end = text.find('\n', pos);
         if (end == std::string::npos) end = text.size();
         std::string_view line = std::string_view(text).substr(pos, end - pos);
-        while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+        while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+            line.remove_prefix(1);
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
             line.remove_suffix(1);
         // Blanks the pages use for indenting: no-break and ideographic spaces.
@@ -1852,7 +2019,8 @@ std::optional<std::string> NoticeText(std::string_view bytes, NoticeRefusal* why
         }
         pos = end + 1;
     }
-    while (!out.empty() && out.back() == '\n' && out.size() >= 2 && out[out.size() - 2] == '\n') out.pop_back();
+    while (!out.empty() && out.back() == '\n' && out.size() >= 2 && out[out.size() - 2] == '\n')
+        out.pop_back();
     return out;
 }
 
@@ -1860,7 +2028,8 @@ std::string FormatReading(const NoticeReading& reading) {
     if (!reading.ok()) return {};
     std::string out = std::string(reading.block.amend ? "amend " : "year ") +
                       std::to_string(reading.block.year) + " " + reading.block.notice + "\n";
-    if (!reading.title.empty() && reading.title != reading.block.notice) AppendComment(out, reading.title);
+    if (!reading.title.empty() && reading.title != reading.block.notice)
+        AppendComment(out, reading.title);
     for (const std::string& note : reading.notes) AppendComment(out, note);
     for (const NoticeSection& section : reading.sections) {
         if (!section.text.empty()) AppendComment(out, section.text);

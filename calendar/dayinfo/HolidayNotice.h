@@ -35,7 +35,8 @@
 namespace ChnCalendarUse::holidays {
 
 // Limits, so that no input can exhaust memory or time.
-inline constexpr std::size_t kMaxNoticeBytes = 8 * 1024 * 1024;  // a saved web page, with its scripts
+inline constexpr std::size_t kMaxNoticeBytes =
+    8 * 1024 * 1024;                               // a saved web page, with its scripts
 inline constexpr std::size_t kMaxQuoteChars = 40;  // of a refused sentence in the message
 
 // Why a text was refused.
@@ -47,8 +48,8 @@ struct NoticeRefusal {
 
 // One paragraph of the notice and the day lines it gave.
 struct NoticeSection {
-    std::string text;             // the paragraph as the text has it, blanks run together
-    std::size_t firstEntry = 0;   // index into NoticeReading::block.days
+    std::string text;            // the paragraph as the text has it, blanks run together
+    std::size_t firstEntry = 0;  // index into NoticeReading::block.days
     std::size_t entryCount = 0;
 };
 
@@ -57,8 +58,8 @@ struct NoticeReading {
     NoticeBlock block;                     // the "year" or "amend" block: year, notice, days
     std::string title;                     // the notice's title when the text has it
     bool fromJson = false;
-    std::vector<std::string> notes;        // remarks for the output, one line each
-    std::vector<NoticeSection> sections;   // in the notice's order
+    std::vector<std::string> notes;       // remarks for the output, one line each
+    std::vector<NoticeSection> sections;  // in the notice's order
     bool ok() const noexcept { return !refusal.has_value(); }
 };
 

@@ -23,7 +23,9 @@ constexpr std::string_view kUserFileTail = "cncal/holidays.txt";
 
 // ---- Text helpers ----
 
-bool IsBlank(char c) noexcept { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) noexcept {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view Trim(std::string_view text) noexcept {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -45,8 +47,7 @@ std::string_view TakeWord(std::string_view& text) noexcept {
 bool IsPlainText(std::string_view text) noexcept {
     while (!text.empty()) {
         const platform::DecodedChar c = platform::DecodeUtf8(text);
-        if (platform::IsMalformed(c) || (c.cp < 0x20 && c.cp != '\t') || c.cp == 0x7F)
-            return false;
+        if (platform::IsMalformed(c) || (c.cp < 0x20 && c.cp != '\t') || c.cp == 0x7F) return false;
         text.remove_prefix(c.length);
     }
     return true;
@@ -85,7 +86,9 @@ int WeekdayOf(std::int64_t jdn) {
     return platform::CivilDayOfWeek(static_cast<platform::TDateTime>(jdn - EpochJulianDay())) - 1;
 }
 
-bool IsWeekend(int weekday) noexcept { return weekday == 0 || weekday == 6; }
+bool IsWeekend(int weekday) noexcept {
+    return weekday == 0 || weekday == 6;
+}
 
 // ---- The parser ----
 
@@ -223,8 +226,8 @@ private:
         for (const platform::DateParts* date : {&*first, &*last}) {
             if (date->year < year - 1 || date->year > year + 1) {
                 Report(number, DateText(*date) + " lies outside the schedule of " +
-                                   std::to_string(year) + " (" + std::to_string(year - 1) +
-                                   " to " + std::to_string(year + 1) + ")");
+                                   std::to_string(year) + " (" + std::to_string(year - 1) + " to " +
+                                   std::to_string(year + 1) + ")");
                 return;
             }
         }
@@ -238,10 +241,10 @@ private:
         } else if (kindText == "normal") {
             kind = DayKind::None;
         } else {
-            Report(number, kindText.empty()
-                               ? std::string("off, work or normal is missing after the date")
-                               : "unknown kind " + Quote(kindText) +
-                                     " (expected off, work or normal)");
+            Report(number,
+                   kindText.empty()
+                       ? std::string("off, work or normal is missing after the date")
+                       : "unknown kind " + Quote(kindText) + " (expected off, work or normal)");
             return;
         }
         if (kind == DayKind::None) {
@@ -257,8 +260,8 @@ private:
             Report(number, std::string(kindText) + ": the holiday's name is missing");
             return;
         } else if (rest.size() > kMaxHolidayNameBytes) {
-            Report(number, "holiday name longer than " + std::to_string(kMaxHolidayNameBytes) +
-                               " bytes");
+            Report(number,
+                   "holiday name longer than " + std::to_string(kMaxHolidayNameBytes) + " bytes");
             return;
         }
         // Each day once in a block.
@@ -300,20 +303,28 @@ private:
 
 std::string_view RegionCode(Region region) noexcept {
     switch (region) {
-        case Region::Mainland: return "cn";
-        case Region::Taiwan: return "tw";
-        case Region::HongKong: return "hk";
-        case Region::Macau: return "mo";
+        case Region::Mainland:
+            return "cn";
+        case Region::Taiwan:
+            return "tw";
+        case Region::HongKong:
+            return "hk";
+        case Region::Macau:
+            return "mo";
     }
     return {};
 }
 
 std::string_view RegionName(Region region) noexcept {
     switch (region) {
-        case Region::Mainland: return "中国大陆";
-        case Region::Taiwan: return "台灣";
-        case Region::HongKong: return "香港";
-        case Region::Macau: return "澳門";
+        case Region::Mainland:
+            return "中国大陆";
+        case Region::Taiwan:
+            return "台灣";
+        case Region::HongKong:
+            return "香港";
+        case Region::Macau:
+            return "澳門";
     }
     return {};
 }
@@ -332,30 +343,38 @@ Region RegionOfLocale(std::string_view locale) noexcept {
     return Region::Mainland;
 }
 
-Region RegionOfEnvironment() noexcept { return RegionOfLocale(ChnScript::EnvironmentLocale()); }
+Region RegionOfEnvironment() noexcept {
+    return RegionOfLocale(ChnScript::EnvironmentLocale());
+}
 
 std::string_view BadgeOf(DayKind kind, Region region) noexcept {
     const bool publicHoliday = region == Region::HongKong || region == Region::Macau;
     switch (kind) {
-        case DayKind::Off: return publicHoliday ? "假" : "休";
-        case DayKind::Work: return "班";
-        case DayKind::Statutory: return "法";
-        case DayKind::None: break;
+        case DayKind::Off:
+            return publicHoliday ? "假" : "休";
+        case DayKind::Work:
+            return "班";
+        case DayKind::Statutory:
+            return "法";
+        case DayKind::None:
+            break;
     }
     return {};
 }
 
 std::string DescribeDay(const DayMark& mark) {
-    const std::string place = "第" + std::to_string(mark.indexInRun) + "天，共" +
-                              std::to_string(mark.runLength) + "天";
+    const std::string place =
+        "第" + std::to_string(mark.indexInRun) + "天，共" + std::to_string(mark.runLength) + "天";
     switch (mark.kind) {
         case DayKind::Off:
             switch (mark.region) {
                 case Region::Taiwan:
                     return mark.holiday + " 放假" + (mark.runLength <= 1 ? "" : " " + place);
                 case Region::HongKong:
-                case Region::Macau: return "公眾假期：" + mark.holiday;
-                case Region::Mainland: break;
+                case Region::Macau:
+                    return "公眾假期：" + mark.holiday;
+                case Region::Mainland:
+                    break;
             }
             if (mark.runLength <= 1) return mark.holiday + "假期 共1天";
             return mark.holiday + "假期 " + place;
@@ -364,7 +383,8 @@ std::string DescribeDay(const DayMark& mark) {
             return "补班（" + mark.holiday + "调休）";
         case DayKind::Statutory:
             return "法定假日（" + std::to_string(mark.year) + "年放假安排尚未发布）";
-        case DayKind::None: break;
+        case DayKind::None:
+            break;
     }
     return {};
 }
@@ -452,7 +472,9 @@ ParsedFile ScheduleTables::ToParsedFile(const compiled::Tables& tables, std::siz
     return file;
 }
 
-const ParsedFile& BuiltInSource() { return BuiltInSources().front(); }
+const ParsedFile& BuiltInSource() {
+    return BuiltInSources().front();
+}
 
 std::span<const ParsedFile> BuiltInSources() {
     static const std::vector<ParsedFile> sources = [] {
@@ -547,20 +569,22 @@ Schedule Schedule::Build(std::span<const ParsedFile> files, Region region,
             if (block.region != region) continue;
             if (!block.amend) {
                 if (!yearsOfFile.insert(block.year).second) {
-                    report(file, block.line, "year " + std::to_string(block.year) +
-                                                 " is given twice in this file; this one is "
-                                                 "skipped");
+                    report(file, block.line,
+                           "year " + std::to_string(block.year) +
+                               " is given twice in this file; this one is "
+                               "skipped");
                     continue;
                 }
                 // A year read again replaces the earlier schedule of that year wholly.
-                std::erase_if(days, [&](const auto& entry) { return entry.second.owner == block.year; });
+                std::erase_if(days,
+                              [&](const auto& entry) { return entry.second.owner == block.year; });
                 years[block.year] = YearInfo{block.year, block.notice, {}, file.name};
             } else {
                 const auto found = years.find(block.year);
                 if (found == years.end()) {
-                    report(file, block.line, "amend " + std::to_string(block.year) +
-                                                 ": no schedule of " + std::to_string(block.year) +
-                                                 " to amend; skipped");
+                    report(file, block.line,
+                           "amend " + std::to_string(block.year) + ": no schedule of " +
+                               std::to_string(block.year) + " to amend; skipped");
                     continue;
                 }
                 found->second.amendments.push_back(block.notice);
@@ -601,8 +625,8 @@ Schedule Schedule::Build(std::span<const ParsedFile> files, Region region,
     schedule.days_.reserve(days.size());
     std::map<std::string, std::uint32_t> nameIndex;
     for (const auto& [jdn, pending] : days) {
-        auto [it, added] = nameIndex.try_emplace(pending.holiday,
-                                                 static_cast<std::uint32_t>(schedule.names_.size()));
+        auto [it, added] = nameIndex.try_emplace(
+            pending.holiday, static_cast<std::uint32_t>(schedule.names_.size()));
         if (added) schedule.names_.push_back(pending.holiday);
         schedule.days_.push_back({jdn, pending.kind, it->second, pending.owner, 0, 0});
     }
@@ -654,7 +678,9 @@ std::optional<DayMark> Schedule::Lookup(int year, int month, int day) const {
     return std::nullopt;
 }
 
-bool Schedule::CoversYear(int year) const noexcept { return Year(year) != nullptr; }
+bool Schedule::CoversYear(int year) const noexcept {
+    return Year(year) != nullptr;
+}
 
 YearStatus Schedule::StatusOf(int year) const noexcept {
     if (CoversYear(year)) return YearStatus::Notice;
@@ -670,8 +696,9 @@ std::vector<int> Schedule::Years() const {
 }
 
 const YearInfo* Schedule::Year(int year) const noexcept {
-    const auto it = std::lower_bound(years_.begin(), years_.end(), year,
-                                     [](const YearInfo& info, int value) { return info.year < value; });
+    const auto it =
+        std::lower_bound(years_.begin(), years_.end(), year,
+                         [](const YearInfo& info, int value) { return info.year < value; });
     return it != years_.end() && it->year == year ? &*it : nullptr;
 }
 
@@ -764,11 +791,14 @@ std::vector<int> YearsOf(const Schedule& schedule, int from, int to, YearStatus 
     return result;
 }
 
-bool IsDayOff(DayKind kind) noexcept { return kind == DayKind::Off || kind == DayKind::Statutory; }
+bool IsDayOff(DayKind kind) noexcept {
+    return kind == DayKind::Off || kind == DayKind::Statutory;
+}
 
 }  // namespace
 
-std::optional<WorkdayCount> WorkdaysBetween(const Schedule& schedule, const platform::DateParts& from,
+std::optional<WorkdayCount> WorkdaysBetween(const Schedule& schedule,
+                                            const platform::DateParts& from,
                                             const platform::DateParts& to) {
     const auto a = JulianDayOf(from), b = JulianDayOf(to);
     if (!a || !b) return std::nullopt;
@@ -798,8 +828,8 @@ std::optional<WorkdayCount> WorkdaysBetween(const Schedule& schedule, const plat
     return result;
 }
 
-std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule, const platform::DateParts& date,
-                                           long long n) {
+std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule,
+                                           const platform::DateParts& date, long long n) {
     const auto start = JulianDayOf(date);
     if (!start) return std::nullopt;
     const std::int64_t firstDay = cncal::JulianDayNumber({platform::kMinYear, 1, 1});

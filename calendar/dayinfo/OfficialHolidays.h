@@ -55,8 +55,8 @@ Region RegionOfEnvironment() noexcept;
 struct DayMark {
     DayKind kind = DayKind::None;
     std::string holiday;  // "春节", "中秋节、国庆节", ...; the holiday a working day makes up for
-    int indexInRun = 0;   // Off, Statutory: 1-based place in the run of consecutive days off
-    int runLength = 0;    // Off, Statutory: days in that run; both 0 for Work
+    int indexInRun = 0;  // Off, Statutory: 1-based place in the run of consecutive days off
+    int runLength = 0;   // Off, Statutory: days in that run; both 0 for Work
     Region region = Region::Mainland;  // whose schedule gave the mark, for its wording
     int year = 0;  // the year whose schedule gave it (a 元旦 run may begin in the December before)
     friend bool operator==(const DayMark&, const DayMark&) = default;
@@ -181,9 +181,10 @@ struct StatutoryDay {
 };
 // The law's statutory days off of a year, ascending: 元旦 01-01; 春节 除夕 and 正月初一 to 初三;
 // 清明节 the day of the term 清明; 劳动节 05-01 and 05-02; 端午节 五月初五; 中秋节 八月十五;
-// 国庆节 10-01 to 10-03. A 中秋 that falls on or next to 国庆's days joins them as "中秋节、国庆节",
-// as the notices name such a holiday. Empty for a year before kFirstStatutoryYear or past the
-// calendar's last year; 12 or 13 days otherwise (12 when 中秋 falls on one of 国庆's days).
+// 国庆节 10-01 to 10-03. A 中秋 that falls on or next to 国庆's days joins them as
+// "中秋节、国庆节", as the notices name such a holiday. Empty for a year before kFirstStatutoryYear
+// or past the calendar's last year; 12 or 13 days otherwise (12 when 中秋 falls on one of 国庆's
+// days).
 std::vector<StatutoryDay> StatutoryDaysOf(int year);
 
 struct WorkdayCount;
@@ -253,7 +254,7 @@ private:
     std::vector<Day> days_;  // ascending by jdn, marked days only
     std::span<const Day> compiledDays_;
     std::vector<std::string> names_;
-    std::vector<YearInfo> years_;  // ascending by year
+    std::vector<YearInfo> years_;      // ascending by year
     std::vector<int> statutoryYears_;  // ascending
     Region region_ = Region::Mainland;
 };
@@ -317,7 +318,8 @@ struct WorkdayCount {
 // Working days from `from` to `to`, both included: weekends and days off left out, make-up
 // working days counted. When `from` is after `to` the count is that of to..from, negated.
 // nullopt when either date does not exist in the civil years 1..9999.
-std::optional<WorkdayCount> WorkdaysBetween(const Schedule& schedule, const platform::DateParts& from,
+std::optional<WorkdayCount> WorkdaysBetween(const Schedule& schedule,
+                                            const platform::DateParts& from,
                                             const platform::DateParts& to);
 
 // The n-th working day after `date` (before it for a negative n; `date` itself for 0), and
@@ -329,8 +331,8 @@ struct NthWorkdayResult {
     std::vector<int> statutoryYears;  // ascending
 };
 // nullopt when `date` does not exist or the answer would leave the civil years 1..9999.
-std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule, const platform::DateParts& date,
-                                           long long n);
+std::optional<NthWorkdayResult> NthWorkday(const Schedule& schedule,
+                                           const platform::DateParts& date, long long n);
 
 // Years as short text: {2027, 2028, 2029, 2031} -> "2027-2029, 2031".
 std::string YearListText(std::span<const int> years);

@@ -118,11 +118,11 @@ constexpr int NayinIndex(int cycle) noexcept {
 std::string PengzuText(int dayCycle);
 
 // Sexagenary day (any int, mod 60) -> place of the fetal god by the rule behind the table: the
-// place of the day stem (甲己门, 乙庚碓磨, 丙辛厨灶, 丁壬仓库, 戊癸房床) with the place of the branch
-// (子午碓, 丑未厕, 寅申炉, 卯酉门, 辰戌鸡栖, 巳亥床), "占" before a place of one character, and the
-// two places written once where they meet (门 and 门 占大门, 碓磨 and 碓 占碓磨, 房床 and 床 占房床).
-// It mends the six entries of FetalGodPlaceNames that contradict the rule (4 戊辰, 23 丁亥,
-// 27 辛卯, 38 壬寅, 44 戊申, 59 癸亥); the other 54 read as the table does.
+// place of the day stem (甲己门, 乙庚碓磨, 丙辛厨灶, 丁壬仓库, 戊癸房床) with the place of the
+// branch (子午碓, 丑未厕, 寅申炉, 卯酉门, 辰戌鸡栖, 巳亥床), "占" before a place of one character,
+// and the two places written once where they meet (门 and 门 占大门, 碓磨 and 碓 占碓磨, 房床 and
+// 床 占房床). It mends the six entries of FetalGodPlaceNames that contradict the rule (4 戊辰, 23
+// 丁亥, 27 辛卯, 38 壬寅, 44 戊申, 59 癸亥); the other 54 read as the table does.
 std::string FetalGodPlace(int dayCycle);
 
 // Sexagenary day (any int, mod 60) -> place and direction of the fetal god, one blank between

@@ -310,8 +310,8 @@ inline constexpr std::array<std::array<std::uint8_t, 367>, 2> kMonthOfDayOfYear 
 // Day of year 1..366 -> the date in that year by the engine's month lengths.
 constexpr SolarDate SplitDayOfYear(int year, std::int64_t dayOfYear) noexcept {
     const int leapDay = IsSolarLeapYear(year) ? 1 : 0;
-    const int month = kMonthOfDayOfYear[static_cast<std::size_t>(leapDay)]
-                                       [static_cast<std::size_t>(dayOfYear)];
+    const int month =
+        kMonthOfDayOfYear[static_cast<std::size_t>(leapDay)][static_cast<std::size_t>(dayOfYear)];
     const int before =
         kDaysBeforeMonth[static_cast<std::size_t>(month - 1)] + (month > 2 ? leapDay : 0);
     return SolarDate{year, month, static_cast<int>(dayOfYear - before)};

@@ -193,8 +193,8 @@ std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int 
     return MonthDayOfLunarDay(lunarDay, MonthCountOfYear(year), month, day, formulaDay);
 }
 
-LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,
-                        int year, int month, int day) noexcept {
+LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear, int year,
+                        int month, int day) noexcept {
     LunarDate date{year, md.LunarMonth, md.LunarDay, md.IsLeap};
     // Before the lunar new year the date still belongs to last lunar year. When the first day
     // cannot be found the lunar year stays the solar year.

@@ -116,15 +116,15 @@ std::optional<LunarMonthDay> MonthDayFromNewMoons(const NewMoonDays& moons, int 
 
 // (Month and day of a solar date, first day of lunar year Year if found, the solar date) ->
 // the lunar date: the year before Year when the date lies before that first day.
-LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear,
-                        int year, int month, int day) noexcept;
+LunarDate WithLunarYear(const LunarMonthDay& md, const std::optional<SolarDate>& newYear, int year,
+                        int month, int day) noexcept;
 
 // The bisection of CnCalendar::LunarToSolar over fixed day numbers, as it is defined;
 // monthDayOf(SolarDate, its JDN) gives the lunar month and day of each probe
 // (std::optional<LunarMonthDay>).
 template <typename MonthDayOf>
-std::optional<SolarDate> BisectLunarDate(int lunarYear, int lunarMonth, int lunarDay,
-                                         bool isLeap, MonthDayOf monthDayOf) noexcept {
+std::optional<SolarDate> BisectLunarDate(int lunarYear, int lunarMonth, int lunarDay, bool isLeap,
+                                         MonthDayOf monthDayOf) noexcept {
     if (isLeap && LeapMonthOf(lunarYear, Reckoning::Formula) != lunarMonth) return std::nullopt;
     // Outside 1..2100 the first probe already fails: its day number is negative, or its solar
     // year lies beyond the lunar table.

@@ -33,13 +33,13 @@ double MoonPhaseJde(std::int64_t lunation, int phase) noexcept {
                  0.00000000073 * t4;
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
     const double m = Rad(2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3);
-    const double mp = Rad(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 -
-                          0.000000058 * t4);
-    const double f = Rad(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 +
-                         0.000000011 * t4);
+    const double mp =
+        Rad(201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4);
+    const double f =
+        Rad(160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4);
     const double om = Rad(124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3);
-    using std::sin;
     using std::cos;
+    using std::sin;
     double c = 0;
     if (phase == 0) {
         c = -0.40720 * sin(mp) + 0.17241 * e * sin(m) + 0.01608 * sin(2 * mp) +
@@ -78,7 +78,7 @@ double MoonPhaseJde(std::int64_t lunation, int phase) noexcept {
     }
     // The planetary arguments, a minute at most all together.
     constexpr double kA[14][3] = {
-        {299.77, 0.107408, 0.000325}, {251.88, 0.016321, 0.000165}, {251.83, 26.651886, 0.000164},
+        {299.77, 0.107408, 0.000325},  {251.88, 0.016321, 0.000165}, {251.83, 26.651886, 0.000164},
         {349.42, 36.412478, 0.000126}, {84.66, 18.206239, 0.000110}, {141.74, 53.303771, 0.000062},
         {207.14, 2.453732, 0.000060},  {154.84, 7.306860, 0.000056}, {34.52, 27.261239, 0.000047},
         {207.19, 0.121824, 0.000042},  {291.34, 1.844379, 0.000040}, {161.72, 24.198154, 0.000037},
@@ -108,10 +108,12 @@ std::int64_t PhaseDay(std::int64_t lunation, int phase) noexcept {
 int QuarterOrFullMoonOnDay(std::int64_t jdn, MoonPhaseMemo* memo) noexcept {
     // Noon of the civil day as a Julian Day.
     const double noon = static_cast<double>(jdn);
-    const auto k0 = static_cast<std::int64_t>(std::floor((noon - kFirstNewMoonJde) / kSynodicMonth));
+    const auto k0 =
+        static_cast<std::int64_t>(std::floor((noon - kFirstNewMoonJde) / kSynodicMonth));
     for (std::int64_t k = k0 - 1; k <= k0 + 1; ++k)
         for (int phase = 1; phase <= 3; ++phase) {
-            const double mean = kFirstNewMoonJde + kSynodicMonth * (static_cast<double>(k) + phase / 4.0);
+            const double mean =
+                kFirstNewMoonJde + kSynodicMonth * (static_cast<double>(k) + phase / 4.0);
             // The true phase lies within a day of the mean one, and the civil day of UTC+8
             // reaches half a day and a third either side of noon: nothing further can fall today.
             if (std::abs(mean - noon) > 2.0) continue;

@@ -19,15 +19,15 @@ struct Bits {
     constexpr Bits() = default;
 
     constexpr void Set(int i) noexcept {
-        if (i >= 0 && i < N) words[static_cast<std::size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
+        if (i >= 0 && i < N)
+            words[static_cast<std::size_t>(i / 64)] |= std::uint64_t{1} << (i % 64);
     }
     constexpr void Reset(int i) noexcept {
         if (i >= 0 && i < N)
             words[static_cast<std::size_t>(i / 64)] &= ~(std::uint64_t{1} << (i % 64));
     }
     constexpr bool Has(int i) const noexcept {
-        return i >= 0 && i < N &&
-               ((words[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1U) != 0;
+        return i >= 0 && i < N && ((words[static_cast<std::size_t>(i / 64)] >> (i % 64)) & 1U) != 0;
     }
     constexpr bool Any() const noexcept {
         for (const std::uint64_t w : words)

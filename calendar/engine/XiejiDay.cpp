@@ -15,8 +15,8 @@ namespace {
 using i64 = std::int64_t;
 
 // Term indexes as SolarTermDate counts them, from 0 = 小寒.
-constexpr int kLiChun = 2, kYuShui = 3, kChunFen = 5, kLiXia = 8, kXiaZhi = 11,
-              kLiQiu = 14, kQiuFen = 17, kShuangJiang = 19, kLiDong = 20, kDongZhi = 23;
+constexpr int kLiChun = 2, kYuShui = 3, kChunFen = 5, kLiXia = 8, kXiaZhi = 11, kLiQiu = 14,
+              kQiuFen = 17, kShuangJiang = 19, kLiDong = 20, kDongZhi = 23;
 
 // The civil years either side of a year: there is no year 0.
 int YearBefore(int year) noexcept {
@@ -58,8 +58,18 @@ constexpr std::array<int, 12> kQiWangWangDays{30, 7, 14, 21, 8, 16, 24, 9, 18, 2
 struct StarDays {
     int a, b;  // 0 for none
 };
-constexpr std::array<StarDays, 12> kChangXing{
-    {{7, 0}, {4, 0}, {1, 0}, {9, 0}, {15, 0}, {10, 0}, {8, 0}, {2, 5}, {3, 4}, {1, 0}, {12, 0}, {9, 0}}};
+constexpr std::array<StarDays, 12> kChangXing{{{7, 0},
+                                               {4, 0},
+                                               {1, 0},
+                                               {9, 0},
+                                               {15, 0},
+                                               {10, 0},
+                                               {8, 0},
+                                               {2, 5},
+                                               {3, 4},
+                                               {1, 0},
+                                               {12, 0},
+                                               {9, 0}}};
 constexpr std::array<StarDays, 12> kDuanXing{{{21, 0},
                                               {19, 0},
                                               {16, 0},
@@ -114,8 +124,10 @@ std::optional<DayInput> DayInputOf(int year, int month, int day, Reckoning recko
     // the year after, so one always is, and one always follows.
     const auto& days = t.days;
     // A walk over the days finds each day's term at or just after the last one.
-    int g = t.last > 0 && t.last < 72 && days[static_cast<std::size_t>(t.last)] <= today ? t.last : 0;
-    while (g + 1 < static_cast<int>(days.size()) && days[static_cast<std::size_t>(g + 1)] <= today) ++g;
+    int g =
+        t.last > 0 && t.last < 72 && days[static_cast<std::size_t>(t.last)] <= today ? t.last : 0;
+    while (g + 1 < static_cast<int>(days.size()) && days[static_cast<std::size_t>(g + 1)] <= today)
+        ++g;
     t.last = g;
     const auto dayOf = [&days](int i) { return days[static_cast<std::size_t>(i)]; };
     if (dayOf(g) == today) in.termToday = g % 24;
@@ -126,8 +138,8 @@ std::optional<DayInput> DayInputOf(int year, int month, int day, Reckoning recko
     // (甲己之年丙作首): the engine's month and year pillars, read off the same term days.
     in.monthIndex = Mod12(in.jieTerm / 2 - 1);
     in.yearCycle = YearCycleIndex(today >= dayOf(24 + kLiChun) ? year : YearBefore(year));
-    in.monthCycle = Pillar((2 * (in.yearCycle % 10 % 5) + 2 + in.monthIndex) % 10,
-                           MonthBranch(in.monthIndex));
+    in.monthCycle =
+        Pillar((2 * (in.yearCycle % 10 % 5) + 2 + in.monthIndex) % 10, MonthBranch(in.monthIndex));
     in.officer = OfficerOf(in.monthIndex, in.dayCycle % 12);
     in.daysAfterJie = static_cast<int>(today - dayOf(jie));
     in.daysAfterPreviousJie = jie >= 2 ? static_cast<int>(today - dayOf(jie - 2)) : -1;
@@ -145,9 +157,9 @@ std::optional<DayInput> DayInputOf(int year, int month, int day, Reckoning recko
     // The seasonal windows run from the day of a term to the day before another: which term
     // opened the current stretch says it.
     const int k = g % 24;
-    in.frostToSpring = k >= kShuangJiang || k <= 1;   // 霜降 … 大寒
-    in.rainToSummer = k >= kYuShui && k < kLiXia;     // 雨水 … 谷雨
-    in.winterToSpring = k >= kLiDong || k <= 1;       // 立冬 … 大寒
+    in.frostToSpring = k >= kShuangJiang || k <= 1;  // 霜降 … 大寒
+    in.rainToSummer = k >= kYuShui && k < kLiXia;    // 雨水 … 谷雨
+    in.winterToSpring = k >= kLiDong || k <= 1;      // 立冬 … 大寒
     // 伏: the first days of 初伏, 中伏 and 末伏 ("夏至后三庚为初伏，四庚为中伏，立秋后初庚为末伏",
     // 卷十二 012-10b, the 庚 day of the term counting); 社: the 戊 day nearest 春分 or 秋分.
     {
@@ -160,7 +172,8 @@ std::optional<DayInput> DayInputOf(int year, int month, int day, Reckoning recko
     }
     // The 社 lies within five days of its term: the term is the day's or the next.
     for (int i = g; i <= g + 1 && i < 72 && !in.fuOrShe; ++i)
-        if ((i % 24 == kChunFen || i % 24 == kQiuFen) && SheDay(dayOf(i)) == today) in.fuOrShe = true;
+        if ((i % 24 == kChunFen || i % 24 == kQiuFen) && SheDay(dayOf(i)) == today)
+            in.fuOrShe = true;
 
     in.lunar = SolarToLunar(year, month, day, reckoning);
     if (in.lunar) {
@@ -172,8 +185,7 @@ std::optional<DayInput> DayInputOf(int year, int month, int day, Reckoning recko
             in.lastLunarDay = LunarDayOf(next.year, next.month, next.day, reckoning) == 1;
         }
         in.shuoBranch = Mod12(in.dayCycle % 12 - (lunarDay - 1));
-        if (lunarDay == 1)
-            in.moonPhase = 0;
+        if (lunarDay == 1) in.moonPhase = 0;
         // 上弦 falls on the lunar days 6..10, 望 13..18, 下弦 20..25 (the moon's age 7.4, 14.8 and
         // 22.1 days from the 朔, give or take its unequal motion).
         else if ((lunarDay >= 6 && lunarDay <= 10) || (lunarDay >= 13 && lunarDay <= 18) ||
@@ -184,7 +196,8 @@ std::optional<DayInput> DayInputOf(int year, int month, int day, Reckoning recko
 }
 
 SpiritSet SpiritsOf(const DayInput& d) noexcept {
-    SpiritSet s = kMonthTable[static_cast<std::size_t>(d.monthIndex)][static_cast<std::size_t>(d.dayCycle)];
+    SpiritSet s =
+        kMonthTable[static_cast<std::size_t>(d.monthIndex)][static_cast<std::size_t>(d.dayCycle)];
     const auto set = [&s](Spirit x) { s.Set(Index(x)); };
     const int b = d.dayCycle % 12;
 
@@ -205,7 +218,9 @@ SpiritSet SpiritsOf(const DayInput& d) noexcept {
     // 气往亡: counted from the month's 节, or from the one before when the count runs past the
     // next 节 (小寒 + 30 can fall after 立春).
     {
-        const auto due = [](int jieTerm) { return kQiWangWangDays[static_cast<std::size_t>(jieTerm / 2)]; };
+        const auto due = [](int jieTerm) {
+            return kQiWangWangDays[static_cast<std::size_t>(jieTerm / 2)];
+        };
         const int previous = (d.jieTerm + 22) % 24;
         if (d.daysAfterJie == due(d.jieTerm) || d.daysAfterPreviousJie == due(previous))
             set(Spirit::QiWangWang);
@@ -232,9 +247,9 @@ SpiritSet SpiritsOf(const DayInput& d) noexcept {
         if (day == 6 - d.shuoBranch / 2) set(Spirit::FanZhi);
     }
 
-    // 上朔 (卷六 006-70b, 卷九 009-33a): 阳年 the year stem counted from 寅 to 亥, 阴年 from 丑 to 巳:
-    // 甲年癸亥 乙年己巳 丙年乙亥 丁年辛巳 戊年丁亥 己年癸巳 庚年己亥 辛年乙巳 壬年辛亥 癸年丁巳. The year
-    // is the one of the 干支 that turns at 立春.
+    // 上朔 (卷六 006-70b, 卷九 009-33a): 阳年 the year stem counted from 寅 to 亥, 阴年 from 丑 to
+    // 巳: 甲年癸亥 乙年己巳 丙年乙亥 丁年辛巳 戊年丁亥 己年癸巳 庚年己亥 辛年乙巳 壬年辛亥
+    // 癸年丁巳. The year is the one of the 干支 that turns at 立春.
     {
         const int ys = d.yearCycle % 10;
         const int shangShuo =
@@ -243,17 +258,19 @@ SpiritSet SpiritsOf(const DayInput& d) noexcept {
     }
 
     // 无禄 is not counted (卷十 010-67a–68a) with 天德 or 月德; where the year, the month or the
-    // sun (月将) stands on the 禄 (填实); with 岁德合 meeting 月德合 or 天德合 meeting 岁德; with the
-    // year's, month's and day's stems the same (天干三朋); always counted on 癸亥.
+    // sun (月将) stands on the 禄 (填实); with 岁德合 meeting 月德合 or 天德合 meeting 岁德; with
+    // the year's, month's and day's stems the same (天干三朋); always counted on 癸亥.
     if (s.Has(Index(Spirit::WuLu)) && d.dayCycle != 59) {
         const int lu = LuBranchOf(d.dayCycle);
         const int ds = d.dayCycle % 10;
         const int ys = d.yearCycle % 10;
         const bool lifted =
-            s.Has(Index(Spirit::TianDe)) || s.Has(Index(Spirit::YueDe)) ||
-            lu == d.yearCycle % 12 || lu == MonthBranch(d.monthIndex) || lu == d.jiang ||
-            (ds == SuiDeHe(ys) && ds == detail::kYueDeHeStem[static_cast<std::size_t>(TriadOf(d.monthIndex))]) ||
-            (ds == SuiDe(ys) && ds == detail::kTianDeHeStem[static_cast<std::size_t>(d.monthIndex)]) ||
+            s.Has(Index(Spirit::TianDe)) || s.Has(Index(Spirit::YueDe)) || lu == d.yearCycle % 12 ||
+            lu == MonthBranch(d.monthIndex) || lu == d.jiang ||
+            (ds == SuiDeHe(ys) &&
+             ds == detail::kYueDeHeStem[static_cast<std::size_t>(TriadOf(d.monthIndex))]) ||
+            (ds == SuiDe(ys) &&
+             ds == detail::kTianDeHeStem[static_cast<std::size_t>(d.monthIndex)]) ||
             (ds == ys && ds == d.monthCycle % 10);
         if (lifted) s.Reset(Index(Spirit::WuLu));
     }
@@ -261,7 +278,8 @@ SpiritSet SpiritsOf(const DayInput& d) noexcept {
 }
 
 std::string SpiritName(Spirit spirit, int dayCycle) {
-    if (spirit == Spirit::BaiJiStem) return std::string(StemNames[static_cast<std::size_t>(StemOf(dayCycle))]) + "日";
+    if (spirit == Spirit::BaiJiStem)
+        return std::string(StemNames[static_cast<std::size_t>(StemOf(dayCycle))]) + "日";
     if (spirit == Spirit::BaiJiBranch)
         return std::string(BranchNames[static_cast<std::size_t>(BranchOf(dayCycle))]) + "日";
     return std::string(kSpirits[static_cast<std::size_t>(Index(spirit))].name);

@@ -34,11 +34,11 @@ inline constexpr int kLastYear = 2100;
 // rules that count days from a term. A bulk walk over
 // many days keeps one and lets DayInputOf refill it when the year changes.
 struct TermDays {
-    int year = 0;                          // the middle year; 0 before the first fill
+    int year = 0;  // the middle year; 0 before the first fill
     Reckoning reckoning = Reckoning::Ephemeris;
-    std::array<std::int64_t, 72> days{};   // terms 0..23 (0 = 小寒) of year - 1, year, year + 1
-    int last = 0;                          // where the last lookup found its term
-    MoonPhaseMemo moon;                    // the moon's quarters computed lately
+    std::array<std::int64_t, 72> days{};  // terms 0..23 (0 = 小寒) of year - 1, year, year + 1
+    int last = 0;                         // where the last lookup found its term
+    MoonPhaseMemo moon;                   // the moon's quarters computed lately
 };
 
 // Everything about a date that the rules read.
@@ -97,23 +97,23 @@ constexpr int ZhishenIndex(int monthBranch, int dayBranch) noexcept {
 
 // How a spirit's 忌 stands on the day, after 卷十's rules.
 enum class Treatment : std::uint8_t {
-    Normal,   // 常例: 从忌不从宜
-    Firm,     // 遇德犹忌: no 德 lifts it
-    Lifted,   // 吉足胜凶, 从宜不从忌: only `acts` (what it still forbids) stay 忌
-    Cancel,   // 吉凶相抵: what it forbids is not 宜, what is 宜 is not 忌 (忌则不宜，宜则不忌)
-    All,      // 诸事皆忌
-    Quiet,    // 不忌亦不注宜: its activities are neither 宜 nor 忌
+    Normal,  // 常例: 从忌不从宜
+    Firm,    // 遇德犹忌: no 德 lifts it
+    Lifted,  // 吉足胜凶, 从宜不从忌: only `acts` (what it still forbids) stay 忌
+    Cancel,  // 吉凶相抵: what it forbids is not 宜, what is 宜 is not 忌 (忌则不宜，宜则不忌)
+    All,    // 诸事皆忌
+    Quiet,  // 不忌亦不注宜: its activities are neither 宜 nor 忌
 };
 
 // The grades of 卷十 (010-33b–34a), named in the reasons of the graded 凶神.
 enum class Grade : std::uint8_t {
-    None,     // not one of the graded spirits, or its common rule
-    Top,      // 上: 吉足胜凶
-    Second,   // 上次: 吉足抵凶
-    Middle,   // 中: 吉不抵凶
-    Fourth,   // 中次: 凶胜于吉
-    Low,      // 下: 凶又逢凶
-    Lowest,   // 最下: 凶叠大凶
+    None,    // not one of the graded spirits, or its common rule
+    Top,     // 上: 吉足胜凶
+    Second,  // 上次: 吉足抵凶
+    Middle,  // 中: 吉不抵凶
+    Fourth,  // 中次: 凶胜于吉
+    Low,     // 下: 凶又逢凶
+    Lowest,  // 最下: 凶叠大凶
 };
 
 // One spirit's part in the day's 宜忌: the activities it makes 宜 (`lucky`) or what it
@@ -131,21 +131,21 @@ struct Contribution {
 // What the day as a whole says, beside its lists.
 enum class Verdict : std::uint8_t {
     None,
-    AllJi,     // 诸事皆忌 (or 诸事不宜): every activity forbidden
-    RestJi,    // 余事皆忌: all but a few forbidden (上朔 四离 四绝)
-    OnlyNoted, // 诸事不宜 but a few: only those few annotated (无禄, 月忌)
-    NoJi,      // 诸事不忌 (铺注条例's eight cells, 010-77a)
+    AllJi,      // 诸事皆忌 (or 诸事不宜): every activity forbidden
+    RestJi,     // 余事皆忌: all but a few forbidden (上朔 四离 四绝)
+    OnlyNoted,  // 诸事不宜 but a few: only those few annotated (无禄, 月忌)
+    NoJi,       // 诸事不忌 (铺注条例's eight cells, 010-77a)
 };
 
 struct Judgement {
     ActSet yi;  // 宜: every activity (the first kShownActCount are the 通书 list)
     ActSet ji;  // 忌
     Verdict verdict = Verdict::None;
-    Spirit verdictBy{};         // the spirit the verdict comes from
+    Spirit verdictBy{};  // the spirit the verdict comes from
     std::uint8_t verdictRule = 0;
-    SpiritSet spirits;          // the day's spirits
-    int dayCycle = 0;           // the day's pillar [0, 59]
-    int zhishen = 0;            // 0..11, kZhishenNames
+    SpiritSet spirits;                // the day's spirits
+    int dayCycle = 0;                 // the day's pillar [0, 59]
+    int zhishen = 0;                  // 0..11, kZhishenNames
     std::vector<Contribution> parts;  // every spirit that gave or forbade something
 };
 
@@ -169,9 +169,9 @@ YiJi JudgeLists(const DayInput& day);
 // Why an activity is 宜 or 忌 on the day: the spirits behind it, the rule and its page.
 struct Reason {
     Act act{};
-    bool yi = false;                // true 宜, false 忌
-    std::vector<Spirit> spirits;    // the spirits that made it so, in the book's order
-    std::string rule;               // the rule in words, with its page ("卷十 010-32a")
+    bool yi = false;              // true 宜, false 忌
+    std::vector<Spirit> spirits;  // the spirits that made it so, in the book's order
+    std::string rule;             // the rule in words, with its page ("卷十 010-32a")
 };
 // (Judgement, an activity that is in its yi or ji) -> the reason; nullopt for one in neither.
 std::optional<Reason> ReasonOf(const Judgement& judgement, Act act);

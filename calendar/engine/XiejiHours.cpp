@@ -1,7 +1,6 @@
 // The hours of a day. See XiejiHours.h.
 #include "calendar/engine/XiejiHours.h"
 
-
 #include "calendar/engine/XiejiMonthTable.h"
 
 namespace CnCalendar::xieji {
@@ -22,9 +21,16 @@ constexpr std::array<int, 5> kXiShen{Yin, Xu, Shen, Wu, Chen};
 struct TwoBranches {
     int a, b;
 };
-constexpr std::array<TwoBranches, 10> kTianGuan{{{You, -1}, {Shen, -1}, {Zi, -1}, {Hai, -1},
-                                                 {Mao, -1}, {Yin, -1}, {Wu, -1}, {Si, -1},
-                                                 {Chou, Wei}, {Chen, Xu}}};
+constexpr std::array<TwoBranches, 10> kTianGuan{{{You, -1},
+                                                 {Shen, -1},
+                                                 {Zi, -1},
+                                                 {Hai, -1},
+                                                 {Mao, -1},
+                                                 {Yin, -1},
+                                                 {Wu, -1},
+                                                 {Si, -1},
+                                                 {Chou, Wei},
+                                                 {Chen, Xu}}};
 // 日刑 (007-24b): 子卯 相刑, 寅巳申, 丑戌未, 辰午酉亥 自刑.
 constexpr std::array<int, 12> kXing{Mao, Xu, Si, Zi, Chen, Shen, Wu, Chou, Yin, You, Wei, Hai};
 // 九丑 (007-42b–44a): the ten days of 乙戊己辛壬 on 子午卯酉.
@@ -32,10 +38,11 @@ constexpr std::array<int, 10> kJiuChouDays{24, 54, 48, 18, 51, 15, 27, 21, 45, 5
 
 // 贵登天门 by day or by night: "晝用阳贵夜用阴贵", the day reckoned from sunrise to sunset ("自当
 // 以日出入为定", 007-18a) and the hours of dawn and dusk counting for both ("卯酉辰戌时兼占昼夜",
-// 007-33b). By the 月将: from 谷雨 to 处暑 (酉 申 未 午将) the day holds 寅 to 戌; from 小雪 to 大寒
-// (寅 丑将) 辰 to 申; otherwise 卯 to 酉; the night the rest with the same two edges. This is
-// sunrise and sunset at the capital in the middle of each 将's month; it gives 卷三十二's 贵登天门时
-// 定局 (031-28a–37a) but for six of its 137 entries, which lie at the edges of day and night.
+// 007-33b). By the 月将: from 谷雨 to 处暑 (酉 申 未 午将) the day holds 寅 to 戌; from 小雪 to
+// 大寒 (寅 丑将) 辰 to 申; otherwise 卯 to 酉; the night the rest with the same two edges. This is
+// sunrise and sunset at the capital in the middle of each 将's month; it gives 卷三十二's
+// 贵登天门时 定局 (031-28a–37a) but for six of its 137 entries, which lie at the edges of day and
+// night.
 bool InSpan(int branch, int first, int last) noexcept {
     return Mod12(branch - first) <= Mod12(last - first);
 }
@@ -75,7 +82,8 @@ Hour MakeHour(int dayCycle, int jiang, int b, int stemShift) noexcept {
     if (hs == stem::Ren || hs == stem::Gui) set(HourSpirit::LuKong);
     if (b == db) set(HourSpirit::RiJian);
     if (Mod12(b + db) == 1) set(HourSpirit::RiHe);
-    if (b == std::array{Yin, Hai, Shen, Si}[static_cast<std::size_t>(db % 4)]) set(HourSpirit::RiMa);
+    if (b == std::array{Yin, Hai, Shen, Si}[static_cast<std::size_t>(db % 4)])
+        set(HourSpirit::RiMa);
     if (b == Mod12(db + 6)) set(HourSpirit::RiPo);
     if (Mod12(b + db) == 7) set(HourSpirit::RiHai);
     if (b == kXing[static_cast<std::size_t>(db)]) set(HourSpirit::RiXing);
@@ -127,7 +135,8 @@ DayHours HoursOf(int dayCycle, int jiang, ZiHour convention) noexcept {
     return out;
 }
 
-DayHours HoursOfDate(int year, int month, int day, ZiHour convention, Reckoning reckoning) noexcept {
+DayHours HoursOfDate(int year, int month, int day, ZiHour convention,
+                     Reckoning reckoning) noexcept {
     const std::optional<DayInput> in = DayInputOf(year, month, day, reckoning);
     if (!in) {
         DayHours none;
@@ -153,9 +162,18 @@ std::array<char, 12> HourRangeText(const Hour& hour) noexcept {
     };
     const unsigned from = hourOf(hour.startMinute) % 24, to = hourOf(hour.endMinute);
     std::array<char, 12> out{};
-    const char text[12] = {static_cast<char>('0' + from / 10), static_cast<char>('0' + from % 10),
-                           ':', '0', '0', '-', static_cast<char>('0' + to / 10),
-                           static_cast<char>('0' + to % 10), ':', '0', '0', '\0'};
+    const char text[12] = {static_cast<char>('0' + from / 10),
+                           static_cast<char>('0' + from % 10),
+                           ':',
+                           '0',
+                           '0',
+                           '-',
+                           static_cast<char>('0' + to / 10),
+                           static_cast<char>('0' + to % 10),
+                           ':',
+                           '0',
+                           '0',
+                           '\0'};
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = text[i];
     return out;
 }

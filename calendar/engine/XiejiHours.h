@@ -25,44 +25,44 @@ enum class ZiHour : std::uint8_t {
 // The hour spirits, in 卷九's order: those of the day stem, of the day branch, of the 月将, of the
 // day's pillar and of its 旬.
 enum class HourSpirit : std::uint8_t {
-    RiLu,          // 日禄: the day stem's 禄
-    TianYi,        // 天乙贵人 (阳贵 or 阴贵)
-    XiShen,        // 喜神
-    TianGuan,      // 天官贵人
-    FuXing,        // 福星贵人
-    WuBuYu,        // 五不遇: the hour stem overcomes the day stem
-    LuKong,        // 路空 (截路空亡)
-    RiJian,        // 日建
-    RiHe,          // 日合
-    RiMa,          // 日马
-    RiPo,          // 日破
-    RiHai,         // 日害
-    RiXing,        // 日刑
-    SiDaJi,        // 四大吉时 (its upper four 刻)
-    GuiDengTianMen,// 贵登天门
-    JiuChou,       // 九丑
-    XunKong,       // 旬空
+    RiLu,            // 日禄: the day stem's 禄
+    TianYi,          // 天乙贵人 (阳贵 or 阴贵)
+    XiShen,          // 喜神
+    TianGuan,        // 天官贵人
+    FuXing,          // 福星贵人
+    WuBuYu,          // 五不遇: the hour stem overcomes the day stem
+    LuKong,          // 路空 (截路空亡)
+    RiJian,          // 日建
+    RiHe,            // 日合
+    RiMa,            // 日马
+    RiPo,            // 日破
+    RiHai,           // 日害
+    RiXing,          // 日刑
+    SiDaJi,          // 四大吉时 (its upper four 刻)
+    GuiDengTianMen,  // 贵登天门
+    JiuChou,         // 九丑
+    XunKong,         // 旬空
     kCount
 };
 inline constexpr int kHourSpiritCount = static_cast<int>(HourSpirit::kCount);
 using HourSpiritSet = Bits<kHourSpiritCount>;
 
 inline constexpr std::array<std::string_view, kHourSpiritCount> kHourSpiritNames{
-    "日禄", "天乙贵人", "喜神", "天官贵人", "福星贵人", "五不遇", "路空", "日建", "日合", "日马",
-    "日破", "日害", "日刑", "四大吉时", "贵登天门", "九丑", "旬空"};
+    "日禄", "天乙贵人", "喜神", "天官贵人", "福星贵人", "五不遇",   "路空", "日建", "日合",
+    "日马", "日破",     "日害", "日刑",     "四大吉时", "贵登天门", "九丑", "旬空"};
 // 吉 (true) or 凶 among the hour spirits.
 inline constexpr std::array<bool, kHourSpiritCount> kHourSpiritLucky{
-    true, true, true, true, true, false, false, true, true, true,
-    false, false, false, true, true, false, false};
+    true, true,  true,  true,  true, false, false, true, true,
+    true, false, false, false, true, true,  false, false};
 
 struct Hour {
-    int branch = 0;        // 0..11, 子 … 亥
-    bool lateZi = false;   // the 23:00–24:00 子 of ZiHour::Late
-    int startMinute = 0;   // from the civil day's 00:00: -60 for 23:00 of the day before
-    int endMinute = 0;     // exclusive
-    int cycle = 0;         // the hour's stem and branch [0, 59] by 五鼠遁
-    int zhishen = 0;       // 0..11, kHourZhishenNames
-    bool huangdao = false; // 黄道 (吉) or 黑道 (凶)
+    int branch = 0;         // 0..11, 子 … 亥
+    bool lateZi = false;    // the 23:00–24:00 子 of ZiHour::Late
+    int startMinute = 0;    // from the civil day's 00:00: -60 for 23:00 of the day before
+    int endMinute = 0;      // exclusive
+    int cycle = 0;          // the hour's stem and branch [0, 59] by 五鼠遁
+    int zhishen = 0;        // 0..11, kHourZhishenNames
+    bool huangdao = false;  // 黄道 (吉) or 黑道 (凶)
     HourSpiritSet spirits;
 };
 

@@ -1,12 +1,12 @@
 // 宜忌 of a day: the merging 卷十 describes. See XiejiDay.h.
 //
 // 1. Every spirit of the day offers its 宜 (卷十's first half, with the compound rules: 天恩 with
-//    驿马 天马 建日 for 颁诏, 月恩 四相 时德 with a horse for 诏命公卿, the 修仓库 pairs, the seasonal
-//    畋猎 取鱼 伐木).
+//    驿马 天马 建日 for 颁诏, 月恩 四相 时德 with a horse for 诏命公卿, the 修仓库 pairs, the
+//    seasonal 畋猎 取鱼 伐木).
 // 2. Every 凶神 lays its 忌 under the treatment its own rule gives on this day: the six grades of
-//    the graded ones (平日 收日 闭日 劫煞 灾煞 月煞 月刑 月害 月厌 大时 天吏, 010-33b–34a), 遇德犹忌
-//    for those 德 cannot lift, the lifting by 德, 六合 or 三合 of the others; where one rule sends
-//    the day to a heavier spirit ("从月刑论") that spirit's treatment governs.
+//    the graded ones (平日 收日 闭日 劫煞 灾煞 月煞 月刑 月害 月厌 大时 天吏, 010-33b–34a),
+//    遇德犹忌 for those 德 cannot lift, the lifting by 德, 六合 or 三合 of the others; where one
+//    rule sends the day to a heavier spirit ("从月刑论") that spirit's treatment governs.
 // 3. Common (常例) and firm 忌 win over 宜; a cancelling one (吉凶相抵) takes an activity off both
 //    lists where a 吉神 offers it, and forbids it where none does.
 // 4. The editorial rules of 铺注条例 (010-73b–77a), the days 诸事皆忌 of 卷十's lists, the 止注
@@ -47,27 +47,107 @@ enum RuleId : std::uint8_t {
     kSeasonWood,        // 危日, 午申日 after 立冬
     kLikeMedicine,      // 疗目 针刺 as 求医疗病
     kLikeBuilding,      // 鼓铸 苫盖 as 修造
-    kJianYangCuo, kJianDe, kJianFirstMonth,
-    kPoFirm, kPoDeSpecial, kPoAll, kPoAllYan,
-    kPingHai, kPingShen, kPingShenNo, kPingTianLi, kPingTianLiNo,
-    kShouTop, kShouTopNo, kShouDaShi, kShouDaShiNo,
-    kManShou, kTianGou,
-    kBiDe, kBiNo,
-    kJieShaTop, kJieShaMid, kJieShaMidNo, kJieShaSecond, kJieShaSecondNo, kJieShaFourth,
+    kJianYangCuo,
+    kJianDe,
+    kJianFirstMonth,
+    kPoFirm,
+    kPoDeSpecial,
+    kPoAll,
+    kPoAllYan,
+    kPingHai,
+    kPingShen,
+    kPingShenNo,
+    kPingTianLi,
+    kPingTianLiNo,
+    kShouTop,
+    kShouTopNo,
+    kShouDaShi,
+    kShouDaShiNo,
+    kManShou,
+    kTianGou,
+    kBiDe,
+    kBiNo,
+    kJieShaTop,
+    kJieShaMid,
+    kJieShaMidNo,
+    kJieShaSecond,
+    kJieShaSecondNo,
+    kJieShaFourth,
     kJieShaFourthNo,
-    kZaiShaSecond, kZaiShaSecondNo, kZaiShaMid, kZaiShaMidNo,
-    kYueShaSecond, kYueShaSecondNo, kYueShaFourth, kYueShaFourthNo, kYueShaLow, kYueShaLowNo,
-    kXingSecond, kXingSecondNo, kXingFourth, kXingFourthNo, kXingLow, kXingLowNo,
-    kHaiMid, kHaiMidNo, kHaiFourth, kHaiFourthNo,
-    kYanMid, kYanMidNo, kYanFourth, kYanFourthNo, kYanJianShe, kYanJianAll, kYanAll, kYanYinCuo,
-    kYanDuiDe, kYanDuiPo,
-    kDaShiTop, kDaShiMid, kDaShiMidNo, kDaShiFourth, kDaShiFourthNo, kDaShiDeath,
-    kTianLiMid, kTianLiMidNo, kTianLiFourth, kTianLiFourthNo,
-    kSiQiDe, kSiQiYan, kXiaoHaoDe, kXiaoHaoJie, kSiHaoDe, kSiFeiPo, kSiQiongYuan,
-    kWuXuDe, kBaFengDe, kWuMuDe, kJiuKongDe, kFuChongDe, kWuLiDe, kBaZhuanYuan, kKaiRiBurial,
-    kDayList, kDayListYangCuo, kDeAsJian, kSuiBoYi,
-    kWuLu, kYueJi, kShangShuo, kHui, kFenZhi, kNoJi, kFirmDate,
-    kBaiJi, kZhiYiNotQiFu, kSiRiChuShi, kYouRi, kZhaoMing, kYanFuZhao, kXuanToBu, kSiJiBurial,
+    kZaiShaSecond,
+    kZaiShaSecondNo,
+    kZaiShaMid,
+    kZaiShaMidNo,
+    kYueShaSecond,
+    kYueShaSecondNo,
+    kYueShaFourth,
+    kYueShaFourthNo,
+    kYueShaLow,
+    kYueShaLowNo,
+    kXingSecond,
+    kXingSecondNo,
+    kXingFourth,
+    kXingFourthNo,
+    kXingLow,
+    kXingLowNo,
+    kHaiMid,
+    kHaiMidNo,
+    kHaiFourth,
+    kHaiFourthNo,
+    kYanMid,
+    kYanMidNo,
+    kYanFourth,
+    kYanFourthNo,
+    kYanJianShe,
+    kYanJianAll,
+    kYanAll,
+    kYanYinCuo,
+    kYanDuiDe,
+    kYanDuiPo,
+    kDaShiTop,
+    kDaShiMid,
+    kDaShiMidNo,
+    kDaShiFourth,
+    kDaShiFourthNo,
+    kDaShiDeath,
+    kTianLiMid,
+    kTianLiMidNo,
+    kTianLiFourth,
+    kTianLiFourthNo,
+    kSiQiDe,
+    kSiQiYan,
+    kXiaoHaoDe,
+    kXiaoHaoJie,
+    kSiHaoDe,
+    kSiFeiPo,
+    kSiQiongYuan,
+    kWuXuDe,
+    kBaFengDe,
+    kWuMuDe,
+    kJiuKongDe,
+    kFuChongDe,
+    kWuLiDe,
+    kBaZhuanYuan,
+    kKaiRiBurial,
+    kDayList,
+    kDayListYangCuo,
+    kDeAsJian,
+    kSuiBoYi,
+    kWuLu,
+    kYueJi,
+    kShangShuo,
+    kHui,
+    kFenZhi,
+    kNoJi,
+    kFirmDate,
+    kBaiJi,
+    kZhiYiNotQiFu,
+    kSiRiChuShi,
+    kYouRi,
+    kZhaoMing,
+    kYanFuZhao,
+    kXuanToBu,
+    kSiJiBurial,
     kRuleCount
 };
 
@@ -208,7 +288,9 @@ public:
 
     bool Has(S x) const { return s_.Has(Index(x)); }
     // 德: 天德 月德 天德合 月德合.
-    bool De() const { return Has(S::TianDe) || Has(S::YueDe) || Has(S::TianDeHe) || Has(S::YueDeHe); }
+    bool De() const {
+        return Has(S::TianDe) || Has(S::YueDe) || Has(S::TianDeHe) || Has(S::YueDeHe);
+    }
     bool DeSheYuan() const { return De() || Has(S::TianShe) || Has(S::TianYuan); }
     // Month branch in a set ("寅申巳亥月" …).
     bool MonthIn(std::initializer_list<int> branches) const {
@@ -354,8 +436,9 @@ Treated DayRules::RuleHai() const {
         return Has(S::TianDe) || Has(S::YueDe) ? Lift(Grade::Middle, kHaiMid, kMilitaryAndMedicine)
                                                : T(Treatment::Normal, Grade::Middle, kHaiMidNo);
     if (MonthIn({Chen, Xu}))
-        return Has(S::TianDeHe) || Has(S::YueDeHe) ? T(Treatment::Cancel, Grade::Fourth, kHaiFourth)
-                                                   : T(Treatment::Normal, Grade::Fourth, kHaiFourthNo);
+        return Has(S::TianDeHe) || Has(S::YueDeHe)
+                   ? T(Treatment::Cancel, Grade::Fourth, kHaiFourth)
+                   : T(Treatment::Normal, Grade::Fourth, kHaiFourthNo);
     // "子午月值月煞、巳亥月值劫煞、寅月值月刑、申月值平日，各从重论" (010-46a).
     if (MonthIn({Zi, Wu})) return RuleYueSha();
     if (MonthIn({Si, Hai})) return RuleJieSha();
@@ -388,8 +471,7 @@ Treated DayRules::RuleDaShi() const {
     else
         t = De() ? T(Treatment::Cancel, Grade::Fourth, kDaShiFourth)
                  : T(Treatment::Normal, Grade::Fourth, kDaShiFourthNo);
-    if (t.treatment != Treatment::Normal &&
-        (Has(S::SiFei) || Has(S::SuiBo) || Has(S::ZhuZhen)))
+    if (t.treatment != Treatment::Normal && (Has(S::SiFei) || Has(S::SuiBo) || Has(S::ZhuZhen)))
         return T(Treatment::Normal, t.grade, kDaShiDeath);
     return t;
 }
@@ -406,8 +488,7 @@ Treated DayRules::RuleTianLi() const {
         return RuleXing();
     else
         return RulePing();  // 午卯酉
-    if (t.treatment != Treatment::Normal &&
-        (Has(S::SiFei) || Has(S::SuiBo) || Has(S::ZhuZhen)))
+    if (t.treatment != Treatment::Normal && (Has(S::SiFei) || Has(S::SuiBo) || Has(S::ZhuZhen)))
         return T(Treatment::Normal, t.grade, kDaShiDeath);
     return t;
 }
@@ -461,7 +542,8 @@ Treated DayRules::Treat(S x) const {
             return RuleTianLi();
         case S::SiQi:
             if (!De()) return T(Treatment::Normal, Grade::None, kOwn);
-            if (MonthIn({Chen, Xu}) && Has(S::YueYan)) return T(Treatment::Firm, Grade::None, kSiQiYan);
+            if (MonthIn({Chen, Xu}) && Has(S::YueYan))
+                return T(Treatment::Firm, Grade::None, kSiQiYan);
             return Lift(Grade::None, kSiQiDe, kMilitaryAndMedicine);
         case S::XiaoHao:
             if (!De() && !Has(S::TianYuan)) return T(Treatment::Normal, Grade::None, kOwn);
@@ -494,11 +576,13 @@ Treated DayRules::Treat(S x) const {
         case S::JiuKong:
             if (MonthIn({Si, Hai})) return RuleYan();
             if (MonthIn({Chen, Xu, Chou, Wei})) return RulePo();
-            if (Has(S::YueDe) || Has(S::TianDeHe) || Has(S::YueDeHe)) return Lift(Grade::None, kJiuKongDe, {});
+            if (Has(S::YueDe) || Has(S::TianDeHe) || Has(S::YueDeHe))
+                return Lift(Grade::None, kJiuKongDe, {});
             return T(Treatment::Normal, Grade::None, kOwn);
         case S::FuRi:
         case S::ChongRi:
-            if (De() || Has(S::TianShe) || Has(S::LiuHe)) return T(Treatment::Quiet, Grade::None, kFuChongDe);
+            if (De() || Has(S::TianShe) || Has(S::LiuHe))
+                return T(Treatment::Quiet, Grade::None, kFuChongDe);
             return T(Treatment::Normal, Grade::None, kOwn);
         case S::WuLi:
             if (De() || Has(S::TianShe) || Has(S::SanHe) || Has(S::LiuHe))
@@ -545,27 +629,44 @@ Treated DayRules::Treat(S x) const {
 // The 忌 of the 百忌 (010-72a) of a day's stem and branch.
 ActSet BaiJiStemActs(int stem) {
     switch (stem) {
-        case stem::Jia: return Acts("开仓库出货财");
-        case stem::Yi: return Acts("栽种");
-        case stem::Ding: return Acts("剃头");
-        case stem::Geng: return Acts("经络");
-        case stem::Xin: return Acts("酝酿");
-        case stem::Ren: return Acts("开渠");
-        default: return {};
+        case stem::Jia:
+            return Acts("开仓库出货财");
+        case stem::Yi:
+            return Acts("栽种");
+        case stem::Ding:
+            return Acts("剃头");
+        case stem::Geng:
+            return Acts("经络");
+        case stem::Xin:
+            return Acts("酝酿");
+        case stem::Ren:
+            return Acts("开渠");
+        default:
+            return {};
     }
 }
 ActSet BaiJiBranchActs(int b) {
     switch (b) {
-        case Chou: return Acts("冠带");
-        case Yin: return Acts("祭祀");
-        case Mao: return Acts("穿井");
-        case Si: return Acts("出行");
-        case Wu: return Acts("苫盖");
-        case Wei: return Acts("求医疗病");
-        case Shen: return Acts("安床");
-        case You: return Acts("宴会");
-        case Hai: return Acts("嫁娶");
-        default: return {};
+        case Chou:
+            return Acts("冠带");
+        case Yin:
+            return Acts("祭祀");
+        case Mao:
+            return Acts("穿井");
+        case Si:
+            return Acts("出行");
+        case Wu:
+            return Acts("苫盖");
+        case Wei:
+            return Acts("求医疗病");
+        case Shen:
+            return Acts("安床");
+        case You:
+            return Acts("宴会");
+        case Hai:
+            return Acts("嫁娶");
+        default:
+            return {};
     }
 }
 
@@ -580,13 +681,15 @@ ActSet RenShenActs(int lunarDay) {
 }
 
 // The spirits whose whole day is 诸事皆忌 by 卷十's lists (010-48a–49b), in the order named.
-constexpr S kAllJiLists[] = {S::DaHui, S::XiaoHui, S::DanYin, S::ChunYang, S::GuYang, S::ChunYin,
-                             S::YinWei, S::JiaoPo, S::JiChong, S::YangPoYinChong,
-                             S::YinDaoChongYang, S::SanYin, S::JuCuo, S::JueYin, S::JueYang};
+constexpr S kAllJiLists[] = {S::DaHui,   S::XiaoHui,        S::DanYin,          S::ChunYang,
+                             S::GuYang,  S::ChunYin,        S::YinWei,          S::JiaoPo,
+                             S::JiChong, S::YangPoYinChong, S::YinDaoChongYang, S::SanYin,
+                             S::JuCuo,   S::JueYin,         S::JueYang};
 
-// The eight cells where 德合 meets 赦愿, "诸事不忌" (铺注条例 010-77a): the text reads 二月甲戌 四月
-// 丙申 六月甲子 七月戊申 八月庚辰 九月辛卯 十月甲子 十二月甲子. Its own rule puts the 六月 cell on
-// 甲午 — 天德 月德 and 夏 天赦 — while 六月甲子 has 德 but neither 赦 nor 愿; the rule is followed.
+// The eight cells where 德合 meets 赦愿, "诸事不忌" (铺注条例 010-77a): the text reads 二月甲戌
+// 四月 丙申 六月甲子 七月戊申 八月庚辰 九月辛卯 十月甲子 十二月甲子. Its own rule puts the 六月
+// cell on 甲午 — 天德 月德 and 夏 天赦 — while 六月甲子 has 德 but neither 赦 nor 愿; the rule is
+// followed.
 bool NoJiCell(const SpiritSet& s) {
     const auto has = [&s](S x) { return s.Has(Index(x)); };
     const bool de = has(S::TianDe) || has(S::YueDe) || has(S::TianDeHe) || has(S::YueDeHe);
@@ -637,7 +740,8 @@ struct Merger {
     void Forbid(S x, ActSet acts, Treated t) {
         if (acts.None() && t.treatment != Treatment::All) return;
         // 犹忌 is worth saying only where a 德 stands beside it.
-        if (t.treatment == Treatment::Firm && (t.rule == kFirm || t.rule == kFirmDate) && !HasDeLike(s))
+        if (t.treatment == Treatment::Firm && (t.rule == kFirm || t.rule == kFirmDate) &&
+            !HasDeLike(s))
             t.rule = kOwn;
         Contribution c{x, false, t.treatment, t.grade, t.rule, acts, {}};
         switch (t.treatment) {
@@ -679,8 +783,8 @@ struct Merger {
         }();
         const int m = d.monthIndex;
         const int c = d.dayCycle;
-        // "六月己未亦不从德合所宜", "六月己巳亦不从德合所宜" (010-49a); "四月丙午六月戊午亦不从德愿所宜"
-        // (010-48b).
+        // "六月己未亦不从德合所宜", "六月己巳亦不从德合所宜" (010-49a);
+        // "四月丙午六月戊午亦不从德愿所宜" (010-48b).
         const bool noDe = m == 5 && (c == 55 || c == 5);
         const bool noDeYuan = (m == 3 && c == 42) || (m == 5 && c == 54);
         (s & kGiving).ForEach([&](int i) {
@@ -696,7 +800,8 @@ struct Merger {
         const bool horse = Has(S::YiMa) || Has(S::TianMa);
         for (const S x : {S::YueEn, S::SiXiang, S::ShiDe})
             if (Has(x) && horse) Grant(x, Acts("诏命公卿招贤"), kCompoundEnGong);
-        if ((Has(S::JiQi) && m == 9 && Has(S::TianMa)) || (Has(S::TianXi) && m == 4 && Has(S::TianMa)))
+        if ((Has(S::JiQi) && m == 9 && Has(S::TianMa)) ||
+            (Has(S::TianXi) && m == 4 && Has(S::TianMa)))
             Grant(Has(S::JiQi) ? S::JiQi : S::TianXi, Acts("诏命公卿招贤"), kCompoundQiTianMa);
         const bool enXiangDe = Has(S::YueEn) || Has(S::SiXiang) || Has(S::ShiDe);
         const bool enXiangKai = Has(S::YueEn) || Has(S::SiXiang) || Has(S::KaiRi);
@@ -785,8 +890,7 @@ void Resolve(const DayInput& d, const SpiritSet& s, ActSet& yiOut, ActSet& jiOut
         const auto free = [&](ActSet members) { ji -= members & cancelOnly; };
         const auto isCancelled = [&](Act a) { return cancelled.Has(Index(a)); };
         // 德合赦愿月恩四相时德 days annotate no 忌 of these unless firm or 从忌不从宜.
-        if (HasDeLike(s))
-            free(Acts("进人口 安床 经络 酝酿 开市 立券交易 纳财 开仓库出货财"));
+        if (HasDeLike(s)) free(Acts("进人口 安床 经络 酝酿 开市 立券交易 纳财 开仓库出货财"));
         // The groups that go together when 吉凶相抵 clears one of them.
         if (isCancelled(Act::JieHunYin)) free(Acts("冠带 纳采问名 嫁娶 进人口"));
         if (isCancelled(Act::JiaQu)) {
@@ -794,7 +898,8 @@ void Resolve(const DayInput& d, const SpiritSet& s, ActSet& yiOut, ActSet& jiOut
             bool onlyBuJiang = true;
             s.ForEach([&](int i) {
                 const S x = static_cast<S>(i);
-                if (x != S::BuJiang && kSpiritActs[static_cast<std::size_t>(i)].yi.Has(Index(Act::JiaQu)))
+                if (x != S::BuJiang &&
+                    kSpiritActs[static_cast<std::size_t>(i)].yi.Has(Index(Act::JiaQu)))
                     onlyBuJiang = false;
             });
             if (!onlyBuJiang) free(Acts("冠带 结婚姻 纳采问名 进人口 般移 安床"));
@@ -803,8 +908,9 @@ void Resolve(const DayInput& d, const SpiritSet& s, ActSet& yiOut, ActSet& jiOut
         if (isCancelled(Act::AnChuang)) free(Acts("般移"));
         if (isCancelled(Act::JieChu)) free(Acts("整容剃头 整手足甲"));
         if (isCancelled(Act::XiuZaoDongTu) || isCancelled(Act::ShuZhuShangLiang))
-            free(Acts("修宫室 缮城郭 筑堤防 修仓库 鼓铸 苫盖 修置产室 开渠穿井 安碓硙 补垣塞穴 修饰垣墙 "
-                      "平治道涂 破屋坏垣"));
+            free(Acts(
+                "修宫室 缮城郭 筑堤防 修仓库 鼓铸 苫盖 修置产室 开渠穿井 安碓硙 补垣塞穴 修饰垣墙 "
+                "平治道涂 破屋坏垣"));
         if (isCancelled(Act::KaiShi) || isCancelled(Act::LiQuan) || isCancelled(Act::JiaoYi) ||
             isCancelled(Act::NaCai))
             free(Acts("开市 立券交易 纳财"));
@@ -850,7 +956,8 @@ void Resolve(const DayInput& d, const SpiritSet& s, ActSet& yiOut, ActSet& jiOut
             yi -= lists::kFenZhiUnnoted;
             if (has(S::DongZhi)) yi.Reset(Index(Act::FaMu));
         }
-        // The days of a few: 上朔 四离 四绝 "止不忌 … 余事皆忌", 晦日 "亦止宜祭祀等事", 无禄 and 月忌 "止注".
+        // The days of a few: 上朔 四离 四绝 "止不忌 … 余事皆忌", 晦日 "亦止宜祭祀等事", 无禄 and
+        // 月忌 "止注".
         for (const S x : {S::ShangShuo, S::SiLi, S::SiJue})
             if (has(x)) {
                 ji |= ActSet::All() - lists::kShangShuoFree;
@@ -927,24 +1034,36 @@ namespace {
 
 std::string_view GradeName(Grade g) {
     switch (g) {
-        case Grade::Top: return "上";
-        case Grade::Second: return "上次";
-        case Grade::Middle: return "中";
-        case Grade::Fourth: return "中次";
-        case Grade::Low: return "下";
-        case Grade::Lowest: return "最下";
-        case Grade::None: break;
+        case Grade::Top:
+            return "上";
+        case Grade::Second:
+            return "上次";
+        case Grade::Middle:
+            return "中";
+        case Grade::Fourth:
+            return "中次";
+        case Grade::Low:
+            return "下";
+        case Grade::Lowest:
+            return "最下";
+        case Grade::None:
+            break;
     }
     return {};
 }
 
 std::string_view VerdictName(Verdict v) {
     switch (v) {
-        case Verdict::AllJi: return "诸事皆忌";
-        case Verdict::RestJi: return "余事皆忌";
-        case Verdict::OnlyNoted: return "诸事不宜";
-        case Verdict::NoJi: return "诸事不忌";
-        case Verdict::None: break;
+        case Verdict::AllJi:
+            return "诸事皆忌";
+        case Verdict::RestJi:
+            return "余事皆忌";
+        case Verdict::OnlyNoted:
+            return "诸事不宜";
+        case Verdict::NoJi:
+            return "诸事不忌";
+        case Verdict::None:
+            break;
     }
     return {};
 }
@@ -953,21 +1072,25 @@ std::string_view VerdictName(Verdict v) {
 // Where 卷十 gives the 忌 of the officers that also have 宜 of their own.
 std::string_view ForbiddingPage(Spirit spirit) {
     switch (spirit) {
-        case Spirit::ManRi: return "卷十 010-36b";
-        case Spirit::PingRi: return "卷十 010-31a";
-        case Spirit::ShouRiHarvest: return "卷十 010-34b";
-        case Spirit::BiRi: return "卷十 010-37a";
-        default: return kSpirits[static_cast<std::size_t>(Index(spirit))].rules;
+        case Spirit::ManRi:
+            return "卷十 010-36b";
+        case Spirit::PingRi:
+            return "卷十 010-31a";
+        case Spirit::ShouRiHarvest:
+            return "卷十 010-34b";
+        case Spirit::BiRi:
+            return "卷十 010-37a";
+        default:
+            return kSpirits[static_cast<std::size_t>(Index(spirit))].rules;
     }
 }
 
 std::string PartText(Spirit spirit, int dayCycle, Grade grade, std::uint8_t rule, bool lucky) {
     std::string out = SpiritName(spirit, dayCycle);
     const RuleCase& r = kRules[rule < kRuleCount ? rule : 0];
-    const std::string_view page =
-        !r.page.empty() ? r.page
-        : lucky         ? kSpirits[static_cast<std::size_t>(Index(spirit))].rules
-                        : ForbiddingPage(spirit);
+    const std::string_view page = !r.page.empty() ? r.page
+                                  : lucky ? kSpirits[static_cast<std::size_t>(Index(spirit))].rules
+                                          : ForbiddingPage(spirit);
     if (r.text.empty()) return out + "（" + std::string(page) + "）";
     out += "：";
     if (grade != Grade::None) out += std::string(GradeName(grade)) + "等，";
@@ -1089,7 +1212,8 @@ std::string ReasonText(const Reason& reason) {
 std::string VerdictText(const Judgement& j) {
     if (j.verdict == Verdict::None) return {};
     return std::string(VerdictName(j.verdict)) + "：" +
-           PartText(j.verdictBy, j.dayCycle, Grade::None, j.verdictRule, j.verdict == Verdict::NoJi);
+           PartText(j.verdictBy, j.dayCycle, Grade::None, j.verdictRule,
+                    j.verdict == Verdict::NoJi);
 }
 
 }  // namespace CnCalendar::xieji

@@ -96,15 +96,15 @@ namespace detail {
 using MonthList = std::array<int, 12>;
 
 // 卷五 005-4b (堪舆经): 正丁 二坤 三壬 四辛 五乾 六甲 七癸 八艮 九丙 十乙 十一巽 十二庚. In the 仲
-// months 天德 stands on a trigram (坤 乾 艮 巽), which no day has: "四维无十干则不得有其日" (005-13a),
-// and the 月表 of those months name no day (卷二十一 020-2a "天德在坤"). -1 for no day.
+// months 天德 stands on a trigram (坤 乾 艮 巽), which no day has: "四维无十干则不得有其日"
+// (005-13a), and the 月表 of those months name no day (卷二十一 020-2a "天德在坤"). -1 for no day.
 inline constexpr MonthList kTianDeStem{stem::Ding, -1, stem::Ren,  stem::Xin, -1, stem::Jia,
                                        stem::Gui,  -1, stem::Bing, stem::Yi,  -1, stem::Geng};
 // 卷五 005-12b: 正壬 三丁 四丙 六己 七戊 九辛 十庚 十二乙; none in the 仲 months.
 inline constexpr MonthList kTianDeHeStem{stem::Ren, -1, stem::Ding, stem::Bing, -1, stem::Ji,
                                          stem::Wu,  -1, stem::Xin,  stem::Geng, -1, stem::Yi};
-// By triad (申子辰, 巳酉丑, 寅午戌, 亥卯未): 月德 壬 庚 丙 甲 (005-10b), 月德合 丁 乙 辛 己 (005-14b),
-// 月空 丙 甲 壬 庚 (005-16b).
+// By triad (申子辰, 巳酉丑, 寅午戌, 亥卯未): 月德 壬 庚 丙 甲 (005-10b), 月德合 丁 乙 辛 己
+// (005-14b), 月空 丙 甲 壬 庚 (005-16b).
 inline constexpr std::array<int, 4> kYueDeStem{stem::Ren, stem::Geng, stem::Bing, stem::Jia};
 inline constexpr std::array<int, 4> kYueDeHeStem{stem::Ding, stem::Yi, stem::Xin, stem::Ji};
 inline constexpr std::array<int, 4> kYueKongStem{stem::Bing, stem::Jia, stem::Ren, stem::Geng};
@@ -113,11 +113,11 @@ inline constexpr MonthList kYueEnStem{stem::Bing, stem::Ding, stem::Geng, stem::
                                       stem::Wu,   stem::Xin,  stem::Ren,  stem::Gui,
                                       stem::Geng, stem::Yi,   stem::Jia,  stem::Xin};
 // 卷五 005-61b: 复日 is the stem the month's own branch holds (曹震圭: "本建之辰与所遇之干同"; 地理
-// 新书: 正月甲 七月庚 二月乙 八月辛 四月丙 十月壬 五月丁 十一月癸 三月九月戊 六月十二月己), so "正七月
-// 甲庚" reads 正月甲 and 七月庚, not both stems in both months.
-inline constexpr MonthList kFuRiStem{stem::Jia,  stem::Yi,  stem::Wu,  stem::Bing,
+// 新书: 正月甲 七月庚 二月乙 八月辛 四月丙 十月壬 五月丁 十一月癸 三月九月戊 六月十二月己), so
+// "正七月 甲庚" reads 正月甲 and 七月庚, not both stems in both months.
+inline constexpr MonthList kFuRiStem{stem::Jia,  stem::Yi,  stem::Wu,   stem::Bing,
                                      stem::Ding, stem::Ji,  stem::Geng, stem::Xin,
-                                     stem::Wu,   stem::Ren, stem::Gui, stem::Ji};
+                                     stem::Wu,   stem::Ren, stem::Gui,  stem::Ji};
 // 卷六 006-6b: 临日 正午 二亥 三申 四丑 五戌 六卯 七子 八巳 九寅 十未 十一辰 十二酉.
 inline constexpr MonthList kLinRiBranch{6, 11, 8, 1, 10, 3, 0, 5, 2, 7, 4, 9};
 // 月刑 (卷二十–三十一 headers, "月刑在巳" …): 正巳 二子 三辰 四申 五午 六丑 七寅 八酉 九未 十亥
@@ -134,15 +134,24 @@ inline constexpr MonthList kJiuKanBranch{4, 1, 10, 7, 3, 0, 9, 6, 2, 11, 8, 5};
 // 卷五 005-59b: 解神 正二申 三四戌 五六子 七八寅 九十辰 十一十二午.
 inline constexpr MonthList kJieShenBranch{8, 8, 10, 10, 0, 0, 2, 2, 4, 4, 6, 6};
 // 卷五 005-25a: 天愿 as the book mends it from 神煞起例 ("二十四字中误十三字", the 历例 list being
-// corrupt): 正乙亥 二甲戌 三乙酉 四丙申 五丁未 六戊午 七己巳 八庚辰 九辛卯 十壬寅 十一癸丑 十二甲子.
-// 卷十 relies on this list (010-59a 正月乙亥, 010-66a 五月丁未 十一月癸丑).
+// corrupt): 正乙亥 二甲戌 三乙酉 四丙申 五丁未 六戊午 七己巳 八庚辰 九辛卯 十壬寅 十一癸丑
+// 十二甲子. 卷十 relies on this list (010-59a 正月乙亥, 010-66a 五月丁未 十一月癸丑).
 inline constexpr MonthList kTianYuanPillar{11, 10, 21, 32, 43, 54, 5, 16, 27, 38, 49, 0};
 // 卷六 006-57a/b: 地囊 as the book mends it ("今推其义而改正之": the inner and outer first lines'
 // 纳甲 of each season's 三合 trigrams): 正庚子庚午 二乙未癸丑 三甲子壬午 四己卯己酉 五壬戌甲辰
 // 六丙辰丙戌 七丁巳丁亥 八丙寅丙申 九辛丑辛未 十戊寅戊申 十一辛卯辛酉 十二癸酉乙卯.
-inline constexpr std::array<std::array<int, 2>, 12> kDiNangPillars{{
-    {36, 6}, {31, 49}, {0, 18}, {15, 45}, {58, 40}, {52, 22},
-    {53, 23}, {2, 32}, {37, 7}, {14, 44}, {27, 57}, {9, 51}}};
+inline constexpr std::array<std::array<int, 2>, 12> kDiNangPillars{{{36, 6},
+                                                                    {31, 49},
+                                                                    {0, 18},
+                                                                    {15, 45},
+                                                                    {58, 40},
+                                                                    {52, 22},
+                                                                    {53, 23},
+                                                                    {2, 32},
+                                                                    {37, 7},
+                                                                    {14, 44},
+                                                                    {27, 57},
+                                                                    {9, 51}}};
 
 // One (month, pillar) cell of a day list.
 struct MonthPillar {
@@ -152,25 +161,26 @@ struct MonthPillar {
 
 // 卷十 月厌 (010-48a–49b), months 0 = 正月.
 // 阴阳大会: 正甲戌 二乙酉 五丙午 六丁巳 七庚辰 八辛卯 十一壬子 十二癸亥.
-inline constexpr MonthPillar kDaHui[] = {{0, 10}, {1, 21}, {4, 42}, {5, 53},
+inline constexpr MonthPillar kDaHui[] = {{0, 10}, {1, 21}, {4, 42},  {5, 53},
                                          {6, 16}, {7, 27}, {10, 48}, {11, 59}};
 // 阴阳小会: 二己卯 三戊辰 四己巳 五戊午 八己酉 九戊戌 十己亥 十一戊子. 卷四 004-68b notes that 明原
-// swaps 二月己酉/己卯 and 八月己卯/己酉 between 小会 and 阴道冲阳; 卷十's lists, followed here, give
-// the corrected ones.
+// swaps 二月己酉/己卯 and 八月己卯/己酉 between 小会 and 阴道冲阳; 卷十's lists, followed here,
+// give the corrected ones.
 inline constexpr MonthPillar kXiaoHui[] = {{1, 15}, {2, 4},  {3, 5},  {4, 54},
                                            {7, 45}, {8, 34}, {9, 35}, {10, 24}};
-inline constexpr MonthPillar kDanYin[] = {{2, 4}};    // 三月 (戊辰)
-inline constexpr MonthPillar kChunYang[] = {{3, 5}};  // 四月 (己巳)
-inline constexpr MonthPillar kGuYang[] = {{8, 34}};   // 九月 (戊戌)
-inline constexpr MonthPillar kChunYin[] = {{9, 35}};  // 十月 (己亥)
-inline constexpr MonthPillar kYinWei[] = {{2, 16}, {8, 10}};                 // 三庚辰 九甲戌
-inline constexpr MonthPillar kJiaoPo[] = {{3, 59}, {9, 53}};                 // 四癸亥 十丁巳
-inline constexpr MonthPillar kJiChong[] = {{4, 48}, {10, 42}};               // 五壬子 十一丙午
-inline constexpr MonthPillar kYangPoYinChong[] = {{5, 49}, {11, 43}};        // 六癸丑 十二丁未
-inline constexpr MonthPillar kYinDaoChongYang[] = {{1, 45}, {7, 15}};        // 二己酉 八己卯
-inline constexpr MonthPillar kSuiBo[] = {{3, 42}, {3, 54}, {9, 48}, {9, 24}};  // 四丙午戊午 十壬子戊子
+inline constexpr MonthPillar kDanYin[] = {{2, 4}};                     // 三月 (戊辰)
+inline constexpr MonthPillar kChunYang[] = {{3, 5}};                   // 四月 (己巳)
+inline constexpr MonthPillar kGuYang[] = {{8, 34}};                    // 九月 (戊戌)
+inline constexpr MonthPillar kChunYin[] = {{9, 35}};                   // 十月 (己亥)
+inline constexpr MonthPillar kYinWei[] = {{2, 16}, {8, 10}};           // 三庚辰 九甲戌
+inline constexpr MonthPillar kJiaoPo[] = {{3, 59}, {9, 53}};           // 四癸亥 十丁巳
+inline constexpr MonthPillar kJiChong[] = {{4, 48}, {10, 42}};         // 五壬子 十一丙午
+inline constexpr MonthPillar kYangPoYinChong[] = {{5, 49}, {11, 43}};  // 六癸丑 十二丁未
+inline constexpr MonthPillar kYinDaoChongYang[] = {{1, 45}, {7, 15}};  // 二己酉 八己卯
+inline constexpr MonthPillar kSuiBo[] = {
+    {3, 42}, {3, 54}, {9, 48}, {9, 24}};  // 四丙午戊午 十壬子戊子
 inline constexpr MonthPillar kZhuZhen[] = {{5, 42}, {5, 54}, {11, 48}, {11, 24}};  // 六 / 十二
-inline constexpr MonthPillar kSanYin[] = {{0, 57}, {6, 51}};                 // 正辛酉 七乙卯
+inline constexpr MonthPillar kSanYin[] = {{0, 57}, {6, 51}};  // 正辛酉 七乙卯
 // 阳错: 正甲寅 二乙卯 三甲辰 四丁巳己巳 六丁未己未 七庚申 八辛酉 九庚戌 十癸亥 十二癸丑.
 inline constexpr MonthPillar kYangCuo[] = {{0, 50}, {1, 51}, {2, 40}, {3, 53}, {3, 5},  {5, 43},
                                            {5, 55}, {6, 56}, {7, 57}, {8, 46}, {9, 59}, {11, 49}};
@@ -188,14 +198,14 @@ constexpr bool InList(const MonthPillar (&list)[N], int month, int pillar) {
     return false;
 }
 
-// 阴阳不将 (卷四 004-52b, 天宝历): "厌前干配厌后枝者为阴阳不将" — a stem from the stretch before the
-// 月厌 with a branch from the stretch after it. On the ring of the twenty-four directions the
+// 阴阳不将 (卷四 004-52b, 天宝历): "厌前干配厌后枝者为阴阳不将" — a stem from the stretch before
+// the 月厌 with a branch from the stretch after it. On the ring of the twenty-four directions the
 // 月厌 (阴建, 正月戌, moving back one branch a month) and its opposite 厌对 part the ring; the
 // branches strictly after the 厌 up to the 厌对 and the stems strictly between the 厌对 and the 厌
 // pair up, 戊 standing at 艮 and 己 at 坤 ("戊为阳土寄于艮，己为阴土寄于坤"). This reproduces the
-// 历例 list of 004-53a (tested), whose "八月…癸己" is 癸巳, and gives the 经's "春冬己不将秋夏戊不将"
-// by itself.
-// Ring positions 0..23 from 壬: 壬子癸丑艮寅甲卯乙辰巽巳丙午丁未坤申庚酉辛戌乾亥.
+// 历例 list of 004-53a (tested), whose "八月…癸己" is 癸巳, and gives the 经's
+// "春冬己不将秋夏戊不将" by itself. Ring positions 0..23 from 壬:
+// 壬子癸丑艮寅甲卯乙辰巽巳丙午丁未坤申庚酉辛戌乾亥.
 constexpr int StemRingPosition(int s) noexcept {
     constexpr std::array<int, 10> positions{6, 8, 12, 14, 4, 16, 18, 20, 0, 2};
     return positions[static_cast<std::size_t>(s)];
@@ -250,8 +260,9 @@ constexpr SpiritSet MonthTableSpirits(int month, int cycle) noexcept {
     // 时德 (005-32b): 春午 夏辰 秋子 冬寅.
     if (b == std::array{6, 4, 0, 2}[static_cast<std::size_t>(season)]) set(Spirit::ShiDe);
     // 王 官 守 相 民 (005-34b). 王日 寅巳申亥 and 官日 卯午酉子 as the old 历例 had them (the book
-    // keeps them against the later exchange, 005-36a); 守日 the season's earth branch 春辰 夏未 秋戌
-    // 冬丑, the book taking 邵泰衢's mend of the 历例's 守日/牢日 ("守与牢二字相近而讹", 005-37b).
+    // keeps them against the later exchange, 005-36a); 守日 the season's earth branch 春辰 夏未
+    // 秋戌 冬丑, the book taking 邵泰衢's mend of the 历例's 守日/牢日 ("守与牢二字相近而讹",
+    // 005-37b).
     if (b == std::array{2, 5, 8, 11}[static_cast<std::size_t>(season)]) set(Spirit::WangRi);
     if (b == std::array{3, 6, 9, 0}[static_cast<std::size_t>(season)]) set(Spirit::GuanRi);
     if (b == std::array{4, 7, 10, 1}[static_cast<std::size_t>(season)]) set(Spirit::ShouRi);
@@ -269,13 +280,13 @@ constexpr SpiritSet MonthTableSpirits(int month, int cycle) noexcept {
     if (b != mb && b % 4 == mb % 4) set(Spirit::SanHe);
     if (b == kLinRiBranch[static_cast<std::size_t>(month)]) set(Spirit::LinRi);
     // The triad's four fixed branches, by triad (申子辰, 巳酉丑, 寅午戌, 亥卯未):
-    constexpr std::array<int, 4> yima{2, 11, 8, 5};     // 驿马 正申 逆行四孟 (006-8b)
-    constexpr std::array<int, 4> jiesha{5, 2, 11, 8};   // 劫煞 正亥 逆行四孟 (006-11b)
-    constexpr std::array<int, 4> zaisha{6, 3, 0, 9};    // 灾煞 正子 逆行四仲 (006-12b, 006-15a)
-    constexpr std::array<int, 4> yuesha{7, 4, 1, 10};   // 月煞 正丑 逆行四季 (006-16b)
-    constexpr std::array<int, 4> dashi{9, 6, 3, 0};     // 大时 正卯 逆行四仲 (006-20b)
-    constexpr std::array<int, 4> youhuo{11, 8, 5, 2};   // 游祸 正巳 逆行四孟 (006-22b)
-    constexpr std::array<int, 4> tianli{3, 0, 9, 6};    // 天吏 正酉 逆行四仲 (006-24b)
+    constexpr std::array<int, 4> yima{2, 11, 8, 5};    // 驿马 正申 逆行四孟 (006-8b)
+    constexpr std::array<int, 4> jiesha{5, 2, 11, 8};  // 劫煞 正亥 逆行四孟 (006-11b)
+    constexpr std::array<int, 4> zaisha{6, 3, 0, 9};  // 灾煞 正子 逆行四仲 (006-12b, 006-15a)
+    constexpr std::array<int, 4> yuesha{7, 4, 1, 10};  // 月煞 正丑 逆行四季 (006-16b)
+    constexpr std::array<int, 4> dashi{9, 6, 3, 0};    // 大时 正卯 逆行四仲 (006-20b)
+    constexpr std::array<int, 4> youhuo{11, 8, 5, 2};  // 游祸 正巳 逆行四孟 (006-22b)
+    constexpr std::array<int, 4> tianli{3, 0, 9, 6};   // 天吏 正酉 逆行四仲 (006-24b)
     const auto triadIs = [&](const std::array<int, 4>& list) {
         return b == list[static_cast<std::size_t>(triad)];
     };
@@ -306,8 +317,8 @@ constexpr SpiritSet MonthTableSpirits(int month, int cycle) noexcept {
     // 天马 (006-51b): 正午 顺行六阳辰.
     if (b == Mod12(6 + 2 * month)) set(Spirit::TianMa);
     if (b == kYueXingBranch[static_cast<std::size_t>(month)]) set(Spirit::YueXing);
-    if (b == Mod12(5 - month)) set(Spirit::YueHai);   // 月害 正巳 逆行十二辰 (006-18b)
-    if (b == Mod12(11 - month)) set(Spirit::LiuHe);   // 六合 正亥 逆行十二辰 (006-26b)
+    if (b == Mod12(5 - month)) set(Spirit::YueHai);  // 月害 正巳 逆行十二辰 (006-18b)
+    if (b == Mod12(11 - month)) set(Spirit::LiuHe);  // 六合 正亥 逆行十二辰 (006-26b)
     // 兵吉 (006-28b): 正子丑寅卯, the four moving back a branch each month.
     if (Mod12(b + month) <= 3) set(Spirit::BingJi);
     // 五富 (006-30b): 正亥 顺行四孟.
@@ -338,7 +349,8 @@ constexpr SpiritSet MonthTableSpirits(int month, int cycle) noexcept {
     if (b == Mod12(2 - 2 * month)) set(Spirit::BingJin);  // 兵禁 正寅 逆行六阳辰 (006-52b)
     if (b == kTuFuSymbolBranch[static_cast<std::size_t>(month)]) set(Spirit::TuFuSymbol);
     if (b == kDaShaBranch[static_cast<std::size_t>(month)]) set(Spirit::DaSha);
-    if (b == std::array{1, 2, 0}[static_cast<std::size_t>(place)]) set(Spirit::GuiJi);  // 孟丑 仲寅 季子
+    if (b == std::array{1, 2, 0}[static_cast<std::size_t>(place)])
+        set(Spirit::GuiJi);  // 孟丑 仲寅 季子
     if (b == kWangWangBranch[static_cast<std::size_t>(month)]) set(Spirit::WangWang);
     // 月厌 (地火) 正戌 逆行十二辰 (004-47a, 004-49a); 厌对 (招摇, 六仪) opposite it (004-50b).
     const int yan = Mod12(10 - month);
@@ -352,7 +364,8 @@ constexpr SpiritSet MonthTableSpirits(int month, int cycle) noexcept {
         set(Spirit::LiuYi);
     }
     if (b == std::array{10, 1, 4, 7}[static_cast<std::size_t>(season)]) set(Spirit::SiJi);  // 四击
-    if (b == std::array{4, 1, 10, 7}[static_cast<std::size_t>(month % 4)]) set(Spirit::JiuKong);  // 九空
+    if (b == std::array{4, 1, 10, 7}[static_cast<std::size_t>(month % 4)])
+        set(Spirit::JiuKong);  // 九空
     if (b == kJiuKanBranch[static_cast<std::size_t>(month)]) {
         set(Spirit::JiuKan);
         set(Spirit::JiuJiao);
@@ -368,8 +381,9 @@ constexpr SpiritSet MonthTableSpirits(int month, int cycle) noexcept {
         set(Spirit::WuLi);
         set(Spirit::ChuShen);
     }
-    // 重日 (005-56b): "重日者己亥二日也", read 巳亥: 曹震圭 explains them as 亥 the height of 阴 and
-    // 巳 the height of 阳 ("亥为阴极之位…巳为阳极之位"), and 卷十 calls them "阴阳尽日" (010-64b).
+    // 重日 (005-56b): "重日者己亥二日也", read 巳亥: 曹震圭 explains them as 亥 the height of 阴
+    // and 巳 the height of 阳 ("亥为阴极之位…巳为阳极之位"), and 卷十 calls them "阴阳尽日"
+    // (010-64b).
     if (b == 5 || b == 11) set(Spirit::ChongRi);
     if (b == 11 || b == 0) set(Spirit::HaiZiRi);
     if (b == 6 || b == 8) set(Spirit::WuShenRi);
@@ -454,12 +468,14 @@ constexpr SpiritSet MonthTableSpirits(int month, int cycle) noexcept {
     if (cycle == std::array{0, 12, 36, 48}[static_cast<std::size_t>(season)]) set(Spirit::SiJiDay);
     if (cycle == std::array{11, 23, 47, 59}[static_cast<std::size_t>(season)]) set(Spirit::SiQiong);
     // 五墓 (005-40b): 正二月乙未 四五月丙戌 七八月辛丑 十十一月壬辰 四季月戊辰.
-    if (cycle == std::array{31, 31, 4, 22, 22, 4, 37, 37, 4, 28, 28, 4}[static_cast<std::size_t>(month)])
+    if (cycle ==
+        std::array{31, 31, 4, 22, 22, 4, 37, 37, 4, 28, 28, 4}[static_cast<std::size_t>(month)])
         set(Spirit::WuMu);
-    // 八风 (005-48b/49b): the book's own reading in its 按, "春丁丑丁巳 夏甲申甲辰 秋丁未丁亥 冬甲戌
-    // 甲寅" — the season's 五虚 without its 正位 — against the 历例's 春丁丑己酉 秋辛未丁未.
+    // 八风 (005-48b/49b): the book's own reading in its 按, "春丁丑丁巳 夏甲申甲辰 秋丁未丁亥
+    // 冬甲戌 甲寅" — the season's 五虚 without its 正位 — against the 历例's 春丁丑己酉 秋辛未丁未.
     {
-        constexpr std::array<std::array<int, 2>, 4> bafeng{{{13, 53}, {20, 40}, {43, 23}, {10, 50}}};
+        constexpr std::array<std::array<int, 2>, 4> bafeng{
+            {{13, 53}, {20, 40}, {43, 23}, {10, 50}}};
         const auto& days = bafeng[static_cast<std::size_t>(season)];
         if (cycle == days[0] || cycle == days[1]) set(Spirit::BaFeng);
     }
@@ -482,8 +498,8 @@ constexpr SpiritSet MonthTableSpirits(int month, int cycle) noexcept {
     // 八专 (005-53b): 甲寅 丁未 己未 庚申 癸丑.
     if (cycle == 50 || cycle == 43 || cycle == 55 || cycle == 56 || cycle == 49)
         set(Spirit::BaZhuan);
-    // 无禄 (005-54b): 甲辰 乙巳 丙申 丁亥 戊戌 己丑 庚辰 辛巳 壬申 癸亥, the day's 禄 in its 旬空; the
-    // exceptions of 卷十 (010-67a–68a) are applied with the date.
+    // 无禄 (005-54b): 甲辰 乙巳 丙申 丁亥 戊戌 己丑 庚辰 辛巳 壬申 癸亥, the day's 禄 in its 旬空;
+    // the exceptions of 卷十 (010-67a–68a) are applied with the date.
     if (cycle == 40 || cycle == 41 || cycle == 32 || cycle == 23 || cycle == 34 || cycle == 25 ||
         cycle == 16 || cycle == 17 || cycle == 8 || cycle == 59)
         set(Spirit::WuLu);

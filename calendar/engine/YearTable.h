@@ -89,8 +89,8 @@ constexpr int TermSpacing(int n) noexcept {
 
 // Everything the table holds for one year, as the formulas give it.
 struct YearValues {
-    direct::NewMoonDays Moons{};                   // ComputeNewMoonDays
-    std::optional<SolarDate> NewYear;              // LunarToSolar(Year, 1, 1, false)
+    direct::NewMoonDays Moons{};                       // ComputeNewMoonDays
+    std::optional<SolarDate> NewYear;                  // LunarToSolar(Year, 1, 1, false)
     std::array<direct::TermTime, kTermCount> Terms{};  // TermTimeOf(Year, N), N = 1..25
     friend bool operator==(const YearValues&, const YearValues&) = default;
 };
@@ -164,7 +164,8 @@ inline YearValues Decode(const YearEntry& e, int year) noexcept {
     YearValues values;
     values.Moons = NewMoons(e);
     values.NewYear = NewYear(e, year);
-    for (int n = 1; n <= kTermCount; ++n) values.Terms[static_cast<std::size_t>(n - 1)] = Term(e, n);
+    for (int n = 1; n <= kTermCount; ++n)
+        values.Terms[static_cast<std::size_t>(n - 1)] = Term(e, n);
     return values;
 }
 

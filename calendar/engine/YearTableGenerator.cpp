@@ -51,8 +51,7 @@ bool AppendEntryLine(std::string& text, int year, const YearValues& values) {
     return true;
 }
 
-int WriteGeneratedTable(const GeneratedTable& table, const char* program, int argc,
-                        char** argv) {
+int WriteGeneratedTable(const GeneratedTable& table, const char* program, int argc, char** argv) {
     if (table.text.empty()) {
         std::cerr << program << ": " << table.error << '\n';
         return 1;

@@ -26,7 +26,6 @@ bool AppendEntryLine(std::string& text, int year, const YearValues& values);
 
 // The body of a generator program: writes the table to the file argv[1], or to standard output
 // without one; on failure says why on standard error after "program: ". Returns the exit code.
-int WriteGeneratedTable(const GeneratedTable& table, const char* program, int argc,
-                        char** argv);
+int WriteGeneratedTable(const GeneratedTable& table, const char* program, int argc, char** argv);
 
 }  // namespace CnCalendar::yeartable

@@ -28,8 +28,10 @@ std::optional<AlmanacJudgement> JudgementOf(CivilDate date, Reckoning reckoning)
     for (int i = 0; i < xj::kShownActCount; ++i) {
         const std::optional<xj::Reason> r = xj::ReasonOf(*j, static_cast<xj::Act>(i));
         if (!r) continue;
-        AlmanacItem item{std::string(xj::kActNames[static_cast<std::size_t>(i)]), r->yi, {}, r->rule};
-        for (const xj::Spirit s : r->spirits) item.spirits.push_back(xj::SpiritName(s, j->dayCycle));
+        AlmanacItem item{
+            std::string(xj::kActNames[static_cast<std::size_t>(i)]), r->yi, {}, r->rule};
+        for (const xj::Spirit s : r->spirits)
+            item.spirits.push_back(xj::SpiritName(s, j->dayCycle));
         (r->yi ? out.suitable : out.unsuitable).push_back(std::move(item));
     }
     if (j->verdict != xj::Verdict::None) out.verdict = xj::VerdictText(*j);
@@ -44,7 +46,8 @@ std::optional<std::vector<AlmanacHour>> HoursOf(CivilDate date, ZiHour conventio
                                                 Reckoning reckoning) {
     if (!InRange(date)) return std::nullopt;
     const std::vector<ChnCalendarUse::HourText> hours = ChnCalendarUse::HoursTextOf(
-        date, convention == ZiHour::Late ? xj::ZiHour::Late : xj::ZiHour::Early, ToEngine(reckoning));
+        date, convention == ZiHour::Late ? xj::ZiHour::Late : xj::ZiHour::Early,
+        ToEngine(reckoning));
     if (hours.empty()) return std::nullopt;
     std::vector<AlmanacHour> out;
     for (const ChnCalendarUse::HourText& h : hours)

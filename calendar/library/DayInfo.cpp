@@ -53,9 +53,9 @@ std::optional<Almanac> AlmanacOf(CivilDate date, Reckoning reckoning) {
     day.Calculate(date);
     if (day.CnDay.empty()) return std::nullopt;
     day.CalculateAlmanac();
-    return Almanac{day.Nayin,  day.DayOfficer, day.Mansion, day.ClashDay,
-                   day.ClashAnimal, day.Sha,   day.Pengzu,  day.FetalGod,
-                   day.XiShen, day.FuShen,     day.CaiShen, NonEmpty(day.Fu),
+    return Almanac{day.Nayin,           day.DayOfficer, day.Mansion, day.ClashDay,
+                   day.ClashAnimal,     day.Sha,        day.Pengzu,  day.FetalGod,
+                   day.XiShen,          day.FuShen,     day.CaiShen, NonEmpty(day.Fu),
                    NonEmpty(day.Shujiu)};
 }
 

@@ -26,30 +26,41 @@ const HolidaySchedule::Impl& EmptySchedule() {
 
 holidays::Region ToRegion(HolidayRegion region) noexcept {
     switch (region) {
-        case HolidayRegion::Taiwan: return holidays::Region::Taiwan;
-        case HolidayRegion::HongKong: return holidays::Region::HongKong;
-        case HolidayRegion::Macau: return holidays::Region::Macau;
-        case HolidayRegion::Mainland: break;
+        case HolidayRegion::Taiwan:
+            return holidays::Region::Taiwan;
+        case HolidayRegion::HongKong:
+            return holidays::Region::HongKong;
+        case HolidayRegion::Macau:
+            return holidays::Region::Macau;
+        case HolidayRegion::Mainland:
+            break;
     }
     return holidays::Region::Mainland;
 }
 
 HolidayRegion FromRegion(holidays::Region region) noexcept {
     switch (region) {
-        case holidays::Region::Taiwan: return HolidayRegion::Taiwan;
-        case holidays::Region::HongKong: return HolidayRegion::HongKong;
-        case holidays::Region::Macau: return HolidayRegion::Macau;
-        case holidays::Region::Mainland: break;
+        case holidays::Region::Taiwan:
+            return HolidayRegion::Taiwan;
+        case holidays::Region::HongKong:
+            return HolidayRegion::HongKong;
+        case holidays::Region::Macau:
+            return HolidayRegion::Macau;
+        case holidays::Region::Mainland:
+            break;
     }
     return HolidayRegion::Mainland;
 }
 
 DayKind ToKind(holidays::DayKind kind) noexcept {
     switch (kind) {
-        case holidays::DayKind::Work: return DayKind::Work;
-        case holidays::DayKind::Statutory: return DayKind::Statutory;
+        case holidays::DayKind::Work:
+            return DayKind::Work;
+        case holidays::DayKind::Statutory:
+            return DayKind::Statutory;
         case holidays::DayKind::Off:
-        case holidays::DayKind::None: break;
+        case holidays::DayKind::None:
+            break;
     }
     return DayKind::Off;
 }
@@ -144,7 +155,9 @@ bool HolidaySchedule::CoversYear(int year) const noexcept {
     return Days().schedule.CoversYear(year);
 }
 
-std::vector<int> HolidaySchedule::Years() const { return Days().schedule.Years(); }
+std::vector<int> HolidaySchedule::Years() const {
+    return Days().schedule.Years();
+}
 
 HolidayLoadResult LoadHolidays(std::span<const std::string> userFiles, HolidayRegion region) {
     holidays::LoadResult loaded = holidays::LoadWithUserFiles(userFiles, ToRegion(region));

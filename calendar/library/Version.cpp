@@ -3,6 +3,8 @@
 
 CNCAL_BEGIN_NAMESPACE
 
-const char* LibraryVersion() noexcept { return CNCAL_VERSION_STRING; }
+const char* LibraryVersion() noexcept {
+    return CNCAL_VERSION_STRING;
+}
 
 CNCAL_END_NAMESPACE

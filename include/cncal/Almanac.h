@@ -25,10 +25,10 @@ CNCAL_BEGIN_NAMESPACE
 
 // A spirit of the day.
 struct AlmanacSpirit {
-    std::string name;    // "天德", "月破"
-    bool auspicious;     // 吉神 or 凶神
-    std::string place;   // where the book says on which days it falls ("卷五 005-4b")
-    std::string rules;   // where 卷十 gives what it allows and forbids ("卷十 010-8a")
+    std::string name;   // "天德", "月破"
+    bool auspicious;    // 吉神 or 凶神
+    std::string place;  // where the book says on which days it falls ("卷五 005-4b")
+    std::string rules;  // where 卷十 gives what it allows and forbids ("卷十 010-8a")
     friend bool operator==(const AlmanacSpirit&, const AlmanacSpirit&) = default;
 };
 
@@ -42,11 +42,11 @@ struct AlmanacItem {
 };
 
 struct AlmanacJudgement {
-    std::string zhishen;                   // 值神: "青龙" … "勾陈"
-    bool huangdao;                         // 黄道 (吉) or 黑道
-    std::vector<AlmanacSpirit> spirits;    // 吉神 then 凶神, in the book's order
-    std::vector<AlmanacItem> suitable;     // 宜, in the 通书's order
-    std::vector<AlmanacItem> unsuitable;   // 忌
+    std::string zhishen;                  // 值神: "青龙" … "勾陈"
+    bool huangdao;                        // 黄道 (吉) or 黑道
+    std::vector<AlmanacSpirit> spirits;   // 吉神 then 凶神, in the book's order
+    std::vector<AlmanacItem> suitable;    // 宜, in the 通书's order
+    std::vector<AlmanacItem> unsuitable;  // 忌
     // The whole day's word where there is one, with its reason: "诸事皆忌：阴阳大会（卷十
     // 010-48a）", "诸事不宜：无禄…", "余事皆忌：上朔…", "诸事不忌：…"; else nullopt.
     std::optional<std::string> verdict;
@@ -65,12 +65,12 @@ struct AlmanacJudgement {
 enum class ZiHour { Early, Late };
 
 struct AlmanacHour {
-    std::string branch;    // "子" … "亥"
-    std::string name;      // "子时"; with ZiHour::Late "早子时" and "晚子时"
-    std::string range;     // "23:00-01:00"
-    std::string ganzhi;    // the hour's stem and branch by 五鼠遁, "甲子"
-    std::string zhishen;   // "青龙" … (宝光 in the 天德 place)
-    bool huangdao;         // 黄道 (吉) or 黑道 (凶)
+    std::string branch;                // "子" … "亥"
+    std::string name;                  // "子时"; with ZiHour::Late "早子时" and "晚子时"
+    std::string range;                 // "23:00-01:00"
+    std::string ganzhi;                // the hour's stem and branch by 五鼠遁, "甲子"
+    std::string zhishen;               // "青龙" … (宝光 in the 天德 place)
+    bool huangdao;                     // 黄道 (吉) or 黑道 (凶)
     std::vector<std::string> spirits;  // the hour spirits (时神) of 卷九: "天乙贵人", "路空" …
     friend bool operator==(const AlmanacHour&, const AlmanacHour&) = default;
 };

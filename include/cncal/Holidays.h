@@ -67,13 +67,13 @@ enum class DayKind {
 // What the schedule says of one marked day.
 struct OfficialMark {
     DayKind kind = DayKind::Off;
-    std::string holiday;      // "春节", "中秋节、国庆节"; for Work the holiday it makes up for
-    int indexInRun = 0;       // Off, Statutory: 1-based place in the run of days off; 0 for Work
-    int runLength = 0;        // Off, Statutory: days in that run; 0 for Work
-    std::string badge;        // "休", "班", "法" or "假"
+    std::string holiday;  // "春节", "中秋节、国庆节"; for Work the holiday it makes up for
+    int indexInRun = 0;   // Off, Statutory: 1-based place in the run of days off; 0 for Work
+    int runLength = 0;    // Off, Statutory: days in that run; 0 for Work
+    std::string badge;    // "休", "班", "法" or "假"
     std::string description;  // "春节假期 第3天，共8天", "补班（春节调休）", "法定假日（2028年
                               // 放假安排尚未发布）", in the region's words
-    int year = 0;             // the year whose schedule gave the mark
+    int year = 0;  // the year whose schedule gave the mark
     friend bool operator==(const OfficialMark&, const OfficialMark&) = default;
 };
 

@@ -26,14 +26,14 @@ CNCAL_BEGIN_NAMESPACE
 
 // The sexagenary names of one civil day, as cycle indexes and as text.
 struct Sexagenary {
-    int year = 0;       // [0, 59], the year by 立春
-    int month = 0;      // [0, 59], the month by the 节 terms
-    int day = 0;        // [0, 59]; 2000-01-01 is 54 (戊午)
-    int lunarYear = 0;  // [0, 59], the lunar year by 春节: the name that goes with the animal
-    int animal = 0;     // [0, 11], the lunar year's animal, 0 = 鼠
-    std::string yearName;       // "甲辰"
-    std::string monthName;      // "丙寅"
-    std::string dayName;        // "甲子"
+    int year = 0;           // [0, 59], the year by 立春
+    int month = 0;          // [0, 59], the month by the 节 terms
+    int day = 0;            // [0, 59]; 2000-01-01 is 54 (戊午)
+    int lunarYear = 0;      // [0, 59], the lunar year by 春节: the name that goes with the animal
+    int animal = 0;         // [0, 11], the lunar year's animal, 0 = 鼠
+    std::string yearName;   // "甲辰"
+    std::string monthName;  // "丙寅"
+    std::string dayName;    // "甲子"
     std::string lunarYearName;  // "甲辰"
     std::string animalName;     // "龙"
     friend bool operator==(const Sexagenary&, const Sexagenary&) = default;

@@ -33,9 +33,13 @@ QImage TBitmap::MakeImage() const {
 
 TBitmap::TBitmap() : scratch_(1, 1, kFormat) {}
 
-TBitmap::TBitmap(int width, int height) : TBitmap() { SetSize(width, height); }
+TBitmap::TBitmap(int width, int height) : TBitmap() {
+    SetSize(width, height);
+}
 
-TBitmap::~TBitmap() { EndCanvas(); }
+TBitmap::~TBitmap() {
+    EndCanvas();
+}
 
 void TBitmap::EndCanvas() const {
     if (!painter_) return;

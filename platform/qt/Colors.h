@@ -31,7 +31,9 @@ inline constexpr TColor clInactiveCaptionText = kSystemColor | 19;
 // The colour drawn for a stored value; system colours come from the application palette.
 QColor ToQColor(TColor color);
 // The stored value of an RGB colour.
-constexpr TColor FromRgb(int r, int g, int b) noexcept { return (b << 16) | (g << 8) | r; }
+constexpr TColor FromRgb(int r, int g, int b) noexcept {
+    return (b << 16) | (g << 8) | r;
+}
 
 // ---- Contrast ----
 

@@ -163,11 +163,17 @@ void TDrawGrid::InvalidateCell(int col, int row) {
     if (!rect.isEmpty()) update(rect);
 }
 
-void TDrawGrid::InvalidateGrid() { update(); }
+void TDrawGrid::InvalidateGrid() {
+    update();
+}
 
-void TDrawGrid::Refresh() { repaint(); }
+void TDrawGrid::Refresh() {
+    repaint();
+}
 
-QSize TDrawGrid::sizeHint() const { return QSize(ColLeft(ColCount()), RowTop(RowCount())); }
+QSize TDrawGrid::sizeHint() const {
+    return QSize(ColLeft(ColCount()), RowTop(RowCount()));
+}
 
 void TDrawGrid::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -238,15 +244,33 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
     int col = col_;
     int row = row_;
     switch (event->key()) {
-        case Qt::Key_Left: --col; break;
-        case Qt::Key_Right: ++col; break;
-        case Qt::Key_Up: --row; break;
-        case Qt::Key_Down: ++row; break;
-        case Qt::Key_Home: col = 0; break;
-        case Qt::Key_End: col = ColCount() - 1; break;
-        case Qt::Key_PageUp: row = 0; break;
-        case Qt::Key_PageDown: row = RowCount() - 1; break;
-        default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Left:
+            --col;
+            break;
+        case Qt::Key_Right:
+            ++col;
+            break;
+        case Qt::Key_Up:
+            --row;
+            break;
+        case Qt::Key_Down:
+            ++row;
+            break;
+        case Qt::Key_Home:
+            col = 0;
+            break;
+        case Qt::Key_End:
+            col = ColCount() - 1;
+            break;
+        case Qt::Key_PageUp:
+            row = 0;
+            break;
+        case Qt::Key_PageDown:
+            row = RowCount() - 1;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     event->accept();
     col = std::clamp(col, 0, ColCount() - 1);

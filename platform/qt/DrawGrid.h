@@ -32,8 +32,8 @@ public:
     // Asked before the selection moves to (col, row); canSelect arrives true, false refuses.
     using TSelectCellEvent = std::function<void(int col, int row, bool& canSelect)>;
     // Draws cell (col, row) into `rect` (grid coordinates) on `painter`, which is clipped to it.
-    using TDrawCellEvent =
-        std::function<void(int col, int row, const QRect& rect, TGridDrawState state, QPainter& painter)>;
+    using TDrawCellEvent = std::function<void(int col, int row, const QRect& rect,
+                                              TGridDrawState state, QPainter& painter)>;
     // A mouse button went down at (x, y) in grid coordinates; raised after the selection moved.
     using TMouseDownEvent =
         std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)>;
@@ -133,9 +133,9 @@ private:
     int defaultRowHeight_ = kDefaultRowHeight;
     int col_ = 0;
     int row_ = 0;
-    bool leftDown_ = false;        // the left button went down on the grid and is still held
-    TGridCoord dragCell_;          // cell under the pointer when the held button last moved
-    int wheelRemainder_ = 0;       // wheel delta not yet turned into whole steps
+    bool leftDown_ = false;   // the left button went down on the grid and is still held
+    TGridCoord dragCell_;     // cell under the pointer when the held button last moved
+    int wheelRemainder_ = 0;  // wheel delta not yet turned into whole steps
     TPopupMenu* popupMenu_ = nullptr;
     TSelectCellEvent onSelectCell_;
     TDrawCellEvent onDrawCell_;

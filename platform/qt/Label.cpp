@@ -61,9 +61,14 @@ void TLabel::AdjustSize() {
     if (size == this->size()) return;
     QRect geom = geometry();
     switch (alignment_) {
-        case TAlignment::LeftJustify: break;
-        case TAlignment::RightJustify: geom.moveLeft(geom.left() + geom.width() - size.width()); break;
-        case TAlignment::Center: geom.moveLeft(geom.left() + (geom.width() - size.width()) / 2); break;
+        case TAlignment::LeftJustify:
+            break;
+        case TAlignment::RightJustify:
+            geom.moveLeft(geom.left() + geom.width() - size.width());
+            break;
+        case TAlignment::Center:
+            geom.moveLeft(geom.left() + (geom.width() - size.width()) / 2);
+            break;
     }
     setGeometry(geom.left(), geom.top(), size.width(), size.height());
 }
@@ -75,9 +80,15 @@ void TLabel::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(ToQColor(fontColor_));
     int flags = Qt::AlignTop | Qt::TextSingleLine;
     switch (alignment_) {
-        case TAlignment::LeftJustify: flags |= Qt::AlignLeft; break;
-        case TAlignment::RightJustify: flags |= Qt::AlignRight; break;
-        case TAlignment::Center: flags |= Qt::AlignHCenter; break;
+        case TAlignment::LeftJustify:
+            flags |= Qt::AlignLeft;
+            break;
+        case TAlignment::RightJustify:
+            flags |= Qt::AlignRight;
+            break;
+        case TAlignment::Center:
+            flags |= Qt::AlignHCenter;
+            break;
     }
     painter.drawText(rect(), flags, text_);
 }

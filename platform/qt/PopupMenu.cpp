@@ -44,7 +44,8 @@ void TMenuItem::UpdateText() {
     if (subMenu_) subMenu_->setTitle(text);
 }
 
-TMenuItem* TMenuItem::Add(const QString& caption, const QString& name, int tag, TClickEvent onClick) {
+TMenuItem* TMenuItem::Add(const QString& caption, const QString& name, int tag,
+                          TClickEvent onClick) {
     QMenu* target = ownMenu_;
     if (target == nullptr) {
         // The first child turns this item into a submenu.
@@ -113,7 +114,9 @@ TMenuItem* TPopupMenu::Add(const QString& caption, const QString& name, int tag,
     return root_->Add(caption, name, tag, std::move(onClick));
 }
 
-void TPopupMenu::Clear() { root_->Clear(); }
+void TPopupMenu::Clear() {
+    root_->Clear();
+}
 
 void TPopupMenu::SetAutoHotkeys(bool on) {
     autoHotkeys_ = on;

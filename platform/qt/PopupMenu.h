@@ -43,7 +43,8 @@ public:
     void SetOnClick(TClickEvent handler) { onClick_ = std::move(handler); }
 
     // Appends a child, turning this item into a submenu; returns the new item (owned here).
-    TMenuItem* Add(const QString& caption, const QString& name, int tag = 0, TClickEvent onClick = {});
+    TMenuItem* Add(const QString& caption, const QString& name, int tag = 0,
+                   TClickEvent onClick = {});
     // Number of children, child `index` (nullptr outside 0..Count()-1), removal of all children.
     int Count() const noexcept { return static_cast<int>(children_.size()); }
     TMenuItem* Item(int index) const noexcept;
@@ -79,8 +80,8 @@ private:
     int tag_ = 0;
     bool default_ = false;
     TClickEvent onClick_;
-    std::unique_ptr<QAction> action_;     // nullptr for the root
-    std::unique_ptr<QMenu> subMenu_;      // created with the first child
+    std::unique_ptr<QAction> action_;  // nullptr for the root
+    std::unique_ptr<QMenu> subMenu_;   // created with the first child
     std::vector<std::unique_ptr<TMenuItem>> children_;
 };
 

@@ -44,14 +44,19 @@ void TUpDown::SetRange(int min, int max) {
     update();
 }
 
-void TUpDown::SetPosition(int value) { position_ = std::clamp(value, min_, max_); }
+void TUpDown::SetPosition(int value) {
+    position_ = std::clamp(value, min_, max_);
+}
 
-void TUpDown::SetIncrement(int value) { increment_ = std::max(value, 1); }
+void TUpDown::SetIncrement(int value) {
+    increment_ = std::max(value, 1);
+}
 
 void TUpDown::Press(TUpDownButton button) {
     // 64-bit so that a step near the ends of int cannot overflow.
-    const long long next = static_cast<long long>(position_) +
-                           (button == TUpDownButton::Up ? increment_ : -static_cast<long long>(increment_));
+    const long long next =
+        static_cast<long long>(position_) +
+        (button == TUpDownButton::Up ? increment_ : -static_cast<long long>(increment_));
     if (next < min_ || next > max_) return;  // no wrapping: at the end nothing moves
     position_ = static_cast<int>(next);
     if (onClick_) {
@@ -109,8 +114,10 @@ void TUpDown::mouseMoveEvent(QMouseEvent* event) {
     // Repeating pauses while the pointer is off the held arrow.
     const QPoint pos = event->position().toPoint();
     const bool over = rect().contains(pos) && ButtonAt(pos.x(), pos.y()) == pressedButton_;
-    if (!over) repeatTimer_->stop();
-    else if (!repeatTimer_->isActive()) repeatTimer_->start(kRepeatIntervalMs);
+    if (!over)
+        repeatTimer_->stop();
+    else if (!repeatTimer_->isActive())
+        repeatTimer_->start(kRepeatIntervalMs);
 }
 
 void TUpDown::mouseReleaseEvent(QMouseEvent* event) {

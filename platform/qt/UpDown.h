@@ -63,9 +63,9 @@ private:
     int max_ = 100;
     int position_ = 0;
     int increment_ = 1;
-    bool pressed_ = false;            // a left press is held
+    bool pressed_ = false;  // a left press is held
     TUpDownButton pressedButton_ = TUpDownButton::Up;
-    QTimer* repeatTimer_;             // auto-repeat while an arrow is held
+    QTimer* repeatTimer_;  // auto-repeat while an arrow is held
     TClickEvent onClick_;
     std::function<void()> onMouseLeave_;
 };

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QLayout>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -115,10 +115,11 @@ TEST_F(JudgementPane, EveryItemHasAReasonAndNoActivityIsBothYiAndJi) {
         const QStringList ji = Block()->JiItems();
         EXPECT_FALSE(yi.isEmpty() && ji.isEmpty());
         for (const QString& item : yi) EXPECT_FALSE(ji.contains(item)) << item.toStdString();
-        const std::pair<const char*, QStringList> lines[] = {{"yi", yi},
-                                                             {"ji", ji},
-                                                             {"jishen", Block()->JishenItems()},
-                                                             {"xiongsha", Block()->XiongshaItems()}};
+        const std::pair<const char*, QStringList> lines[] = {
+            {"yi", yi},
+            {"ji", ji},
+            {"jishen", Block()->JishenItems()},
+            {"xiongsha", Block()->XiongshaItems()}};
         for (const auto& [line, items] : lines) {
             for (int i = 0; i < items.size(); ++i) {
                 ASSERT_TRUE(Block()->ShowReason(QString::fromLatin1(line), i)) << line << i;
@@ -127,7 +128,8 @@ TEST_F(JudgementPane, EveryItemHasAReasonAndNoActivityIsBothYiAndJi) {
                 // A reason names its page of the book, like 010-11a.
                 EXPECT_TRUE(reason.contains(kPage)) << reason.toStdString();
             }
-            EXPECT_FALSE(Block()->ShowReason(QString::fromLatin1(line), static_cast<int>(items.size())));
+            EXPECT_FALSE(
+                Block()->ShowReason(QString::fromLatin1(line), static_cast<int>(items.size())));
         }
     }
     EXPECT_FALSE(Block()->ShowReason(QStringLiteral("none"), 0));
@@ -200,9 +202,9 @@ TEST_F(JudgementPane, MarksTheCurrentHourOnTodayOnly) {
         {Day(2024, 2, 10) + 0.5 / 24, xj::ZiHour::Late, {2024, 2, 10}, 0, "早子时 甲子 天牢 凶"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.shown[0] << "-" << c.shown[1] << "-" << c.shown[2]
-                                        << " at " << std::lround((c.now - std::floor(c.now)) * 24 * 60)
-                                        << " min");
+        SCOPED_TRACE(testing::Message()
+                     << c.shown[0] << "-" << c.shown[1] << "-" << c.shown[2] << " at "
+                     << std::lround((c.now - std::floor(c.now)) * 24 * 60) << " min");
         now = c.now;
         pane->SetZiHour(c.convention);
         ShowDay(c.shown[0], c.shown[1], c.shown[2]);
@@ -251,8 +253,9 @@ TEST_F(JudgementPane, KeepsOneSizeThatHoldsTheLongestDay) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     std::optional<QSize> size;
-    const cncal::CivilDate days[] = {{2024, 2, 10}, TJudgementBlock::kLongestDay, {1901, 1, 1},
-                                     {2100, 12, 31}, {1275, 3, 1},                {2024, 11, 10}};
+    const cncal::CivilDate days[] = {{2024, 2, 10}, TJudgementBlock::kLongestDay,
+                                     {1901, 1, 1},  {2100, 12, 31},
+                                     {1275, 3, 1},  {2024, 11, 10}};
     for (const cncal::CivilDate& d : days) {
         SCOPED_TRACE(testing::Message() << d.year << "-" << d.month << "-" << d.day);
         ShowDay(d.year, d.month, d.day);
@@ -270,7 +273,8 @@ TEST_F(JudgementPane, KeepsOneSizeThatHoldsTheLongestDay) {
 TEST_F(JudgementPane, LinesBreakBetweenItemsNeverInsideOne) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    for (const cncal::CivilDate& d : {TJudgementBlock::kLongestDay, cncal::CivilDate{2024, 11, 10}}) {
+    for (const cncal::CivilDate& d :
+         {TJudgementBlock::kLongestDay, cncal::CivilDate{2024, 11, 10}}) {
         ShowDay(d.year, d.month, d.day);
         QApplication::processEvents();
         for (const QLabel* label : {Block()->YiLabel(), Block()->JiLabel()}) {

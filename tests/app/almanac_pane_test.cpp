@@ -122,7 +122,8 @@ TEST_F(AlmanacPaneTest, AnimalRowNamesEachYearBetweenLichunAndSpringFestival) {
         SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
         Calendar().SetDateTime(EncodeDate(c.year, c.month, c.day));
         EXPECT_EQ(pane->RowText(QStringLiteral("生肖")).toStdString(), c.animal);
-        EXPECT_TRUE(pane->RowText(QStringLiteral("干支")).startsWith(QString::fromUtf8(c.pillarYear)))
+        EXPECT_TRUE(
+            pane->RowText(QStringLiteral("干支")).startsWith(QString::fromUtf8(c.pillarYear)))
             << pane->RowText(QStringLiteral("干支")).toStdString();
     }
 }
@@ -262,7 +263,8 @@ TEST_F(AlmanacPaneStandalone, NamesTheOfficialHolidayAndKeepsItsRoomOnOtherDays)
     for (const auto& d : days) {
         window.ChnCalendar1->SetDateTime(EncodeDate(d.year, d.month, d.day));
         QApplication::processEvents();
-        EXPECT_EQ(pane->HolidayText(), QString::fromUtf8(d.line)) << d.year << "-" << d.month << "-" << d.day;
+        EXPECT_EQ(pane->HolidayText(), QString::fromUtf8(d.line))
+            << d.year << "-" << d.month << "-" << d.day;
         if (!rowsTop) rowsTop = pillars->y(), size = pane->size();
         EXPECT_EQ(pillars->y(), *rowsTop) << d.year << "-" << d.month << "-" << d.day;
         EXPECT_EQ(pane->size(), *size) << d.year << "-" << d.month << "-" << d.day;

@@ -1,8 +1,6 @@
 // The standalone calendar's settings: the file QSettings wrote is read, a change is saved a
 // moment later (or at sync, or at the end), only the calendar's own keys are written, and a
 // file that cannot be read is one line on standard error.
-#include "app/CalendarSettings.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -13,6 +11,8 @@
 #include <QTest>
 #include <cerrno>
 #include <string>
+
+#include "app/CalendarSettings.h"
 
 namespace {
 
@@ -36,8 +36,9 @@ protected:
 
 TEST_F(CalendarSettings, ReadsTheFileQSettingsWroteWithItsKinds) {
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("cncal"))));
-    Write(Path(), "[view]\nholidays=tw\nscript=hant-tw\nweekNumbers=true\n\n"
-                  "[window]\nsize=@Size(1210 788)\n");
+    Write(Path(),
+          "[view]\nholidays=tw\nscript=hant-tw\nweekNumbers=true\n\n"
+          "[window]\nsize=@Size(1210 788)\n");
     const TCalendarSettings settings(Path());
     EXPECT_EQ(settings.LoadProblem(), "");
     EXPECT_EQ(settings.value(TCalendarSettings::kSizeKey), QVariant(QSize(1210, 788)));
@@ -83,7 +84,8 @@ TEST_F(CalendarSettings, AChangeIsSavedAMomentLaterOnce) {
 TEST_F(CalendarSettings, JunkInACorruptFileIsNotWrittenBack) {
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("cncal"))));
     QByteArray corrupt = "[window]\nsize=@Size(900 700)\nstate=@ByteArray(\\x1\\x2)\n";
-    for (int i = 0; i < 3000; ++i) corrupt += "junk" + QByteArray::number(i) + "=xxxxxxxxxxxxxxxx\n";
+    for (int i = 0; i < 3000; ++i)
+        corrupt += "junk" + QByteArray::number(i) + "=xxxxxxxxxxxxxxxx\n";
     corrupt += "[view]\nscript=klingon!\nweekNumbers=maybe\n";
     Write(Path(), corrupt);
     TCalendarSettings settings(Path());
@@ -114,8 +116,7 @@ TEST_F(CalendarSettings, AFifoIsOneLineAndTheCalendarGoesOnWithout) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, program + ": " + Path().toStdString() +
                         ": is a FIFO (named pipe), not a regular file; not read\n" + program +
-                        ": cannot save '" + Path().toStdString() +
-                        "': not a regular file\n");
+                        ": cannot save '" + Path().toStdString() + "': not a regular file\n");
 }
 
 TEST_F(CalendarSettings, WithoutAFileTheSettingsLastTheRun) {

@@ -243,9 +243,12 @@ TEST(DateInput, AReignEraDateIsReadAndAnAmbiguousOneOffersItsEras) {
 
     const TDateInput jianwu = ReadDateInput(QStringLiteral("建武二年三月初五"));
     EXPECT_FALSE(jianwu.date.has_value());
-    EXPECT_EQ(jianwu.error, QStringLiteral("建武二年三月初五：“建武”是几个年号，请选择一个，或在年号前写明朝代或皇帝："));
+    EXPECT_EQ(jianwu.error,
+              QStringLiteral(
+                  "建武二年三月初五：“建武”是几个年号，请选择一个，或在年号前写明朝代或皇帝："));
     ASSERT_EQ(jianwu.choices.size(), 3u);
-    const char* const labels[] = {"东汉光武帝建武（25—56年）：公历26年", "东晋元帝建武（317—318年）：公历318年",
+    const char* const labels[] = {"东汉光武帝建武（25—56年）：公历26年",
+                                  "东晋元帝建武（317—318年）：公历318年",
                                   "南朝齐明帝建武（494—498年）：公历495年"};
     for (std::size_t k = 0; k < 3; ++k) {
         EXPECT_TRUE(jianwu.choices[k].label.startsWith(QString::fromUtf8(labels[k])))

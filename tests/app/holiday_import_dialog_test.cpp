@@ -2,7 +2,6 @@
 // month, what cannot be read is said, 保存 writes the user's file through the same merge as
 // cncal and the calendar shows the new year at once; a failed save keeps the dialog and the file.
 #include <gtest/gtest.h>
-
 #include <iconv.h>
 
 #include <QApplication>
@@ -53,7 +52,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         file = dir.filePath(QStringLiteral("cncal/holidays.txt")).toStdString();
         dialog = std::make_unique<THolidayImportDialog>(
-            nullptr, file, hol::BuiltIn(), [this](const hol::ImportResult& r) { saved.push_back(r); });
+            nullptr, file, hol::BuiltIn(),
+            [this](const hol::ImportResult& r) { saved.push_back(r); });
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -106,8 +106,8 @@ TEST_F(ImportDialog, APastedNoticeIsShownMonthByMonth) {
 }
 
 TEST_F(ImportDialog, WhatCannotBeReadIsSaidWithTheSentence) {
-    dialog->NoticeEdit->setPlainText(Notice2027().replace(QStringLiteral("5月8日（周六）"),
-                                                          QStringLiteral("5月8日（周日）")));
+    dialog->NoticeEdit->setPlainText(
+        Notice2027().replace(QStringLiteral("5月8日（周六）"), QStringLiteral("5月8日（周日）")));
     dialog->Reread();
     EXPECT_FALSE(Save()->isEnabled());
     EXPECT_EQ(dialog->DaysList->topLevelItemCount(), 0);
@@ -147,7 +147,8 @@ TEST_F(ImportDialog, AFailedSaveKeepsTheDialogAndTheFile) {
     Save()->click();
     EXPECT_TRUE(saved.empty());
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(dialog->Status->text().startsWith(QStringLiteral("未能保存："))) << dialog->Status->text().toStdString();
+    EXPECT_TRUE(dialog->Status->text().startsWith(QStringLiteral("未能保存：")))
+        << dialog->Status->text().toStdString();
     EXPECT_EQ(Slurp(file), "# mine\n");
 }
 
@@ -183,7 +184,8 @@ TEST_F(ImportDialog, AnOpenedFileIsReadAsItsBytes) {
     EXPECT_TRUE(Save()->isEnabled());
     // The edit shows the page's words, decoded, without its markup.
     const QString shown = dialog->NoticeEdit->toPlainText();
-    EXPECT_TRUE(shown.contains(QStringLiteral("一、元旦：1月1日（周五）至3日（周日）放假，共3天。")));
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral("一、元旦：1月1日（周五）至3日（周日）放假，共3天。")));
     EXPECT_FALSE(shown.contains(QStringLiteral("<p>")));
     // Editing the text afterwards reads the text as it stands.
     dialog->NoticeEdit->setPlainText(QStringLiteral("不是通知"));
@@ -192,7 +194,8 @@ TEST_F(ImportDialog, AnOpenedFileIsReadAsItsBytes) {
     // A file that cannot be opened is said.
     dialog->ChooseFile = [this](QWidget*) { return dir.filePath(QStringLiteral("absent.txt")); };
     dialog->OpenButton->click();
-    EXPECT_TRUE(dialog->Status->text().startsWith(QStringLiteral("无法打开"))) << dialog->Status->text().toStdString();
+    EXPECT_TRUE(dialog->Status->text().startsWith(QStringLiteral("无法打开")))
+        << dialog->Status->text().toStdString();
 }
 
 // 日期 → 导入放假通知… opens the dialog; what it saves the calendar shows at once.
@@ -215,8 +218,9 @@ TEST(ImportIntoTheCalendar, TheSavedYearIsShownAtOnce) {
     auto* dialog = window.findChild<THolidayImportDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
-    dialog->NoticeEdit->setPlainText(QStringLiteral(
-        "{\"year\": 2028, \"papers\": [], \"days\": [{\"name\": \"元旦\", \"date\": \"2028-01-03\", \"isOffDay\": true}]}"));
+    dialog->NoticeEdit->setPlainText(
+        QStringLiteral("{\"year\": 2028, \"papers\": [], \"days\": [{\"name\": \"元旦\", \"date\": "
+                       "\"2028-01-03\", \"isOffDay\": true}]}"));
     dialog->Reread();
     ASSERT_TRUE(dialog->Reading().ok());
     dialog->Buttons->button(QDialogButtonBox::Save)->click();

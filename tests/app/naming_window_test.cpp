@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStringList>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <array>

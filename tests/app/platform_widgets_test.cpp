@@ -2,14 +2,13 @@
 // window closing, the list box's row drawing and the flat combo box's item handling.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QTimer>
+#include <cstdlib>
 
 #include "QtPrinters.h"
 #include "platform/qt/Application.h"

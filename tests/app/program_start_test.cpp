@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -141,10 +141,10 @@ TEST(ProgramStart, WannianliWaitsOnNoFifoInPlaceOfItsFiles) {
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     const QStringList lines = run.err.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << run.err.toStdString();
-    EXPECT_EQ(lines[0], "wannianli: " + settings +
-                            ": is a FIFO (named pipe), not a regular file; not read");
-    EXPECT_EQ(lines[1], "wannianli: " + holidays +
-                            ": is a FIFO (named pipe), not a regular file; not read");
+    EXPECT_EQ(lines[0],
+              "wannianli: " + settings + ": is a FIFO (named pipe), not a regular file; not read");
+    EXPECT_EQ(lines[1],
+              "wannianli: " + holidays + ": is a FIFO (named pipe), not a regular file; not read");
     EXPECT_TRUE(lines[2].startsWith("wannianli: no display: ")) << lines[2].toStdString();
 }
 

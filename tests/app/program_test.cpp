@@ -47,17 +47,18 @@ struct ProgramRunRecord {
             timedOut = true;
             QApplication::exit(1);
         });
-        RunProgram([this](const QString& address) {
-            opened << address;
-            return true;
-        },
-                   [&] {
-                       Form2->installEventFilter(&calendarShows);
-                       calendarVisibleAtStart = Form2->isVisible();
-                       namingWindowIsMain = platform::Application()->MainForm() == Form1;
-                       watchdog.start(10000);
-                       QTimer::singleShot(0, steps);
-                   });
+        RunProgram(
+            [this](const QString& address) {
+                opened << address;
+                return true;
+            },
+            [&] {
+                Form2->installEventFilter(&calendarShows);
+                calendarVisibleAtStart = Form2->isVisible();
+                namingWindowIsMain = platform::Application()->MainForm() == Form1;
+                watchdog.start(10000);
+                QTimer::singleShot(0, steps);
+            });
         watchdog.stop();
     }
 };

@@ -257,7 +257,8 @@ TEST_F(Standalone, ArrowKeysMoveTheDayAndCrossIntoTheNeighbouringMonths) {
         EXPECT_EQ(Shown(), step.to) << step.from;
         // The grid's selection follows the day (CellOf lays out civil months, which the control
         // does from 1583 on).
-        const std::optional<platform::DateParts> shown = platform::TryDecodeCivilDate(Calendar()->DateTime());
+        const std::optional<platform::DateParts> shown =
+            platform::TryDecodeCivilDate(Calendar()->DateTime());
         if (shown->year <= 1582) continue;
         const QRect cell = CellOf(shown->day);
         EXPECT_TRUE(Grid()->CellRect(Grid()->Col(), Grid()->Row()).translated(Grid()->pos()) ==
@@ -340,9 +341,9 @@ TEST_F(Standalone, GrowingTheWindowGrowsCellsAndTexts) {
         image.setDevicePixelRatio(1);
         const qreal zoom = Calendar()->Zoom() * image.width() / view->width();
         const QRect cell = CellOf(day);
-        const QRect inView(QPoint(std::lround(cell.left() * zoom), std::lround(cell.top() * zoom)),
-                           QPoint(std::lround(cell.right() * zoom),
-                                  std::lround(cell.bottom() * zoom)));
+        const QRect inView(
+            QPoint(std::lround(cell.left() * zoom), std::lround(cell.top() * zoom)),
+            QPoint(std::lround(cell.right() * zoom), std::lround(cell.bottom() * zoom)));
         int top = -1, bottom = -1;
         for (int y = inView.top(); y <= inView.bottom(); ++y)
             for (int x = inView.left(); x <= inView.right(); ++x)
@@ -469,8 +470,8 @@ TEST_F(Standalone, AFailedSaveIsToldAndTheOldFileStays) {
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
     EXPECT_EQ(contents(), old);
-    const std::string reason = "cannot save '" + path.toStdString() +
-                               "': cannot write: No space left on device";
+    const std::string reason =
+        "cannot save '" + path.toStdString() + "': cannot write: No space left on device";
     EXPECT_EQ(said, std::string(program_invocation_short_name) + ": " + reason + "\n");
     const QLabel* note = standalone->View()->findChild<QLabel*>(QStringLiteral("EdgeNote"));
     ASSERT_NE(note, nullptr);
@@ -590,8 +591,7 @@ TEST_F(Standalone, GoToDateOffersTheErasOfAnAmbiguousNameAndGoesToTheOneChosen) 
                       RowCentre(dialog->Choices, 1));
     go->click();
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(Calendar()->DateTime(),
-              *ReadDateInput(QStringLiteral("东晋建武二年三月初五")).date);
+    EXPECT_EQ(Calendar()->DateTime(), *ReadDateInput(QStringLiteral("东晋建武二年三月初五")).date);
 }
 
 TEST_F(Standalone, GoToDateTakesAnEraByTheKeyboardAndNeverOneWithoutThatDay) {
@@ -766,8 +766,9 @@ TEST_F(Standalone, CtrlCCopiesTheSelectedDaysFactsAsText) {
     QApplication::clipboard()->clear();
     QTest::keyClick(standalone->View(), Qt::Key_C, Qt::ControlModifier);
     // The day's facts, then the pane's judgements and hours after the 协纪辨方书.
-    const QString facts = QStringLiteral("2024年2月10日 星期六\n农历甲辰年正月初一\n甲辰年 丙寅月 甲辰日\n春节\n"
-                                         "春节假期 第1天，共8天");
+    const QString facts = QStringLiteral(
+        "2024年2月10日 星期六\n农历甲辰年正月初一\n甲辰年 丙寅月 甲辰日\n春节\n"
+        "春节假期 第1天，共8天");
     EXPECT_EQ(QApplication::clipboard()->text(),
               facts + QLatin1Char('\n') +
                   JudgementFactsText(Day(2024, 2, 10), CnCalendar::xieji::ZiHour::Early));
@@ -789,7 +790,8 @@ TEST_F(Standalone, CtrlCCopiesTheSelectedDaysFactsAsText) {
     // With the late 子 the hours copied end in the evening's 晚子时.
     standalone->ZiHourActions[static_cast<int>(CnCalendar::xieji::ZiHour::Late)]->trigger();
     standalone->CopyDayAction->trigger();
-    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\n  晚子时 23:00-24:00 ")));
+    EXPECT_TRUE(
+        QApplication::clipboard()->text().contains(QStringLiteral("\n  晚子时 23:00-24:00 ")));
 }
 
 TEST(DayFactsText, EveryFactOfTheDayOneALine) {
@@ -802,7 +804,8 @@ TEST(DayFactsText, EveryFactOfTheDayOneALine) {
         // A leap month, and a term and a Western festival on one line.
         {2023, 3, 22, "2023年3月22日 星期三\n农历癸卯年闰二月初一\n癸卯年 乙卯月 己卯日"},
         {2024, 4, 4, "2024年4月4日 星期四\n农历甲辰年二月廿六\n甲辰年 戊辰月 戊戌日\n清明"},
-        {2001, 10, 1, "2001年10月1日 星期一\n农历辛巳年八月十五\n辛巳年 丁酉月 丁酉日\n国庆节 中秋节"},
+        {2001, 10, 1,
+         "2001年10月1日 星期一\n农历辛巳年八月十五\n辛巳年 丁酉月 丁酉日\n国庆节 中秋节"},
         // Before 1949 the era; 春节 before 立春 gives two year names.
         {1900, 1, 31,
          "1900年1月31日 星期三\n农历庚子年正月初一\n己亥年 丁丑月 甲辰日\n春节\n"
@@ -886,7 +889,8 @@ TEST_F(Standalone, ADarkPaletteGivesTheCalendarReadableDarkColours) {
 
         // Every text on the ground and on the large year and month behind the grid.
         const QColor ground = platform::ToQColor(Calendar()->ColorGround());
-        const std::vector<QColor> grounds = {ground, platform::ToQColor(Calendar()->ColorBackYear()),
+        const std::vector<QColor> grounds = {ground,
+                                             platform::ToQColor(Calendar()->ColorBackYear()),
                                              platform::ToQColor(Calendar()->ColorBackMonth())};
         EXPECT_LT(chncal::render::RelativeLuminance(ground), 0.05);
         for (const auto& [name, color] : TextColors(*Calendar()))
@@ -940,11 +944,12 @@ TEST_F(Standalone, MarksTheOfficialHolidaysReadablyInBothPalettes) {
             for (int y = cell.top(); y <= cell.bottom(); ++y)
                 for (int x = cell.left(); x <= cell.right(); ++x)
                     if (marked.pixel(x, y) != plain.pixel(x, y))
-                        best = std::max(best, std::pair{chncal::render::ContrastRatio(
-                                                            marked.pixelColor(x, y),
-                                                            plain.pixelColor(x, y)),
-                                                        marked.pixelColor(x, y)},
-                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+                        best = std::max(
+                            best,
+                            std::pair{chncal::render::ContrastRatio(marked.pixelColor(x, y),
+                                                                    plain.pixelColor(x, y)),
+                                      marked.pixelColor(x, y)},
+                            [](const auto& a, const auto& b) { return a.first < b.first; });
             return best;
         };
         // Today (the 10th) too, its outline under the mark; 9 (除夕) is a working day as usual.
@@ -997,12 +1002,13 @@ TEST(CalendarProgramRun, AUserHolidayFileReadAtStartUpOverridesTheBuiltInDays) {
     ASSERT_TRUE(QDir(data.path()).mkpath("cncal"));
     QFile file(data.filePath("cncal/holidays.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("# 除夕 given as a day off by a local arrangement\n"
-               "amend 2024 本地安排\n"
-               "2024-02-09 off 春节\n"
-               "2024-02-30 off 春节\n"
-               "year 2031 测试\n"
-               "2031-01-01 off 元旦\n");
+    file.write(
+        "# 除夕 given as a day off by a local arrangement\n"
+        "amend 2024 本地安排\n"
+        "2024-02-09 off 春节\n"
+        "2024-02-30 off 春节\n"
+        "year 2031 测试\n"
+        "2031-01-01 off 元旦\n");
     file.close();
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
@@ -1033,8 +1039,8 @@ TEST(CalendarProgramRun, AUserHolidayFileReadAtStartUpOverridesTheBuiltInDays) {
                 const auto* pane = Form2->findChild<TAlmanacPane*>();
                 // The file's bad line is shown in the window until the user clicks it away.
                 note = Form2->Standalone->HolidayNoteText();
-                if (auto* label = Form2->Standalone->View()->findChild<QLabel*>(
-                        QStringLiteral("EdgeNote")))
+                if (auto* label =
+                        Form2->Standalone->View()->findChild<QLabel*>(QStringLiteral("EdgeNote")))
                     QTest::mouseClick(label, Qt::LeftButton);
                 noteAfterClick = Form2->Standalone->HolidayNoteText();
                 pane9 = pane->HolidayText();
@@ -1053,7 +1059,8 @@ TEST(CalendarProgramRun, AUserHolidayFileReadAtStartUpOverridesTheBuiltInDays) {
         });
     EXPECT_TRUE(note.contains(data.filePath("cncal/holidays.txt") + QStringLiteral(":4: ")))
         << note.toStdString();
-    EXPECT_TRUE(note.startsWith(QStringLiteral("放假安排文件中有1处无法读取"))) << note.toStdString();
+    EXPECT_TRUE(note.startsWith(QStringLiteral("放假安排文件中有1处无法读取")))
+        << note.toStdString();
     EXPECT_EQ(noteAfterClick, QString());
     EXPECT_EQ(pane9, QStringLiteral("春节假期 第1天，共9天"));
     EXPECT_TRUE(marked9);

@@ -71,7 +71,8 @@ protected:
         return QStringLiteral("(no such day)");
     }
     QString StatusLine() const {
-        const auto* label = Calendar()->findChild<platform::TLabel*>(QStringLiteral("FStatusLabel"));
+        const auto* label =
+            Calendar()->findChild<platform::TLabel*>(QStringLiteral("FStatusLabel"));
         return label != nullptr ? label->Text() : QStringLiteral("(no status line)");
     }
     // The captions of the menu bar's menus and of every action under them, in order.
@@ -118,17 +119,20 @@ TEST_F(TraditionalScript, TheMenuTurnsEveryTextOfTheWindowIntoTheChosenScript) {
     const Case cases[] = {
         {Script::HantTw, "ScriptAction_hant-tw", "2024-02-12 民國113年 農曆正月初三",
          "農曆正月初三", "春節假期 第3天，共8天",
-         "日期|轉到日期…|複製這一天的資訊|匯入放假通知…|今天|上個月|下個月|上一年|下一年|檢視|顯示週數|文字|"
+         "日期|轉到日期…|複製這一天的資訊|匯入放假通知…|今天|上個月|下個月|上一年|下一年|檢視|"
+         "顯示週數|文字|"
          "简体中文|繁體中文（台灣，民國紀年）|繁體中文（香港、澳門）",
          "驚蟄 03-05 10:23  九九第3天", "驚蟄", "臘月"},
         {Script::HantHk, "ScriptAction_hant-hk", "2024-02-12 農曆正月初三", "農曆正月初三",
          "春節假期 第3天，共8天",
-         "日期|轉到日期…|複製這一天的信息|導入放假通知…|今天|上個月|下個月|上一年|下一年|查看|顯示週數|文字|"
+         "日期|轉到日期…|複製這一天的信息|導入放假通知…|今天|上個月|下個月|上一年|下一年|查看|"
+         "顯示週數|文字|"
          "简体中文|繁體中文（台灣，民國紀年）|繁體中文（香港、澳門）",
          "驚蟄 03-05 10:23  九九第3天", "驚蟄", "臘月"},
         {Script::Hans, "ScriptAction_hans", "2024-02-12 农历正月初三", "农历正月初三",
          "春节假期 第3天，共8天",
-         "日期|转到日期…|复制这一天的信息|导入放假通知…|今天|上个月|下个月|上一年|下一年|查看|显示周数|文字|"
+         "日期|转到日期…|复制这一天的信息|导入放假通知…|今天|上个月|下个月|上一年|下一年|查看|"
+         "显示周数|文字|"
          "简体中文|繁體中文（台灣，民國紀年）|繁體中文（香港、澳門）",
          "惊蛰 03-05 10:23  九九第3天", "惊蛰", "腊月"},
     };
@@ -146,8 +150,8 @@ TEST_F(TraditionalScript, TheMenuTurnsEveryTextOfTheWindowIntoTheChosenScript) {
         EXPECT_EQ(pane->LunarText(), QString::fromUtf8(c.lunar));
         EXPECT_EQ(pane->HolidayText(), QString::fromUtf8(c.holiday));
         EXPECT_EQ(MenuTexts().join(QLatin1Char('|')), QString::fromUtf8(c.menus));
-        EXPECT_EQ(LunarLineOf(10), c.script == Script::Hans ? QStringLiteral("春节")
-                                                             : QStringLiteral("春節"));
+        EXPECT_EQ(LunarLineOf(10),
+                  c.script == Script::Hans ? QStringLiteral("春节") : QStringLiteral("春節"));
         // The title's year name and animal.
         EXPECT_EQ(Calendar()->DayRecord(42).DayText,
                   c.script == Script::Hans ? QStringLiteral("龙年") : QStringLiteral("龍年"));
@@ -185,7 +189,8 @@ TEST_F(TraditionalScript, TheGoToDateDialogSpeaksAndReadsTraditionalDates) {
     ASSERT_EQ(standalone->Script(), Script::HantHk);
     TGoToDateDialog* dialog = standalone->OpenGoToDate();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("轉到日期"));
-    EXPECT_TRUE(dialog->Hint->text().contains(QStringLiteral("農曆日期"))) << dialog->Hint->text().toStdString();
+    EXPECT_TRUE(dialog->Hint->text().contains(QStringLiteral("農曆日期")))
+        << dialog->Hint->text().toStdString();
     EXPECT_TRUE(dialog->Hint->text().contains(QStringLiteral("閏月寫作 閏四月")))
         << dialog->Hint->text().toStdString();
     EXPECT_EQ(dialog->Buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("轉到"));
@@ -193,7 +198,8 @@ TEST_F(TraditionalScript, TheGoToDateDialogSpeaksAndReadsTraditionalDates) {
     dialog->DateEdit->setText(QStringLiteral("農曆 2024 閏二月 初一"));
     dialog->Buttons->button(QDialogButtonBox::Ok)->click();
     EXPECT_TRUE(dialog->Message->isVisible());
-    EXPECT_EQ(dialog->Message->text(), QStringLiteral("農曆 2024 閏二月 初一：農曆2024年沒有閏二月"));
+    EXPECT_EQ(dialog->Message->text(),
+              QStringLiteral("農曆 2024 閏二月 初一：農曆2024年沒有閏二月"));
     dialog->reject();
 
     struct Case {
@@ -202,11 +208,9 @@ TEST_F(TraditionalScript, TheGoToDateDialogSpeaksAndReadsTraditionalDates) {
     };
     const Case cases[] = {
         {"農曆2024年臘月初一", "2024-12-31"},  // 臘月 of the lunar year 2024
-        {"農曆 2023 臘月 初一", "2024-01-11"},
-        {"農曆 2023 閏二月 初一", "2023-03-22"},
+        {"農曆 2023 臘月 初一", "2024-01-11"},   {"農曆 2023 閏二月 初一", "2023-03-22"},
         {"农历 2023 闰二月 初一", "2023-03-22"},  // simplified still reads
-        {"農曆 2020 閏四月 十五", "2020-06-06"},
-        {"農曆2024年正月初一", "2024-02-10"},
+        {"農曆 2020 閏四月 十五", "2020-06-06"}, {"農曆2024年正月初一", "2024-02-10"},
     };
     for (const Case& c : cases) {
         Calendar()->SetDateTime(Day(2000, 1, 1));

@@ -59,7 +59,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     }
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
     if (!options.stdinPath.empty())
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, options.stdinPath.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, options.stdinPath.c_str(),
+                                         O_RDONLY, 0);
     int inPipe[2] = {-1, -1};
     if (!options.stdinRepeated.empty()) {
         if (pipe(inPipe) != 0) throw std::runtime_error("pipe failed");
@@ -97,8 +98,8 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
         return text;
     }();
     std::size_t sent = 0;  // of block
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(options.timeoutMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(options.timeoutMs);
     int open = 2;
     char buf[65536];
     while (open > 0) {

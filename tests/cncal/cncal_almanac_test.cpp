@@ -105,13 +105,15 @@ TEST(CncalAlmanac, JudgementColumns) {
         return rows.empty() ? std::vector<std::string>(23) : rows[0];
     };
     const auto has = [](const std::string& list, const std::string& item) {
-        for (const std::string& i : Split(list, ',')) if (i == item) return true;
+        for (const std::string& i : Split(list, ','))
+            if (i == item) return true;
         return false;
     };
     const std::vector<std::string> ping = row("2024-11-10");
     EXPECT_EQ(ping[17], "天牢");
     EXPECT_EQ(ping[18], "黑道");
-    EXPECT_TRUE(has(ping[19], "相日") && has(ping[19], "时德") && has(ping[19], "六合")) << ping[19];
+    EXPECT_TRUE(has(ping[19], "相日") && has(ping[19], "时德") && has(ping[19], "六合"))
+        << ping[19];
     EXPECT_TRUE(has(ping[20], "死神")) << ping[20];
     EXPECT_TRUE(has(ping[21], "嫁娶")) << ping[21];
     EXPECT_TRUE(has(ping[22], "求医疗病")) << ping[22];
@@ -168,15 +170,16 @@ TEST(CncalAlmanac, DateReportJudgementLines) {
     const ProcessResult r = Cncal({"--date", "2024-11-10"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("\nZhishen        天牢 黑道\n"), std::string::npos) << r.out;
-    for (const char* line : {"\nYi             ", "\nJi             ", "\nJishen         ",
-                             "\nXiongsha       "})
+    for (const char* line :
+         {"\nYi             ", "\nJi             ", "\nJishen         ", "\nXiongsha       "})
         EXPECT_NE(r.out.find(line), std::string::npos) << line;
     EXPECT_EQ(r.out.find("\nWhy"), std::string::npos);
     const ProcessResult why = Cncal({"--date", "2024-11-10", "--why"});
     ASSERT_EQ(why.exitCode, 0) << why.err;
-    EXPECT_NE(why.out.find("\nWhy            宜嫁娶：六合（卷十 010-22b）；平日：上等，亥月平日值相日、"
-                           "时德、六合，吉足胜凶，止忌军事、疗病（卷十 010-32a）\n"),
-              std::string::npos)
+    EXPECT_NE(
+        why.out.find("\nWhy            宜嫁娶：六合（卷十 010-22b）；平日：上等，亥月平日值相日、"
+                     "时德、六合，吉足胜凶，止忌军事、疗病（卷十 010-32a）\n"),
+        std::string::npos)
         << why.out;
     // Every item of Yi and Ji has its Why line.
     std::size_t items = 0, reasons = 0;
@@ -197,7 +200,8 @@ TEST(CncalAlmanac, IcsOfTheAlmanac) {
     const ProcessResult r = Cncal({"ics", "2024", "2024", "--only", "almanac"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::size_t events = 0;
-    for (std::size_t at = 0; (at = r.out.find("BEGIN:VEVENT", at)) != std::string::npos; ++at) ++events;
+    for (std::size_t at = 0; (at = r.out.find("BEGIN:VEVENT", at)) != std::string::npos; ++at)
+        ++events;
     EXPECT_EQ(events, 366u);
     EXPECT_NE(r.out.find("X-WR-CALNAME:黄历 2024"), std::string::npos);
     EXPECT_NE(r.out.find("UID:almanac-20241110@cncal\r\n"), std::string::npos);
@@ -256,7 +260,9 @@ TEST(CncalAlmanac, NinesOf1582StartOnTheDayOfTheSolstice) {
     for (const auto& row : Almanac("1582-12-10", "1582-12-23")) {
         const bool nines = row[0] >= "1582-12-22";
         EXPECT_EQ(row[15], nines ? "一九" : "") << row[0];
-        EXPECT_EQ(row[16], row[0] == "1582-12-22" ? "1" : row[0] == "1582-12-23" ? "2" : "")
+        EXPECT_EQ(row[16], row[0] == "1582-12-22"   ? "1"
+                           : row[0] == "1582-12-23" ? "2"
+                                                    : "")
             << row[0];
     }
 }

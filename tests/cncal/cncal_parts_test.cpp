@@ -221,9 +221,16 @@ TEST(Args, LunarIcsOptionsAndBareColor) {
     EXPECT_EQ(workdays.command->kind, CommandKind::Workdays);
     EXPECT_EQ(workdays.command->from, (CivilDate{2024, 12, 31}));
     EXPECT_EQ(workdays.command->to, (CivilDate{2024, 1, 1}));
-    for (const auto& [text, n] : std::vector<std::pair<std::string_view, long long>>{
-             {"1", 1}, {"-1", -1}, {"+7", 7}, {"0", 0}, {"-0", 0}, {"999999999", 999999999},
-             {"-999999999", -999999999}, {"0000000000005", 5}, {"000", 0}}) {
+    for (const auto& [text, n] :
+         std::vector<std::pair<std::string_view, long long>>{{"1", 1},
+                                                             {"-1", -1},
+                                                             {"+7", 7},
+                                                             {"0", 0},
+                                                             {"-0", 0},
+                                                             {"999999999", 999999999},
+                                                             {"-999999999", -999999999},
+                                                             {"0000000000005", 5},
+                                                             {"000", 0}}) {
         const ParsedCommand workday = Parse({"workday", "2024-09-30", text});
         ASSERT_TRUE(workday.command) << workday.error;
         EXPECT_EQ(workday.command->kind, CommandKind::Workday);
@@ -252,31 +259,31 @@ TEST(Args, LunarIcsOptionsAndBareColor) {
         std::vector<std::string_view> args;
         std::string_view says;
     };
-    for (const Bad& b : {Bad{{"lunar"}, "lunar needs a lunar date"},
-                         Bad{{"2024", "--event", "a=08-15"}, "--event goes with ics"},
-                         Bad{{"--only", "terms"}, "--only goes with ics"},
-                         Bad{{"--date", "2024-01-01", "--events", "f"}, "--events goes with ics"},
-                         Bad{{"lunar", "2024", "8", "15", "--event", "a=1-1"}, "goes with ics"},
-                         Bad{{"ics", "2025", "2025", "--only", "lunar,moon"}, "'moon'"},
-                         Bad{{"ics", "2025", "2025", "--only", ""}, "--only kind ''"},
-                         Bad{{"ics", "2025", "2025", "--only", "terms,"}, "--only kind ''"},
-                         Bad{{"ics", "2025", "2025", "--event"}, "--event needs"},
-                         Bad{{"ics", "2025", "2025", "--events"}, "--events needs"},
-                         Bad{{"ics", "2024", "2024", "--", "--event"},
-                             "unexpected argument '--event' after the two years of ics"},
-                         Bad{{"ics", "2024"}, "ics needs two years"},
-                         Bad{{"almanac", "2024-01-01", "2024-01-02", "x"},
-                             "unexpected argument 'x' after the two dates of almanac"},
-                         Bad{{"workday", "2024-01-01", "1", "2"},
-                             "unexpected argument '2' after the date and number of workday"},
-                         Bad{{"workday", "2024-01-01", "1000000000"}, "number of working days"},
-                         // Too long to add up without overflow.
-                         Bad{{"workday", "2024-01-01", "66666666666666666666"},
-                             "number of working days"},
-                         Bad{{"workday", "2024-01-01", "1-"}, "number of working days"},
-                         Bad{{"workday", "2024-01-01", "1e3"}, "number of working days"},
-                         Bad{{"workdays", "10000-01-01", "2024-01-01"}, "-9999..9999"},
-                         Bad{{"workdays", "-0005-01-01", "2024-01-01"}, "years 1..9999"}}) {
+    for (const Bad& b :
+         {Bad{{"lunar"}, "lunar needs a lunar date"},
+          Bad{{"2024", "--event", "a=08-15"}, "--event goes with ics"},
+          Bad{{"--only", "terms"}, "--only goes with ics"},
+          Bad{{"--date", "2024-01-01", "--events", "f"}, "--events goes with ics"},
+          Bad{{"lunar", "2024", "8", "15", "--event", "a=1-1"}, "goes with ics"},
+          Bad{{"ics", "2025", "2025", "--only", "lunar,moon"}, "'moon'"},
+          Bad{{"ics", "2025", "2025", "--only", ""}, "--only kind ''"},
+          Bad{{"ics", "2025", "2025", "--only", "terms,"}, "--only kind ''"},
+          Bad{{"ics", "2025", "2025", "--event"}, "--event needs"},
+          Bad{{"ics", "2025", "2025", "--events"}, "--events needs"},
+          Bad{{"ics", "2024", "2024", "--", "--event"},
+              "unexpected argument '--event' after the two years of ics"},
+          Bad{{"ics", "2024"}, "ics needs two years"},
+          Bad{{"almanac", "2024-01-01", "2024-01-02", "x"},
+              "unexpected argument 'x' after the two dates of almanac"},
+          Bad{{"workday", "2024-01-01", "1", "2"},
+              "unexpected argument '2' after the date and number of workday"},
+          Bad{{"workday", "2024-01-01", "1000000000"}, "number of working days"},
+          // Too long to add up without overflow.
+          Bad{{"workday", "2024-01-01", "66666666666666666666"}, "number of working days"},
+          Bad{{"workday", "2024-01-01", "1-"}, "number of working days"},
+          Bad{{"workday", "2024-01-01", "1e3"}, "number of working days"},
+          Bad{{"workdays", "10000-01-01", "2024-01-01"}, "-9999..9999"},
+          Bad{{"workdays", "-0005-01-01", "2024-01-01"}, "years 1..9999"}}) {
         const ParsedCommand parsed = Parse(b.args);
         EXPECT_FALSE(parsed.command) << b.says;
         EXPECT_NE(parsed.error.find(b.says), std::string::npos) << parsed.error;
@@ -300,8 +307,8 @@ TEST(Args, HelpGivesTheLimitsOfEventsFiles) {
     EXPECT_NE(help.find("at most " + std::to_string(kMaxAnniversaryLineBytes) + " bytes"),
               std::string::npos);
     EXPECT_NE(help.find("at most " + std::to_string(kMaxAnniversaries) + "\n"), std::string::npos);
-    EXPECT_NE(help.find("at most\n                      " +
-                        std::to_string(kMaxAnniversaryLines) + " lines"),
+    EXPECT_NE(help.find("at most\n                      " + std::to_string(kMaxAnniversaryLines) +
+                        " lines"),
               std::string::npos);
 }
 

@@ -472,10 +472,8 @@ TEST(CncalTermMoments, EphemerisByDefaultFormulaOnRequest) {
         std::vector<std::string> args;
         std::string date, term, time;
     } cases[] = {
-        {{}, "2020-12-07", "大雪", "00:09"},
-        {{"--formula"}, "2020-12-06", "大雪", "23:59"},
-        {{}, "2016-07-07", "小暑", "00:03"},
-        {{"--formula"}, "2016-07-06", "小暑", "23:47"},
+        {{}, "2020-12-07", "大雪", "00:09"}, {{"--formula"}, "2020-12-06", "大雪", "23:59"},
+        {{}, "2016-07-07", "小暑", "00:03"}, {{"--formula"}, "2016-07-06", "小暑", "23:47"},
         {{}, "2083-02-03", "立春", "23:58"},
     };
     for (const auto& c : cases) {
@@ -485,7 +483,8 @@ TEST(CncalTermMoments, EphemerisByDefaultFormulaOnRequest) {
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_NE(r.out.find("SolarTerm      " + c.term + "\nSolarTermTime  " + c.time + "\n"),
                   std::string::npos)
-            << c.date << '\n' << r.out;
+            << c.date << '\n'
+            << r.out;
 
         std::vector<std::string> dump = c.args;
         dump.insert(dump.end(), {"dump", c.date, c.date});
@@ -501,8 +500,8 @@ TEST(CncalTermMoments, EphemerisByDefaultFormulaOnRequest) {
         ics.insert(ics.end(), {"ics", year, year, "--only", "terms"});
         const ProcessResult e = Cncal(ics);
         ASSERT_EQ(e.exitCode, 0) << e.err;
-        const std::size_t at = e.out.find("DTSTART;VALUE=DATE:" + year + c.date.substr(5, 2) +
-                                          c.date.substr(8, 2));
+        const std::size_t at =
+            e.out.find("DTSTART;VALUE=DATE:" + year + c.date.substr(5, 2) + c.date.substr(8, 2));
         ASSERT_NE(at, std::string::npos) << c.date;
         EXPECT_EQ(e.out.find("SUMMARY:" + c.term, at), e.out.find("SUMMARY:", at)) << c.date;
         EXPECT_EQ(e.out.find("交节 " + c.time + " (北京时间)", at),
@@ -537,8 +536,8 @@ TEST(CncalTermMoments, MonthStartsFromTheEphemeris) {
         ics.insert(ics.end(), {"ics", "1916", "1916", "--only", "lunar", "--event", "A=01-01"});
         const ProcessResult events = Cncal(ics);
         ASSERT_EQ(events.exitCode, 0) << events.err;
-        const std::string start = "DTSTART;VALUE=DATE:" + c.day.substr(0, 4) +
-                                  c.day.substr(5, 2) + c.day.substr(8, 2) + "\r\n";
+        const std::string start = "DTSTART;VALUE=DATE:" + c.day.substr(0, 4) + c.day.substr(5, 2) +
+                                  c.day.substr(8, 2) + "\r\n";
         const std::size_t at = events.out.find("SUMMARY:A");
         ASSERT_NE(at, std::string::npos) << events.out;
         EXPECT_NE(events.out.rfind(start, at), std::string::npos) << c.day;
@@ -547,8 +546,8 @@ TEST(CncalTermMoments, MonthStartsFromTheEphemeris) {
 
 // A repeated --event is written once, and stderr says so.
 TEST(CncalIcs, RepeatedAnniversaryIsMergedWithANote) {
-    const ProcessResult r =
-        Cncal({"ics", "2024", "2024", "--only", "lunar", "--event", "A=08-15", "--event", "A=08-15"});
+    const ProcessResult r = Cncal(
+        {"ics", "2024", "2024", "--only", "lunar", "--event", "A=08-15", "--event", "A=08-15"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("1 repeated anniversary"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("merged"), std::string::npos) << r.err;
@@ -569,11 +568,11 @@ TEST(CncalDump, RowsAcrossALeapMonth) {
     // animal_index constellation_index solar_term holiday cn_holiday cn_month_text cn_day_text era
     // solar_term_time, official_day, official_holiday
     EXPECT_EQ(rows.at("2023-03-21"),
-              (Row{"2023-03-21", "1", "2023", "2", "0", "30", "39", "51", "14", "3", "0", "春分",
-                   "", "", "二月", "三十", "", "05:24", "", ""}));
-    EXPECT_EQ(rows.at("2023-03-22"), (Row{"2023-03-22", "1", "2023", "2", "1", "1", "39", "51",
-                                          "15", "3", "0", "", "", "", "闰二", "初一", "", "", "",
-                                          ""}));
+              (Row{"2023-03-21", "1",    "2023", "2", "0",    "30",   "39", "51",    "14", "3",
+                   "0",          "春分", "",     "",  "二月", "三十", "",   "05:24", "",   ""}));
+    EXPECT_EQ(rows.at("2023-03-22"),
+              (Row{"2023-03-22", "1", "2023", "2", "1",    "1",    "39", "51", "15", "3",
+                   "0",          "",  "",     "",  "闰二", "初一", "",   "",   "",   ""}));
     EXPECT_EQ(rows.at("2023-04-05").at(11), "清明");
     EXPECT_EQ(rows.at("2023-04-05").at(7), "52");  // 丙辰 from 清明 on
     EXPECT_EQ(rows.at("2023-04-19").at(14), "闰二");
@@ -601,10 +600,26 @@ TEST(CncalDump, ReformGapAndEraBoundariesInOrder) {
     EXPECT_EQ(order,
               (std::vector<std::string>{"-0001-12-30", "-0001-12-31", "0001-01-01", "0001-01-02"}));
     // 1 January AD 1: lunar year -1 (1 BC), month 11, day 19; cycles 56 (庚申), 24, 13.
-    EXPECT_EQ(era.at("0001-01-01"),
-              (std::vector<std::string>{"0001-01-01", "1", "-1", "11", "0", "19", "56", "24", "13",
-                                        "8", "9", "", "元旦节", "", "冬月", "十九",
-                                        "[西汉]平帝 刘衍 元始元年", "", "", ""}));
+    EXPECT_EQ(era.at("0001-01-01"), (std::vector<std::string>{"0001-01-01",
+                                                              "1",
+                                                              "-1",
+                                                              "11",
+                                                              "0",
+                                                              "19",
+                                                              "56",
+                                                              "24",
+                                                              "13",
+                                                              "8",
+                                                              "9",
+                                                              "",
+                                                              "元旦节",
+                                                              "",
+                                                              "冬月",
+                                                              "十九",
+                                                              "[西汉]平帝 刘衍 元始元年",
+                                                              "",
+                                                              "",
+                                                              ""}));
     EXPECT_EQ(era.at("-0001-12-31").at(16), "[西汉]哀帝 刘欣 元寿2年");  // 1 BC
 }
 
@@ -675,12 +690,12 @@ TEST(CncalLunar, AnEraDateAddsItsEraToTheReport) {
     const std::vector<Case> cases{
         {{"lunar", "光绪十年三月初五"}, "1884-03-31", "[清]德宗 爱新觉罗载湉 光绪10年三月初五"},
         {{"lunar", "清光緒10年3月5日"}, "1884-03-31", "[清]德宗 爱新觉罗载湉 光绪10年三月初五"},
-        {{"lunar", "光绪十年", "三月", "初五"}, "1884-03-31",
+        {{"lunar", "光绪十年", "三月", "初五"},
+         "1884-03-31",
          "[清]德宗 爱新觉罗载湉 光绪10年三月初五"},
         {{"lunar", "康熙3年正月初一"}, "1664-01-28", "[清]圣祖 爱新觉罗玄烨 康熙3年正月初一"},
         // The last day of 光绪's last year falls in 1909, whose era text is 宣统's.
-        {{"lunar", "光绪三十四年腊月三十"}, "1909-01-21",
-         "[清]德宗 爱新觉罗载湉 光绪34年腊月三十"},
+        {{"lunar", "光绪三十四年腊月三十"}, "1909-01-21", "[清]德宗 爱新觉罗载湉 光绪34年腊月三十"},
         {{"lunar", "民国元年正月初一"}, "1912-02-18", "[近、现代]中华民国  民国元年正月初一"},
         {{"lunar", "民国元年1月1日"}, "1912-01-01", "[近、现代]中华民国  民国元年1月1日"},
     };
@@ -690,7 +705,7 @@ TEST(CncalLunar, AnEraDateAddsItsEraToTheReport) {
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
         std::string expected = Cncal({"--date", c.civil}).out;
-        const std::size_t after = expected.find('\n', expected.find("\nEraText")  + 1);
+        const std::size_t after = expected.find('\n', expected.find("\nEraText") + 1);
         ASSERT_NE(after, std::string::npos);
         expected.insert(after + 1, "EraDate        " + c.eraDate + "\n");
         EXPECT_EQ(r.out, expected);
@@ -703,9 +718,10 @@ TEST(CncalLunar, AnAmbiguousEraListsItsCandidatesAndIsBadInput) {
     EXPECT_EQ(r.out, "");
     const std::vector<std::string> lines = SplitLines(r.err, "\n");
     ASSERT_GE(lines.size(), 4u) << r.err;
-    EXPECT_EQ(lines[0],
-              "cncal: ambiguous date '建武二年三月初五': 3 eras called 建武 have a year 2; write the "
-              "dynasty or the ruler before the era, one of:");
+    EXPECT_EQ(
+        lines[0],
+        "cncal: ambiguous date '建武二年三月初五': 3 eras called 建武 have a year 2; write the "
+        "dynasty or the ruler before the era, one of:");
     EXPECT_EQ(lines[1].rfind("cncal:   东汉 光武帝 建武 (25-56): 0026-", 0), 0u) << lines[1];
     EXPECT_EQ(lines[2].rfind("cncal:   东晋 元帝 建武 (317-318): 0318-", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3].rfind("cncal:   南朝/齐 明帝 建武 (494-498): 0495-", 0), 0u) << lines[3];
@@ -728,8 +744,9 @@ TEST(CncalLunar, EraRefusalsSayWhyInEnglish) {
          "cncal: invalid date '北魏建武二年三月初五': 北魏 had no era 建武; 建武 is an era of:\n"
          "cncal:   东汉 光武帝 建武 (25-56)\ncncal:   东晋 元帝 建武 (317-318)\n"
          "cncal:   南朝/齐 明帝 建武 (494-498)\n"},
-        {"宣统", "cncal: invalid date '宣统': the era 宣统 needs its year, such as 宣统元年 or "
-                 "宣统10年\n"},
+        {"宣统",
+         "cncal: invalid date '宣统': the era 宣统 needs its year, such as 宣统元年 or "
+         "宣统10年\n"},
         {"光绪十年闰二月初一",
          "cncal: invalid date '光绪十年闰二月初一': 光绪10年 (lunar year 1884) has no leap month "
          "2 (its leap month is 5)\n"},
@@ -1197,7 +1214,8 @@ TEST(CncalIcs, AnEndlessPipeStopsAtALimit) {
     };
     const Case cases[] = {
         {"\n", "cncal: /dev/stdin:100001: more than 100000 lines, the most cncal reads\n"},
-        {"# a comment\r\n", "cncal: /dev/stdin:100001: more than 100000 lines, the most cncal reads\n"},
+        {"# a comment\r\n",
+         "cncal: /dev/stdin:100001: more than 100000 lines, the most cncal reads\n"},
         {"mom=08-15\n\n",
          "cncal: /dev/stdin:20001: more than 10000 anniversaries, the most cncal reads\n"},
     };
@@ -1295,9 +1313,9 @@ TEST(CncalWorkdays, CountsAndStepsByTheSchedules) {
     const auto count = [](const char* from, const char* to) {
         return std::stoll(Cncal({"workdays", from, to}).out);
     };
-    EXPECT_EQ(count("2026-12-28", "2101-01-04"),
-              count("2026-12-28", "2026-12-31") + count("2027-01-01", "2100-12-31") +
-                  count("2101-01-01", "2101-01-04"));
+    EXPECT_EQ(count("2026-12-28", "2101-01-04"), count("2026-12-28", "2026-12-31") +
+                                                     count("2027-01-01", "2100-12-31") +
+                                                     count("2101-01-01", "2101-01-04"));
 }
 
 TEST(CncalOfficialDays, GridMarksKeepTheColumns) {
@@ -1330,8 +1348,7 @@ TEST(CncalOfficialDays, GridMarksKeepTheColumns) {
 
     // A year whose arrangement is not published shows the law's days as such, and says so.
     const std::string statutory = Cncal({"2030", "10"}).out;
-    EXPECT_NE(statutory.find("   1法    2法    3法    4      5\n"), std::string::npos)
-        << statutory;
+    EXPECT_NE(statutory.find("   1法    2法    3法    4      5\n"), std::string::npos) << statutory;
     EXPECT_TRUE(statutory.ends_with("法 = 法定假日（2030年放假安排尚未发布）\n")) << statutory;
     EXPECT_EQ(statutory.find("休"), std::string::npos) << statutory;
     EXPECT_EQ(statutory.find("班"), std::string::npos) << statutory;
@@ -1356,13 +1373,13 @@ TEST(CncalOfficialDays, DateReportAndDumpColumns) {
         std::string date;
         std::string kind, holiday, text;
     };
-    for (const Case& c : {Case{"2024-02-12", "off", "春节", "春节假期 第3天，共8天"},
-                          Case{"2024-02-04", "work", "春节", "补班（春节调休）"},
-                          Case{"2024-10-07", "off", "国庆节", "国庆节假期 第7天，共7天"},
-                          Case{"2024-02-09", "", "", ""},
-                          Case{"2030-02-03", "statutory", "春节",
-                               "法定假日（2030年放假安排尚未发布）"},
-                          Case{"2030-02-06", "", "", ""}, Case{"2000-10-01", "", "", ""}}) {
+    for (const Case& c :
+         {Case{"2024-02-12", "off", "春节", "春节假期 第3天，共8天"},
+          Case{"2024-02-04", "work", "春节", "补班（春节调休）"},
+          Case{"2024-10-07", "off", "国庆节", "国庆节假期 第7天，共7天"},
+          Case{"2024-02-09", "", "", ""},
+          Case{"2030-02-03", "statutory", "春节", "法定假日（2030年放假安排尚未发布）"},
+          Case{"2030-02-06", "", "", ""}, Case{"2000-10-01", "", "", ""}}) {
         SCOPED_TRACE(c.date);
         std::map<std::string, std::string> report = DateReport(c.date);
         EXPECT_EQ(report["Official"], c.kind);
@@ -1596,8 +1613,7 @@ TEST(CncalOfficialDays, UserFileAddsAndOverridesAndReportsBadLines) {
         if (read) {
             EXPECT_EQ(added.err, count.err);
         } else {
-            EXPECT_NE(added.err.find("the arrangement of 2099 is not published"),
-                      std::string::npos)
+            EXPECT_NE(added.err.find("the arrangement of 2099 is not published"), std::string::npos)
                 << added.err;
         }
         // The grid and --date follow the file too; the rest of 2024 is the built-in one.
@@ -1618,16 +1634,17 @@ std::string NoticeFile(const std::string& fixture, const std::string& edit_from 
     std::string text = ReadFile(std::string(CNCAL_NOTICE_FIXTURES) + "/" + fixture);
     text = text.substr(text.find('\n') + 1);
     if (!edit_from.empty()) text.replace(text.find(edit_from), edit_from.size(), edit_to);
-    const std::string path = ::testing::TempDir() + "cncal-notice-" + std::to_string(getpid()) + "-" +
-                             std::to_string(std::hash<std::string>{}(fixture + edit_from + edit_to)) + ".txt";
+    const std::string path =
+        ::testing::TempDir() + "cncal-notice-" + std::to_string(getpid()) + "-" +
+        std::to_string(std::hash<std::string>{}(fixture + edit_from + edit_to)) + ".txt";
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
 
 TEST(CncalHolidays, ParsePrintsTheYearInTheDataFormat) {
     const std::string file = NoticeFile("2027.txt");
-    const std::string expected =
-        ChnCalendarUse::holidays::FormatReading(ChnCalendarUse::holidays::ReadNotice(ReadFile(file)));
+    const std::string expected = ChnCalendarUse::holidays::FormatReading(
+        ChnCalendarUse::holidays::ReadNotice(ReadFile(file)));
     ASSERT_EQ(expected.rfind("year 2027 国办发明电〔2026〕10号\n", 0), 0u);
     for (const bool standardInput : {false, true}) {
         SCOPED_TRACE(standardInput ? "standard input" : "file");
@@ -1644,12 +1661,14 @@ TEST(CncalHolidays, ParsePrintsTheYearInTheDataFormat) {
 }
 
 TEST(CncalHolidays, ARefusedNoticeQuotesTheSentenceAndExitsWith2) {
-    const ProcessResult r = Cncal({"holidays", "parse", NoticeFile("2027.txt", "5月8日（周六）", "5月8日（周日）")});
+    const ProcessResult r =
+        Cncal({"holidays", "parse", NoticeFile("2027.txt", "5月8日（周六）", "5月8日（周日）")});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err,
-              "cncal: cannot read the notice: cannot read '5月8日（周日）上班': the text gives 5月8日 as "
-              "周日, but 2027-05-08 is a Saturday\n");
+    EXPECT_EQ(
+        r.err,
+        "cncal: cannot read the notice: cannot read '5月8日（周日）上班': the text gives 5月8日 as "
+        "周日, but 2027-05-08 is a Saturday\n");
     const struct {
         std::vector<std::string> args;
         std::string message;
@@ -1658,7 +1677,8 @@ TEST(CncalHolidays, ARefusedNoticeQuotesTheSentenceAndExitsWith2) {
         {{"holidays", "show", "x"}, "unknown holidays command 'show'"},
         {{"holidays", "parse"}, "holidays parse needs the notice's file"},
         {{"holidays", "import", "a", "b"}, "unexpected argument 'b'"},
-        {{"holidays", "parse", "/nonexistent/notice.txt"}, "cannot read '/nonexistent/notice.txt': No such file"},
+        {{"holidays", "parse", "/nonexistent/notice.txt"},
+         "cannot read '/nonexistent/notice.txt': No such file"},
     };
     for (const auto& c : cases) {
         const ProcessResult bad = Cncal(c.args);
@@ -1676,8 +1696,10 @@ TEST(CncalHolidays, ImportMergesTheYearIntoTheUsersFile) {
     std::filesystem::create_directories(root + "/cncal");
     const std::string path = root + "/cncal/holidays.txt";
     const std::string head = "# my own\nyear 2025 本单位安排\n2025-01-02 off 元旦\n\n";
-    const std::string taiwan = "region tw\nyear 2027 行政院人事行政總處\n2027-01-01 off 開國紀念日\n";
-    std::ofstream(path, std::ios::binary) << head + "year 2027 草稿\n2027-02-14 off 春节\n\n" + taiwan;
+    const std::string taiwan =
+        "region tw\nyear 2027 行政院人事行政總處\n2027-01-01 off 開國紀念日\n";
+    std::ofstream(path, std::ios::binary)
+        << head + "year 2027 草稿\n2027-02-14 off 春节\n\n" + taiwan;
     const ProcessOptions options = WithEnv({{"XDG_DATA_HOME", root}});
 
     ProcessOptions fromStdin = options;
@@ -1686,9 +1708,12 @@ TEST(CncalHolidays, ImportMergesTheYearIntoTheUsersFile) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::vector<std::string> lines = SplitLines(r.out);
     ASSERT_GE(lines.size(), 3u) << r.out;
-    EXPECT_EQ(lines[0], "saved " + path + ": year 2027 (国办发明电〔2026〕10号) in place of the block that was there");
+    EXPECT_EQ(lines[0],
+              "saved " + path +
+                  ": year 2027 (国办发明电〔2026〕10号) in place of the block that was there");
     EXPECT_EQ(lines[1], "added    2027-01-01..2027-01-03 off 元旦");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "changed  2027-02-14 off 春节 -> work 春节"), lines.end())
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "changed  2027-02-14 off 春节 -> work 春节"),
+              lines.end())
         << r.out;
     const std::string saved = ReadFile(path);
     EXPECT_EQ(saved.substr(0, head.size()), head);
@@ -1707,7 +1732,8 @@ TEST(CncalHolidays, ImportMergesTheYearIntoTheUsersFile) {
 
 TEST(CncalHolidays, AFileThatCannotBeWrittenGivesExitCode1) {
     // XDG_DATA_HOME names a file, so the holiday file's directory cannot be made.
-    const std::string blocker = ::testing::TempDir() + "cncal-import-blocker-" + std::to_string(getpid());
+    const std::string blocker =
+        ::testing::TempDir() + "cncal-import-blocker-" + std::to_string(getpid());
     std::ofstream(blocker) << "not a directory\n";
     const ProcessResult r = Cncal({"holidays", "import", NoticeFile("2027.txt")},
                                   WithEnv({{"XDG_DATA_HOME", blocker}}));
@@ -1875,12 +1901,26 @@ TEST(CncalErrors, ArgumentsAreShownSafely) {
 // Manual page
 // ---------------------------------------------------------------------------------------------
 
-const std::vector<std::string> kDumpColumns{
-    "date",      "ok",           "lunar_year",          "lunar_month",
-    "is_leap",   "lunar_day",    "year_cycle",          "month_cycle",
-    "day_cycle", "animal_index", "constellation_index", "solar_term",
-    "holiday",   "cn_holiday",   "cn_month_text",       "cn_day_text",
-    "era_text",  "solar_term_time", "official_day", "official_holiday"};
+const std::vector<std::string> kDumpColumns{"date",
+                                            "ok",
+                                            "lunar_year",
+                                            "lunar_month",
+                                            "is_leap",
+                                            "lunar_day",
+                                            "year_cycle",
+                                            "month_cycle",
+                                            "day_cycle",
+                                            "animal_index",
+                                            "constellation_index",
+                                            "solar_term",
+                                            "holiday",
+                                            "cn_holiday",
+                                            "cn_month_text",
+                                            "cn_day_text",
+                                            "era_text",
+                                            "solar_term_time",
+                                            "official_day",
+                                            "official_holiday"};
 
 // Every command names the years it covers, and the column names are kept from hyphenation.
 TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
@@ -1906,14 +1946,26 @@ TEST(CncalManPage, GivesEveryRangeAndKeepsColumnNamesWhole) {
     // none, YEAR MONTH, YEAR, --date, lunar, dump, almanac, hours, ics, workdays, workday,
     // holidays parse, holidays import
     EXPECT_EQ(items, 13);
-    for (const char* piece :
-         {"day 30 falls on day 29", "ordinary month of the same number", "A bare", "TERM",
-          "COLUMNS", "empty string it counts as unset", "reported once on standard error",
-          "at most 4096\nbytes", "at most 10000 anniversaries", "at most 100000 lines",
-          "byte\\-order mark",
-          "counts as unset, without a report", ".BI \\-\\-event", ".BI \\-\\-events",
-          ".BI \\-\\-only", ".B \\%holidays", "XDG_DATA_HOME/cncal/holidays.txt",
-          "official\\-holidays.txt", ".SH OFFICIAL HOLIDAYS", "cncal workdays 2024\\-01\\-01"})
+    for (const char* piece : {"day 30 falls on day 29",
+                              "ordinary month of the same number",
+                              "A bare",
+                              "TERM",
+                              "COLUMNS",
+                              "empty string it counts as unset",
+                              "reported once on standard error",
+                              "at most 4096\nbytes",
+                              "at most 10000 anniversaries",
+                              "at most 100000 lines",
+                              "byte\\-order mark",
+                              "counts as unset, without a report",
+                              ".BI \\-\\-event",
+                              ".BI \\-\\-events",
+                              ".BI \\-\\-only",
+                              ".B \\%holidays",
+                              "XDG_DATA_HOME/cncal/holidays.txt",
+                              "official\\-holidays.txt",
+                              ".SH OFFICIAL HOLIDAYS",
+                              "cncal workdays 2024\\-01\\-01"})
         EXPECT_NE(page.find(piece), std::string::npos) << piece;
     for (const std::string& column : kDumpColumns)
         EXPECT_NE(page.find("\\%" + column), std::string::npos) << column;

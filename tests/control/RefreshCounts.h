@@ -14,15 +14,15 @@ struct TRefreshCounts {
     void Attach(TChnCalendar& cal) {
         cal.SetRefreshObserver([this](TRefreshLevel level) {
             switch (level) {
-            case TRefreshLevel::RebuildMonth:
-                ++rebuilds;
-                break;
-            case TRefreshLevel::RenderBackground:
-                ++renders;
-                break;
-            case TRefreshLevel::RefreshGrid:
-                ++gridRefreshes;
-                break;
+                case TRefreshLevel::RebuildMonth:
+                    ++rebuilds;
+                    break;
+                case TRefreshLevel::RenderBackground:
+                    ++renders;
+                    break;
+                case TRefreshLevel::RefreshGrid:
+                    ++gridRefreshes;
+                    break;
             }
         });
     }

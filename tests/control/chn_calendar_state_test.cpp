@@ -35,10 +35,14 @@ using platform::EncodeDate;
 using platform::TDateTime;
 using A = TChnCalendarTestAccess;
 
-TDateTime Date(int y, int m, int d) { return EncodeDate(y, m, d); }
+TDateTime Date(int y, int m, int d) {
+    return EncodeDate(y, m, d);
+}
 
 // Grid cell of day record `index` (1..42).
-QPoint CellOf(int index) { return QPoint((index - 1) % 7 + 1, (index - 1) / 7 + 1); }
+QPoint CellOf(int index) {
+    return QPoint((index - 1) % 7 + 1, (index - 1) / 7 + 1);
+}
 
 class ControlStateTest : public ::testing::Test {
 protected:
@@ -276,7 +280,8 @@ struct SetterRow {
     int gridRefreshes;
 };
 
-class ControlSetterTest : public ControlStateTest, public ::testing::WithParamInterface<SetterRow> {};
+class ControlSetterTest : public ControlStateTest,
+                          public ::testing::WithParamInterface<SetterRow> {};
 
 TEST_P(ControlSetterTest, StoresAndRefreshesAtItsLevel) {
     const SetterRow& row = GetParam();
@@ -767,8 +772,13 @@ TEST_F(ControlStateTest, SetDateTimeRefusesValuesOutsideTheYears1To2100) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const TDateTime refused[] = {platform::EncodeCivilDate(1, 1, 1) - 1,  // 31 December 1 BC
-                                 Date(2101, 1, 1), Date(9999, 12, 31), nan, inf, -inf,
-                                 1e300, -1e300};
+                                 Date(2101, 1, 1),
+                                 Date(9999, 12, 31),
+                                 nan,
+                                 inf,
+                                 -inf,
+                                 1e300,
+                                 -1e300};
     for (TDateTime value : refused) {
         cal->SetDateTime(value);
         EXPECT_EQ(cal->DateTime(), shown) << value;
@@ -855,8 +865,8 @@ TEST_F(ControlStateTest, TitleNeverPairsAYearNameWithAnotherYearsAnimal) {
             days.push_back(platform::EncodeCivilDate(year, spring->Month, spring->Day));
         if (const auto newYear = CnCalendar::LunarToSolar(year, 1, 1, false))
             if (newYear->Year >= 1)
-                days.push_back(platform::EncodeCivilDate(newYear->Year, newYear->Month,
-                                                         newYear->Day));
+                days.push_back(
+                    platform::EncodeCivilDate(newYear->Year, newYear->Month, newYear->Day));
         ASSERT_FALSE(days.empty()) << year;
         for (const TDateTime newYear : days)
             for (const TDateTime value : {newYear - 1, newYear}) {
@@ -893,9 +903,12 @@ struct MonthRow {
     std::vector<int> weeks;  // the distinct ISO weeks met walking the month
 };
 
-void PrintTo(const MonthRow& m, std::ostream* os) { *os << m.year << "-" << m.month; }
+void PrintTo(const MonthRow& m, std::ostream* os) {
+    *os << m.year << "-" << m.month;
+}
 
-class ControlMonthLayoutTest : public ControlStateTest, public ::testing::WithParamInterface<MonthRow> {};
+class ControlMonthLayoutTest : public ControlStateTest,
+                               public ::testing::WithParamInterface<MonthRow> {};
 
 TEST_P(ControlMonthLayoutTest, DaysSitAtTheirWeekdayAndWeekNumbersFollowTheWalk) {
     const MonthRow& m = GetParam();
@@ -931,8 +944,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 31 days from a Sunday: six distinct weeks over five rows.
         MonthRow{2015, 3, 1, 31, {9, 10, 11, 12, 13, 14}},
         // February of a leap century year, and of a common one.
-        MonthRow{2000, 2, 3, 29, {5, 6, 7, 8, 9}},
-        MonthRow{1900, 2, 5, 28, {5, 6, 7, 8, 9}}),
+        MonthRow{2000, 2, 3, 29, {5, 6, 7, 8, 9}}, MonthRow{1900, 2, 5, 28, {5, 6, 7, 8, 9}}),
     [](const auto& info) {
         return "Y" + std::to_string(info.param.year) + "M" + std::to_string(info.param.month);
     });
@@ -987,7 +999,8 @@ TEST_F(ControlStateTest, EveryDayOfSeveralYearsFollowsTheLunarLineRules) {
                     want = {QString::fromStdString(info.CnMonth), platform::clRed};
                     ++firstDays;
                 }
-                if (!info.Holiday.empty()) want = {QString::fromStdString(info.Holiday), cal->ColorHoliday()};
+                if (!info.Holiday.empty())
+                    want = {QString::fromStdString(info.Holiday), cal->ColorHoliday()};
                 if (!info.SolarTerm.empty())
                     want = {QString::fromStdString(info.SolarTerm), cal->ColorLunarHolDay()};
                 if (!info.CnHoliday.empty())
@@ -1008,13 +1021,12 @@ TEST_F(ControlStateTest, DaysInMonthOfCountsTheCivilMonth) {
         int y, m, days;
     };
     // Gregorian leap rule from 1583, Julian before; October 1582 lost ten days.
-    const Row rows[] = {{1900, 2, 28}, {2000, 2, 29}, {2004, 2, 29}, {2009, 2, 28}, {1, 1, 31},
-                        {2009, 4, 30}, {2009, 6, 30}, {2009, 9, 30}, {2009, 11, 30},
-                        {2009, 12, 31}, {2100, 2, 28}, {1600, 2, 29}, {1500, 2, 29},
-                        {1300, 2, 29}, {1582, 10, 21}, {1582, 11, 30}, {1582, 9, 30}};
+    const Row rows[] = {
+        {1900, 2, 28}, {2000, 2, 29}, {2004, 2, 29},  {2009, 2, 28},  {1, 1, 31},    {2009, 4, 30},
+        {2009, 6, 30}, {2009, 9, 30}, {2009, 11, 30}, {2009, 12, 31}, {2100, 2, 28}, {1600, 2, 29},
+        {1500, 2, 29}, {1300, 2, 29}, {1582, 10, 21}, {1582, 11, 30}, {1582, 9, 30}};
     for (const Row& r : rows)
-        EXPECT_EQ(TChnCalendar::DaysInMonthOf(platform::EncodeCivilDate(r.y, r.m, 1) + 0.7),
-                  r.days)
+        EXPECT_EQ(TChnCalendar::DaysInMonthOf(platform::EncodeCivilDate(r.y, r.m, 1) + 0.7), r.days)
             << r.y << "-" << r.m;
 }
 
@@ -1040,11 +1052,11 @@ TEST_F(ControlStateTest, RefusedPicksChangeNothing) {
     RecordEvents();
     const platform::TGridCoord selected = Grid().Selection();
     const QPoint refused[] = {
-        {3, 0},                    // weekday header
-        {0, 2},                    // week-number column
-        {8, 2},                    // remainder column
-        CellOf(1), CellOf(33),     // empty cells before and after the month
-        CellOf(37),                // the last cell a month can reach, empty here
+        {3, 0},                              // weekday header
+        {0, 2},                              // week-number column
+        {8, 2},                              // remainder column
+        CellOf(1),  CellOf(33),              // empty cells before and after the month
+        CellOf(37),                          // the last cell a month can reach, empty here
         CellOf(40), CellOf(41), CellOf(42),  // title-information cells
     };
     for (const QPoint& cell : refused) {
@@ -1103,8 +1115,8 @@ TEST_F(ControlStateTest, DragAndWheelPicksRaiseDateClickWhileThePressFlagIsSet) 
 
     // Dragging with the button held onto the 11th.
     const QPoint to = CellCenter(CellOfDay(11).x(), CellOfDay(11).y());
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(Grid().mapToGlobal(to)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(Grid().mapToGlobal(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&Grid(), &move);
     EXPECT_EQ(log, (Log{"change", "change", "click"}));
     EXPECT_EQ(cal->DateTime(), Date(2009, 9, 11));

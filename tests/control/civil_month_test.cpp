@@ -86,7 +86,8 @@ TEST(CivilMonths, EveryMonthFromYearOneTo2100MatchesCncalsGrid) {
             ASSERT_EQ(shown.size(), expected.size()) << year << "-" << month;
             for (std::size_t w = 0; w < expected.size(); ++w) {
                 ASSERT_EQ(shown[w].numbers, expected[w].numbers) << year << "-" << month;
-                ASSERT_EQ(shown[w].lunar, expected[w].lunar) << year << "-" << month << " week " << w;
+                ASSERT_EQ(shown[w].lunar, expected[w].lunar)
+                    << year << "-" << month << " week " << w;
             }
             ++compared;
         }
@@ -128,8 +129,7 @@ TEST(CivilDates, EncodingAndSplittingRoundTripAcrossTheReform) {
         {1582, 10, 4, -115859, 5},   // Thursday, the last Julian day
         {1582, 10, 15, -115858, 6},  // Friday, the first Gregorian day
         {1, 1, 1, -693595, 7},       // Julian 0001-01-01 was a Saturday
-        {1899, 12, 30, 0, 7},
-        {2009, 9, 4, 40060, 6},
+        {1899, 12, 30, 0, 7},       {2009, 9, 4, 40060, 6},
         {1500, 2, 29, -146027, 0},  // a Julian leap day (weekday left unchecked)
     };
     for (const Case& c : cases) {
@@ -137,7 +137,8 @@ TEST(CivilDates, EncodingAndSplittingRoundTripAcrossTheReform) {
         const auto value = platform::TryEncodeCivilDate(c.y, c.m, c.d);
         ASSERT_TRUE(value.has_value());
         EXPECT_EQ(*value, c.value);
-        EXPECT_EQ(platform::DecodeCivilDate(*value + (c.value < 0 ? -0.75 : 0.75)), (platform::DateParts{c.y, c.m, c.d}));
+        EXPECT_EQ(platform::DecodeCivilDate(*value + (c.value < 0 ? -0.75 : 0.75)),
+                  (platform::DateParts{c.y, c.m, c.d}));
         if (c.weekday != 0) {
             EXPECT_EQ(platform::CivilDayOfWeek(*value), c.weekday);
         }

@@ -28,7 +28,9 @@ using platform::TMenuItem;
 using platform::TUpDownButton;
 using A = TChnCalendarTestAccess;
 
-TDateTime Date(int y, int m, int d) { return EncodeDate(y, m, d); }
+TDateTime Date(int y, int m, int d) {
+    return EncodeDate(y, m, d);
+}
 
 const QColor kSentinel(255, 0, 255);
 
@@ -304,7 +306,8 @@ TEST_F(DrawNavTest, ALargerFontGrowsTheHeaderAndTheWeekColumnAndTheirTextsFit) {
         const QFontMetrics metrics(font);
         // The caption stands above the rule drawn 4 pixels over the header's bottom.
         EXPECT_GE(Grid().RowHeight(0), std::max(18, metrics.height() + 5));
-        EXPECT_GE(Grid().ColWidth(0), std::max(18, metrics.horizontalAdvance(QStringLiteral("W")) + 4));
+        EXPECT_GE(Grid().ColWidth(0),
+                  std::max(18, metrics.horizontalAdvance(QStringLiteral("W")) + 4));
         // Rows and columns still share out the whole grid.
         const auto rows = RowHeights();
         EXPECT_EQ(std::accumulate(rows.begin(), rows.end(), 0), Grid().height());
@@ -467,7 +470,8 @@ TEST_F(DrawNavTest, SelectionGradientFrameAndHideSelection) {
     const auto bands = render::GradientBands(h, 256, {0, 0xAE, 0x53}, {0, 0xD5, 0x65});
     QColor second;
     for (const auto& band : bands)
-        if (band.top <= 1 && 1 < band.bottom) second = QColor(band.color.r, band.color.g, band.color.b);
+        if (band.top <= 1 && 1 < band.bottom)
+            second = QColor(band.color.r, band.color.g, band.color.b);
     EXPECT_EQ(selected.pixelColor(1, 1), second);
 
     // Hidden while the grid has no focus, shown with it.
@@ -483,7 +487,7 @@ TEST_F(DrawNavTest, SelectionGradientFrameAndHideSelection) {
 TEST_F(DrawNavTest, DrawHandlersSeeTheCellAndMayReplaceTextOrDrawingIt) {
     cal->SetShowBackYearMonth(false);  // plain white behind every cell
     cal->SetDateTime(Date(2009, 9, 4));
-    const QPoint four = CellOfDay(4);    // Friday
+    const QPoint four = CellOfDay(4);      // Friday
     const QPoint fifteen = CellOfDay(15);  // Tuesday: same colours of number
     const QImage plainFifteen = Cell(fifteen.x(), fifteen.y());
     const int h = plainFifteen.height();
@@ -589,8 +593,9 @@ TEST_F(DrawNavTest, AThrowingHandlerStillShowsThePartlyComposedCell) {
     cal->SetShowBackYearMonth(false);
     cal->SetDateTime(Date(2009, 9, 4));
     const QPoint day = CellOfDay(4);
-    cal->OnDrawDateCell = [](TChnCalendar*, int, QPainter&, const QRect&, bool, QString&,
-                             bool&) { throw std::runtime_error("handler failed"); };
+    cal->OnDrawDateCell = [](TChnCalendar*, int, QPainter&, const QRect&, bool, QString&, bool&) {
+        throw std::runtime_error("handler failed");
+    };
     bool lunarRaised = false;
     cal->OnDrawCnDateCell = [&](TChnCalendar*, int, QPainter&, const QRect&, bool, QString&,
                                 bool&) { lunarRaised = true; };
@@ -629,7 +634,8 @@ TEST_F(DrawNavTest, BackgroundHasWhiteGroundFrameAndLargeNumbers) {
     const QColor year = platform::ToQColor(cal->ColorBackYear());
     const QColor month = platform::ToQColor(cal->ColorBackMonth());
     const QRect yearRect = render::ToQRect(render::YearRect(render::FromQRect(Grid().geometry())));
-    const QRect monthRect = render::ToQRect(render::MonthRect(render::FromQRect(Grid().geometry())));
+    const QRect monthRect =
+        render::ToQRect(render::MonthRect(render::FromQRect(Grid().geometry())));
     EXPECT_GT(CountColour(back, yearRect, year), 100);
     EXPECT_EQ(CountColour(back, back.rect(), year), CountColour(back, yearRect, year));
     EXPECT_GT(CountColour(back, monthRect, month), 500);

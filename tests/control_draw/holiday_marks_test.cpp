@@ -57,8 +57,8 @@ QColor StrongestInk(const QImage& marked, const QImage& plain, const QRect& area
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (marked.pixel(x, y) != plain.pixel(x, y)) {
-                const double c = render::ContrastRatio(QColor(marked.pixel(x, y)),
-                                                       QColor(plain.pixel(x, y)));
+                const double c =
+                    render::ContrastRatio(QColor(marked.pixel(x, y)), QColor(plain.pixel(x, y)));
                 if (c > best) best = c, strongest = QColor(marked.pixel(x, y));
             }
     return strongest;
@@ -196,8 +196,9 @@ TEST_F(HolidayMarksTest, AGivenScheduleIsTheOneMarked) {
     EXPECT_EQ(DaysThatDiffer(statutory, none), (std::set<int>{2, 3, 4, 5}));
     // A user's year 2030, and a 2024 that replaces the built-in one wholly. Its days off are
     // marked otherwise than the law's days were.
-    cal->SetOfficialHolidays(ScheduleOf("year 2030 N\n2030-02-01..2030-02-07 off 春节\n"
-                                        "2030-02-09 work 春节\n"));
+    cal->SetOfficialHolidays(
+        ScheduleOf("year 2030 N\n2030-02-01..2030-02-07 off 春节\n"
+                   "2030-02-09 work 春节\n"));
     const QImage noticed = GridImage(true);
     EXPECT_EQ(DaysThatDiffer(noticed, none), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 9}));
     EXPECT_EQ(DaysThatDiffer(noticed, statutory), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 9}));
@@ -215,7 +216,8 @@ TEST_F(HolidayMarksTest, TheMarkStaysClearOfTheNumberAndTheLunarLineAtEveryFontS
     for (int points = 9; points <= 14; ++points) {
         cal->FontDate().SetSize(points);
         cal->FontCnDate().SetSize(points);
-        for (const QSize size : {cal->minimumSizeHint(), cal->minimumSizeHint().expandedTo(QSize(313, 253))}) {
+        for (const QSize size :
+             {cal->minimumSizeHint(), cal->minimumSizeHint().expandedTo(QSize(313, 253))}) {
             SCOPED_TRACE(std::to_string(points) + " pt, " + std::to_string(size.width()) + "x" +
                          std::to_string(size.height()));
             cal->resize(size);
@@ -239,8 +241,8 @@ TEST_F(HolidayMarksTest, TheMarkStaysClearOfTheNumberAndTheLunarLineAtEveryFontS
                 // Off the cell's outermost pixels, where the selection frame goes.
                 const QRect inside = cell.adjusted(CNCAL_TEST_SCALE, CNCAL_TEST_SCALE,
                                                    -CNCAL_TEST_SCALE, -CNCAL_TEST_SCALE);
-                EXPECT_TRUE(inside.contains(QRect(QPoint(mark.left, mark.top),
-                                                  QPoint(mark.right, mark.bottom))))
+                EXPECT_TRUE(inside.contains(
+                    QRect(QPoint(mark.left, mark.top), QPoint(mark.right, mark.bottom))))
                     << "day " << day << ": mark " << mark;
             }
         }

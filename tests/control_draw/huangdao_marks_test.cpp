@@ -154,13 +154,14 @@ TEST_F(HuangdaoMarksTest, TheDotStaysClearAndLegibleAtEveryFontSize) {
                 const Ink dotBeside = InkBetween(both, marks, cell);
                 ASSERT_FALSE(dotBeside.Empty()) << "day " << day;
                 EXPECT_FALSE(dotBeside.Intersects(InkBetween(marks, bare, cell))) << "day " << day;
-                EXPECT_FALSE(dotBeside.Intersects(InkBetween(numbers, bare, cell))) << "day " << day;
+                EXPECT_FALSE(dotBeside.Intersects(InkBetween(numbers, bare, cell)))
+                    << "day " << day;
                 // At least four device-independent pixels across, inside the cell's frame.
                 EXPECT_GE(dot.right - dot.left + 1, 4 * CNCAL_TEST_SCALE - 1) << "day " << day;
                 const QRect inside = cell.adjusted(CNCAL_TEST_SCALE, CNCAL_TEST_SCALE,
                                                    -CNCAL_TEST_SCALE, -CNCAL_TEST_SCALE);
-                EXPECT_TRUE(inside.contains(QRect(QPoint(dot.left, dot.top),
-                                                  QPoint(dot.right, dot.bottom))))
+                EXPECT_TRUE(inside.contains(
+                    QRect(QPoint(dot.left, dot.top), QPoint(dot.right, dot.bottom))))
                     << "day " << day;
             }
         }

@@ -77,8 +77,8 @@ TEST_F(LocaleFacesTest, EveryChineseTextUsesASimplifiedChineseFace) {
     int checked = 0;
     for (const char* name : {"FTodayLabel", "FMonthUnitLabel", "FYearUnitLabel", "FStatusLabel"}) {
         // (The labels carry no meta-object of their own, so they are found by name.)
-        auto* label = static_cast<platform::TLabel*>(
-            cal->findChild<QWidget*>(QString::fromLatin1(name)));
+        auto* label =
+            static_cast<platform::TLabel*>(cal->findChild<QWidget*>(QString::fromLatin1(name)));
         ASSERT_NE(label, nullptr) << name;
         ASSERT_TRUE(HasChinese(label->Text())) << name;
         EXPECT_TRUE(DrawnInSimplifiedChinese(label->Font(), label->Text()))
@@ -158,7 +158,8 @@ TEST_F(LocaleFacesTest, TheWeekdayHeaderShowsWholeNames) {
         const double singleWidth = metrics.tightBoundingRect(single).width();
         const bool whole = std::abs(ink - fullWidth) <= 2 || std::abs(ink - singleWidth) <= 2;
         EXPECT_TRUE(whole) << "column " << column << ": ink " << ink << ", " << full.toStdString()
-                           << " " << fullWidth << ", " << single.toStdString() << " " << singleWidth;
+                           << " " << fullWidth << ", " << single.toStdString() << " "
+                           << singleWidth;
         EXPECT_LE(right, cell.right() - 2);  // inside the caption's box
     }
 }

@@ -122,13 +122,13 @@ TEST_F(ReadingTest, EachLunarLineIsNearerItsOwnDayThanTheNextRowsDay) {
                 if (!cal->DayRecord(index).Valid || index + 7 > 37 ||
                     !cal->DayRecord(index + 7).Valid || (col == grid->Col() && row == grid->Row()))
                     continue;
-                SCOPED_TRACE(std::to_string(month[0]) + "-" + std::to_string(month[1]) +
-                             " cell " + std::to_string(index));
+                SCOPED_TRACE(std::to_string(month[0]) + "-" + std::to_string(month[1]) + " cell " +
+                             std::to_string(index));
                 const InkRows day = InkOf(numbers, PixelCell(col, row), kWhite);
                 const InkRows line = InkOf(lunar, PixelCell(col, row), kWhite);
                 const InkRows next = InkOf(numbers, PixelCell(col, row + 1), kWhite);
                 ASSERT_FALSE(day.empty() || line.empty() || next.empty());
-                const int own = line.top - day.bottom - 1;   // blank rows between them
+                const int own = line.top - day.bottom - 1;  // blank rows between them
                 const int apart = next.top - line.bottom - 1;
                 EXPECT_GE(own, 0) << "the lunar line touches its day number";
                 EXPECT_LT(2 * own, apart) << "own gap " << own << ", gap to the next row " << apart
@@ -169,14 +169,15 @@ double TextContrast(const QImage& image, const QRect& area, const std::vector<QR
 TEST_F(ReadingTest, SelectedTextsContrastAtLeastFourAndAHalfToOneWithTheGradient) {
     // A lunar festival on a Sunday (red number), a term, a lunar day and a month's first day.
     const int dates[][3] = {{2009, 10, 3}, {2010, 2, 14}, {2009, 9, 7},
-                            {2009, 9, 4}, {2009, 9, 19}, {2009, 10, 1}};
+                            {2009, 9, 4},  {2009, 9, 19}, {2009, 10, 1}};
     for (const auto& d : dates) {
         cal->SetDateTime(EncodeCivilDate(d[0], d[1], d[2]));
-        SCOPED_TRACE(std::to_string(d[0]) + "-" + std::to_string(d[1]) + "-" + std::to_string(d[2]));
+        SCOPED_TRACE(std::to_string(d[0]) + "-" + std::to_string(d[1]) + "-" +
+                     std::to_string(d[2]));
         const QRect cell = PixelCell(grid->Col(), grid->Row());
         // The frame's outermost pixels are left out: they are the frame, not text.
-        const QRect inside = cell.adjusted(CNCAL_TEST_SCALE, CNCAL_TEST_SCALE,
-                                           -CNCAL_TEST_SCALE, -CNCAL_TEST_SCALE);
+        const QRect inside =
+            cell.adjusted(CNCAL_TEST_SCALE, CNCAL_TEST_SCALE, -CNCAL_TEST_SCALE, -CNCAL_TEST_SCALE);
         for (const bool numbersOnly : {true, false}) {
             const QImage image = numbersOnly ? OnlyNumbers() : OnlyLunarLines();
             const std::vector<QRgb> ground = GradientRows(image, cell);
@@ -233,10 +234,12 @@ TEST_F(ReadingTest, LunarLinesAreDrawnWhole) {
         for (int index = 1; index <= 37; ++index) {
             const TcnDateInf& record = cal->DayRecord(index);
             if (!record.Valid) continue;
-            const InkRows ink = InkOf(lunar, PixelCell((index - 1) % 7 + 1, (index - 1) / 7 + 1), kWhite);
+            const InkRows ink =
+                InkOf(lunar, PixelCell((index - 1) % 7 + 1, (index - 1) / 7 + 1), kWhite);
             // A cut text keeps one glyph fewer and ends in "…", a third narrower for three
             // characters; a whole one drawn a little smaller loses at most a quarter.
-            const double whole = metrics.tightBoundingRect(record.CnText).width() * CNCAL_TEST_SCALE;
+            const double whole =
+                metrics.tightBoundingRect(record.CnText).width() * CNCAL_TEST_SCALE;
             EXPECT_GE(ink.right - ink.left + 1, 0.8 * whole - CNCAL_TEST_SCALE)
                 << record.CnText.toStdString() << " with week numbers " << weekNumbers;
         }

@@ -203,8 +203,10 @@ TEST(FitRectTest, WorkedExamplesInTheDefaultControl) {
 
 TEST(PlacePictureTest, CentreStretchCombinations) {
     // Natural size centred; larger than the control it is cut equally on both sides.
-    EXPECT_EQ(chncal::render::PlacePicture(100, 50, 313, 253, true, false), (Box{106, 101, 206, 151}));
-    EXPECT_EQ(chncal::render::PlacePicture(413, 353, 313, 253, true, false), (Box{-50, -50, 363, 303}));
+    EXPECT_EQ(chncal::render::PlacePicture(100, 50, 313, 253, true, false),
+              (Box{106, 101, 206, 151}));
+    EXPECT_EQ(chncal::render::PlacePicture(413, 353, 313, 253, true, false),
+              (Box{-50, -50, 363, 303}));
     EXPECT_EQ(chncal::render::PlacePicture(100, 50, 313, 253, false, false), (Box{0, 0, 100, 50}));
     EXPECT_EQ(chncal::render::PlacePicture(200, 100, 313, 253, true, true), (Box{0, 48, 313, 204}));
     EXPECT_EQ(chncal::render::PlacePicture(200, 100, 313, 253, false, true), (Box{0, 0, 313, 156}));

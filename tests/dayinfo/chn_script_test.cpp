@@ -101,11 +101,21 @@ protected:
 Converter* ProfileTest::tw_ = nullptr;
 Converter* ProfileTest::hk_ = nullptr;
 
-TEST_F(ProfileTest, MonthAndDayNames) { Check(kMonthNames); }
-TEST_F(ProfileTest, SolarTerms) { Check(kSolarTerms); }
-TEST_F(ProfileTest, Festivals) { Check(kFestivals); }
-TEST_F(ProfileTest, EraTexts) { Check(kEraTexts); }
-TEST_F(ProfileTest, AlmanacAndMenuTexts) { Check(kOtherTexts); }
+TEST_F(ProfileTest, MonthAndDayNames) {
+    Check(kMonthNames);
+}
+TEST_F(ProfileTest, SolarTerms) {
+    Check(kSolarTerms);
+}
+TEST_F(ProfileTest, Festivals) {
+    Check(kFestivals);
+}
+TEST_F(ProfileTest, EraTexts) {
+    Check(kEraTexts);
+}
+TEST_F(ProfileTest, AlmanacAndMenuTexts) {
+    Check(kOtherTexts);
+}
 
 // The tables above are what the engine and the era table actually write.
 TEST_F(ProfileTest, TablesHoldTheDayInformationsOwnTexts) {
@@ -139,8 +149,8 @@ TEST(ConverterTest, EachTextIsConvertedOnceAndKept) {
 
 TEST(ConverterTest, VocabularyHoldsEveryKindOfText) {
     const std::vector<std::string>& words = ChnScript::FixedVocabulary();
-    for (std::string_view word : {"腊月", "闰二月", "闰二", "廿三", "惊蛰", "春节", "除夕", "腊八节",
-                                  "中秋节", "劳动节", "龙年", "双子", "农历"})
+    for (std::string_view word : {"腊月", "闰二月", "闰二", "廿三", "惊蛰", "春节", "除夕",
+                                  "腊八节", "中秋节", "劳动节", "龙年", "双子", "农历"})
         EXPECT_NE(std::find(words.begin(), words.end(), word), words.end()) << word;
 }
 
@@ -179,7 +189,7 @@ TEST(ConverterTest, NulAndBytesThatAreNotUtf8ComeThroughAndTheRestIsConverted) {
     } cases[] = {
         {"\xff\xfe 腊月"s, "\xff\xfe 臘月"s},
         {"腊月\0惊蛰"s, "臘月\0驚蟄"s},
-        {"腊月\xe8\x85"s, "臘月\xe8\x85"s},              // a character cut short at the end
+        {"腊月\xe8\x85"s, "臘月\xe8\x85"s},  // a character cut short at the end
         {"\xed\xa0\x80谷雨\xc0\xaf"s, "\xed\xa0\x80穀雨\xc0\xaf"s},  // a surrogate, an overlong /
         {"\0"s, "\0"s},
         {""s, ""s},
@@ -243,16 +253,24 @@ TEST(ScriptTest, LocaleChoosesTheScript) {
         std::string_view locale;
         Script script;
     } cases[] = {
-        {"zh_TW.UTF-8", Script::HantTw}, {"zh_TW", Script::HantTw},
-        {"zh-Hant-TW", Script::HantTw},  {"zh_TW@euro", Script::HantTw},
-        {"zh_HK.UTF-8", Script::HantHk}, {"zh_MO.UTF-8", Script::HantHk},
-        {"zh-Hant-HK", Script::HantHk},  {"zh_CN.UTF-8", Script::Hans},
-        {"zh_SG", Script::Hans},         {"zh", Script::Hans},
-        {"en_US.UTF-8", Script::Hans},   {"C", Script::Hans},
-        {"", Script::Hans},              {"zhx_TW", Script::Hans},
+        {"zh_TW.UTF-8", Script::HantTw},
+        {"zh_TW", Script::HantTw},
+        {"zh-Hant-TW", Script::HantTw},
+        {"zh_TW@euro", Script::HantTw},
+        {"zh_HK.UTF-8", Script::HantHk},
+        {"zh_MO.UTF-8", Script::HantHk},
+        {"zh-Hant-HK", Script::HantHk},
+        {"zh_CN.UTF-8", Script::Hans},
+        {"zh_SG", Script::Hans},
+        {"zh", Script::Hans},
+        {"en_US.UTF-8", Script::Hans},
+        {"C", Script::Hans},
+        {"", Script::Hans},
+        {"zhx_TW", Script::Hans},
         {"en_TW.UTF-8", Script::Hans},
     };
-    for (const auto& c : cases) EXPECT_EQ(ChnScript::ScriptOfLocale(c.locale), c.script) << c.locale;
+    for (const auto& c : cases)
+        EXPECT_EQ(ChnScript::ScriptOfLocale(c.locale), c.script) << c.locale;
 }
 
 TEST(ScriptTest, NamesGoBothWays) {
@@ -283,12 +301,9 @@ TEST(TypedTraditionalTest, ReadAsTheirSimplifiedForms) {
         std::string_view typed;
         CnCalendar::SolarDate solar;
     } cases[] = {
-        {"農曆2024年臘月初一", {2024, 12, 31}},
-        {"農曆 2024 正月 初一", {2024, 2, 10}},
-        {"2023年閏二月初一", {2023, 3, 22}},
-        {"陰曆2024年八月十五", {2024, 9, 17}},
-        {"2020年閏四月十五號", {2020, 6, 6}},
-        {"農曆2023年臘月廿九", {2024, 2, 8}},
+        {"農曆2024年臘月初一", {2024, 12, 31}}, {"農曆 2024 正月 初一", {2024, 2, 10}},
+        {"2023年閏二月初一", {2023, 3, 22}},    {"陰曆2024年八月十五", {2024, 9, 17}},
+        {"2020年閏四月十五號", {2020, 6, 6}},   {"農曆2023年臘月廿九", {2024, 2, 8}},
         {"农历2024年腊月初一", {2024, 12, 31}},  // simplified stays as it is
     };
     for (const auto& c : cases) {

@@ -426,8 +426,10 @@ const EraDateCase kEraDateCases[] = {
 TEST(EraDates, ReadTheEraYearAndTheDateInIt) {
     for (const EraDateCase& c : kEraDateCases) {
         SCOPED_TRACE(std::string(c.text));
-        for (const DateReading& r : {ReadTypedDate(c.text, kBoth), *DateReader::ReadEraDate(c.text)}) {
-            ASSERT_EQ(r.error, DateError::None) << Shown(r) << " " << DateReader::ChineseRefusal(r, "");
+        for (const DateReading& r :
+             {ReadTypedDate(c.text, kBoth), *DateReader::ReadEraDate(c.text)}) {
+            ASSERT_EQ(r.error, DateError::None)
+                << Shown(r) << " " << DateReader::ChineseRefusal(r, "");
             EXPECT_EQ(*r.date, c.date) << Shown(r);
             EXPECT_EQ(r.calendar, c.calendar);
             EXPECT_EQ(EraTextOf(r), c.eraText);
@@ -497,7 +499,7 @@ TEST(EraDates, TheYearOfAnEraChangeGoesByBothNames) {
     const Pair pairs[] = {
         {"建武三十二年正月初一", "建武中元元年正月初一", 56},  // changed in the fourth month
         {"建武三十二年八月初一", "建武中元元年八月初一", 56},
-        {"光绪三十四年腊月三十", "宣统元年正月初一", 1909},     // changed at the new year
+        {"光绪三十四年腊月三十", "宣统元年正月初一", 1909},  // changed at the new year
     };
     for (const Pair& p : pairs) {
         const DateReading before = ReadTypedDate(p.oldName, kBoth);
@@ -516,8 +518,8 @@ TEST(EraDates, TheYearOfAnEraChangeGoesByBothNames) {
 struct EraRefusalCase {
     std::string_view text;
     DateError error;
-    std::string_view name;       // the era found
-    int year;                    // its year as read
+    std::string_view name;        // the era found
+    int year;                     // its year as read
     std::vector<int> firstYears;  // civil first years of the eras listed
 };
 
@@ -642,7 +644,8 @@ TEST(EraDates, TheChineseRefusalNamesTheEras) {
     };
     const Case cases[] = {
         {"建武二年三月初五",
-         "建武二年三月初五：“建武”是几个年号：东汉光武帝建武（25—56年）、东晋元帝建武（317—318年）、"
+         "建武二年三月初五：“建武”是几个年号：东汉光武帝建武（25—56年）、东晋元帝建武（317—318年）"
+         "、"
          "南朝齐明帝建武（494—498年），请选择一个，或在年号前写明朝代或皇帝"},
         {"光绪三十五年正月初一", "光绪三十五年正月初一：光绪只有34年（1875—1908年），没有光绪35年"},
         {"建武四十年三月初五",
@@ -652,7 +655,8 @@ TEST(EraDates, TheChineseRefusalNamesTheEras) {
         {"光绪三月初五", "光绪三月初五：年号“光绪”后须写年份，例如 光绪元年 或 光绪十年"},
         {"光绪十年闰二月初一", "光绪十年闰二月初一：光绪10年（农历1884年）没有闰二月"},
         {"汉高祖元年正月初一",
-         "汉高祖元年正月初一：“高祖”是几个年号：西汉高祖（公元前206—前195年）、五代汉高祖（947年），"
+         "汉高祖元年正月初一：“高祖”是几个年号：西汉高祖（公元前206—前195年）、五代汉高祖（947年）"
+         "，"
          "请选择一个，或在年号前写明朝代或皇帝"},
         {"元寿元年三月初五", "万年历只显示公元1年至2100年的日期。"},
         {"民国元年2月30日", "民国元年2月30日：公历1912年2月没有30日"},

@@ -26,9 +26,9 @@ struct Texts {
 };
 
 Texts TextsOf(const TChnCal& cal) {
-    return {cal.SolarTerm, cal.Holiday, cal.CnMonth, cal.GzDay,         cal.GzYear,
-            cal.GzMonth,   cal.CnHoliday, cal.CnYear,  cal.CnDay,         cal.Animal,
-            cal.Constellation, cal.EraText, cal.GzCnYear};
+    return {cal.SolarTerm,     cal.Holiday,   cal.CnMonth, cal.GzDay, cal.GzYear,
+            cal.GzMonth,       cal.CnHoliday, cal.CnYear,  cal.CnDay, cal.Animal,
+            cal.Constellation, cal.EraText,   cal.GzCnYear};
 }
 
 std::ostream& operator<<(std::ostream& out, const Texts& t) {
@@ -294,10 +294,10 @@ TEST(TChnCal, UnconvertibleValuesKeepTheTextsAndStoreOnlyTheValue) {
         std::numeric_limits<double>::quiet_NaN(),
         std::numeric_limits<double>::infinity(),
         -std::numeric_limits<double>::infinity(),
-        EncodeCivilDate(1, 1, 1) - 1,   // year 0 (1 BC)
-        EncodeDate(9999, 12, 31) + 1,   // year 10000
+        EncodeCivilDate(1, 1, 1) - 1,  // year 0 (1 BC)
+        EncodeDate(9999, 12, 31) + 1,  // year 10000
         1e300,
-        EncodeDate(2101, 1, 1),         // past the engine's years
+        EncodeDate(2101, 1, 1),  // past the engine's years
         EncodeDate(9999, 12, 31),
     };
     for (TDateTime value : bad) {
@@ -314,7 +314,7 @@ TEST(TChnCal, UnconvertibleValuesKeepTheTextsAndStoreOnlyTheValue) {
         } else {
             EXPECT_EQ(cal.DateTime, value);
         }
-        cal.Calculate(EncodeDate(2009, 9, 5));       // and the next good date works again
+        cal.Calculate(EncodeDate(2009, 9, 5));  // and the next good date works again
         EXPECT_EQ(cal.CnDay, "十七");
     }
 }
@@ -362,7 +362,7 @@ TEST(SolarTermOf, KnownDays) {
         int year, month, day;
         std::string_view term;
     } cases[] = {
-        {2023, 1, 5, "小寒"},  {2023, 1, 20, "大寒"}, {2023, 2, 4, "立春"},
+        {2023, 1, 5, "小寒"},  {2023, 1, 20, "大寒"},  {2023, 2, 4, "立春"},
         {2023, 2, 19, "雨水"}, {2023, 12, 22, "冬至"}, {2024, 2, 4, "立春"},
         {2024, 2, 3, ""},      {2024, 2, 5, ""},       {2023, 12, 21, ""},
     };

@@ -54,8 +54,8 @@ TEST(DayJudgementText, WholeDayWordsStandAloneAndEveryItemHasItsReason) {
                         } else {
                             EXPECT_TRUE(activities.count(item.text)) << item.text;
                             // "宜嫁娶：…" or "忌嫁娶：…"
-                            EXPECT_EQ(item.reason.find((list == &text->yi ? "宜" : "忌") + item.text),
-                                      0u)
+                            EXPECT_EQ(
+                                item.reason.find((list == &text->yi ? "宜" : "忌") + item.text), 0u)
                                 << item.reason;
                         }
                     }
@@ -114,8 +114,10 @@ TEST(HoursText, TwelveHoursOrThirteenWithTheLateZi) {
     // 2024-02-10 甲辰: 甲己还加甲 — 子 hour 甲子 (卷九).
     const auto early = ChnCalendarUse::HoursTextOf({2024, 2, 10});
     ASSERT_EQ(early.size(), 12u);
-    const char* const branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
-    const char* const stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸", "甲", "乙"};
+    const char* const branches[] = {"子", "丑", "寅", "卯", "辰", "巳",
+                                    "午", "未", "申", "酉", "戌", "亥"};
+    const char* const stems[] = {"甲", "乙", "丙", "丁", "戊", "己",
+                                 "庚", "辛", "壬", "癸", "甲", "乙"};
     for (std::size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(early[i].branch, branches[i]);
         EXPECT_EQ(early[i].name, std::string(branches[i]) + "时");

@@ -20,8 +20,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Values that are no date of the years 1..9999.
-const TDateTime kBadValues[] = {kNaN, kInf, -kInf, platform::EncodeCivilDate(1, 1, 1) - 1,
-                                EncodeDate(9999, 12, 31) + 1, 1e300, -1e300};
+const TDateTime kBadValues[] = {
+    kNaN,  kInf,  -kInf, platform::EncodeCivilDate(1, 1, 1) - 1, EncodeDate(9999, 12, 31) + 1,
+    1e300, -1e300};
 
 // ---------------------------------------------------------------------------------------------
 // Gregorian festivals
@@ -34,18 +35,37 @@ struct HolidayCase {
 
 TEST(HolidayOf, NamedDaysAndWeekdayRules) {
     const HolidayCase cases[] = {
-        {2009, 1, 1, "元旦节"},   {2009, 2, 14, "情人节"}, {2009, 3, 8, "妇女节"},
-        {2009, 4, 1, "愚人节"},   {2009, 5, 1, "劳动节"},  {2009, 5, 4, "青年节"},
-        {2009, 5, 10, "母亲节"},  {2009, 5, 3, ""},        {2009, 5, 17, ""},
-        {2009, 6, 1, "儿童节"},   {2009, 6, 21, "父亲节"}, {2009, 6, 14, ""},
-        {2009, 7, 1, "建党节"},   {2009, 8, 1, "建军节"},  {2009, 9, 10, "教师节"},
-        {2009, 10, 1, "国庆节"},  {2009, 10, 6, "老人节"}, {2009, 10, 31, "万圣节"},
-        {2009, 11, 8, "记者日"},  {2009, 11, 26, "感恩节"}, {2009, 11, 19, ""},
-        {2009, 12, 25, "圣诞节"}, {2009, 12, 24, ""},       {2009, 2, 15, ""},
+        {2009, 1, 1, "元旦节"},
+        {2009, 2, 14, "情人节"},
+        {2009, 3, 8, "妇女节"},
+        {2009, 4, 1, "愚人节"},
+        {2009, 5, 1, "劳动节"},
+        {2009, 5, 4, "青年节"},
+        {2009, 5, 10, "母亲节"},
+        {2009, 5, 3, ""},
+        {2009, 5, 17, ""},
+        {2009, 6, 1, "儿童节"},
+        {2009, 6, 21, "父亲节"},
+        {2009, 6, 14, ""},
+        {2009, 7, 1, "建党节"},
+        {2009, 8, 1, "建军节"},
+        {2009, 9, 10, "教师节"},
+        {2009, 10, 1, "国庆节"},
+        {2009, 10, 6, "老人节"},
+        {2009, 10, 31, "万圣节"},
+        {2009, 11, 8, "记者日"},
+        {2009, 11, 26, "感恩节"},
+        {2009, 11, 19, ""},
+        {2009, 12, 25, "圣诞节"},
+        {2009, 12, 24, ""},
+        {2009, 2, 15, ""},
         // 2011: May 1 is a Sunday of week 0, so it stays Labour Day.
-        {2011, 5, 1, "劳动节"},   {2011, 5, 8, "母亲节"},  {2011, 5, 15, ""},
+        {2011, 5, 1, "劳动节"},
+        {2011, 5, 8, "母亲节"},
+        {2011, 5, 15, ""},
         // Thanksgiving on the 28th, the last day of week 3.
-        {2013, 11, 28, "感恩节"}, {2013, 11, 21, ""},
+        {2013, 11, 28, "感恩节"},
+        {2013, 11, 21, ""},
         // Father's Day on the 15th, the first day of week 2.
         {2014, 6, 15, "父亲节"},
     };
@@ -87,8 +107,8 @@ TEST(HolidayOf, TakesYearAndMonthFromTheValueAndTheDayFromItsArgument) {
 }
 
 TEST(HolidayOf, OddDaysAndValuesGiveNothing) {
-    for (int day : {0, -1, -6, 29, 32, 40, std::numeric_limits<int>::min(),
-                    std::numeric_limits<int>::max()})
+    for (int day :
+         {0, -1, -6, 29, 32, 40, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
         for (int month : {5, 6, 11})
             EXPECT_EQ(HolidayOf(day, EncodeDate(2009, month, 1)), "") << month << " day " << day;
     for (TDateTime value : kBadValues) {
@@ -110,12 +130,11 @@ TEST(CnHolidayOf, DayFirstThenMonth) {
     // A date-time far from any lunar new year, so that no New Year's Eve can match.
     const TDateTime midsummer = EncodeDate(2009, 7, 1);
     const CnHolidayCase cases[] = {
-        {1, 1, "春节"},   {5, 5, "端午节"}, {7, 7, "七夕节"}, {12, 8, "腊八节"},
-        {9, 9, "重阳节"}, {8, 15, "中秋节"}, {1, 15, "元宵节"},
-        {2, 1, ""},       {12, 1, ""},      {1, 5, ""},       {8, 8, ""},
-        {7, 9, ""},       {9, 7, ""},       {5, 15, ""},      {12, 15, ""},
-        {12, 29, ""},     {12, 30, ""},     {0, 1, ""},       {13, 15, ""},
-        {1, 0, ""},       {1, 31, ""},      {-1, -1, ""},
+        {1, 1, "春节"},    {5, 5, "端午节"},  {7, 7, "七夕节"}, {12, 8, "腊八节"}, {9, 9, "重阳节"},
+        {8, 15, "中秋节"}, {1, 15, "元宵节"}, {2, 1, ""},       {12, 1, ""},       {1, 5, ""},
+        {8, 8, ""},        {7, 9, ""},        {9, 7, ""},       {5, 15, ""},       {12, 15, ""},
+        {12, 29, ""},      {12, 30, ""},      {0, 1, ""},       {13, 15, ""},      {1, 0, ""},
+        {1, 31, ""},       {-1, -1, ""},
     };
     for (const CnHolidayCase& c : cases) {
         EXPECT_EQ(CnHolidayOf(c.lunarMonth, c.lunarDay, false, midsummer), c.name)

@@ -1,7 +1,6 @@
 // Merging a notice's year into a user's holiday file: the rest of the file kept byte for byte,
 // regions respected, what changed reported, and the old file intact when saving fails.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,7 +64,8 @@ const std::string kTaiwan =
 
 TEST(HolidayMerge, AYearOfTheMainlandIsReplacedWhereItStands) {
     const hol::NoticeReading reading = Read("2027.txt");
-    const hol::MergedFile merged = hol::MergeIntoFile(kOwnHeader + kOld2027 + kAfterOld2027, reading);
+    const hol::MergedFile merged =
+        hol::MergeIntoFile(kOwnHeader + kOld2027 + kAfterOld2027, reading);
     ASSERT_EQ(merged.error, "");
     EXPECT_TRUE(merged.replaced);
     EXPECT_FALSE(merged.regionAdded);
@@ -152,14 +152,16 @@ TEST(HolidayMerge, AnAmendmentReplacesTheSameNoticeOnly) {
     const std::string block = hol::FormatReading(reading);
     const std::string same = "amend 2019 国办发明电〔2019〕3号\n2019-05-01 off 劳动节\n";
     const std::string other = "amend 2019 本单位通知\n2019-05-06 off 劳动节\n";
-    EXPECT_EQ(hol::MergeIntoFile(other + same + "\n" + other, reading).text, other + block + "\n" + other);
+    EXPECT_EQ(hol::MergeIntoFile(other + same + "\n" + other, reading).text,
+              other + block + "\n" + other);
     EXPECT_EQ(hol::MergeIntoFile(other, reading).text, other + "\n" + block);
 }
 
 TEST(HolidayMerge, RefusesWhatIsNotAHolidayFile) {
     const hol::NoticeReading reading = Read("2027.txt");
-    for (const std::string& file : {std::string("year 2025 x\n\0\x01", 14), std::string("\xFF\xFE\x00", 3),
-                                    std::string(hol::kMaxFileBytes + 1, '#')}) {
+    for (const std::string& file :
+         {std::string("year 2025 x\n\0\x01", 14), std::string("\xFF\xFE\x00", 3),
+          std::string(hol::kMaxFileBytes + 1, '#')}) {
         const hol::MergedFile merged = hol::MergeIntoFile(file, reading);
         EXPECT_NE(merged.error, "");
         EXPECT_EQ(merged.text, "");
@@ -215,7 +217,8 @@ TEST_F(ImportOnDisk, CreatesTheFileAndItsDirectory) {
     const hol::ImportResult result = hol::ImportIntoFile(path, reading);
     ASSERT_FALSE(result.error) << *result.error;
     EXPECT_TRUE(result.created);
-    EXPECT_TRUE(result.changes.empty());  // the built-in data has 2027 already, as this notice has it
+    EXPECT_TRUE(
+        result.changes.empty());  // the built-in data has 2027 already, as this notice has it
     EXPECT_EQ(Slurp(path), hol::MergeIntoFile("", reading).text);
     // Importing it again changes nothing and writes nothing.
     const hol::ImportResult again = hol::ImportIntoFile(path, reading);
@@ -283,8 +286,8 @@ TEST_F(ImportOnDisk, AReadOnlyDirectoryLeavesTheOldFileIntact) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
     const std::string old = kOwnHeader;
     Write(old);
-    std::filesystem::permissions(dir / "cncal", std::filesystem::perms::owner_read |
-                                                    std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(
+        dir / "cncal", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     const hol::ImportResult result = hol::ImportIntoFile(path, Read("2027.txt"));
     ASSERT_TRUE(result.error);
     EXPECT_EQ(Slurp(path), old);
@@ -299,7 +302,8 @@ TEST_F(ImportOnDisk, RefusesWhatCannotBeImported) {
     ASSERT_TRUE(amendment.ok()) << hol::FormatRefusal(*amendment.refusal);
     const hol::ImportResult early = hol::ImportIntoFile(path, amendment);
     ASSERT_TRUE(early.error);
-    EXPECT_NE(early.error->find("import that year's notice first"), std::string::npos) << *early.error;
+    EXPECT_NE(early.error->find("import that year's notice first"), std::string::npos)
+        << *early.error;
     EXPECT_FALSE(std::filesystem::exists(path));
 
     // A file that is no text, and a directory where the file should be.

@@ -1,7 +1,6 @@
 // Reading the notices on the arrangement of holidays: the text of every notice 2001-2027 as it
 // was published (tests/dayinfo/data/notices), its reposts in other forms, and what is refused.
 #include <gtest/gtest.h>
-
 #include <iconv.h>
 
 #include <cstdint>
@@ -67,8 +66,10 @@ std::string Differences(const Days& got, const Days& want) {
     for (const auto& [d, v] : want) all.insert(d);
     for (const std::int64_t d : all) {
         const auto g = got.find(d), w = want.find(d);
-        const std::string gs = g == got.end() ? "-" : KindText(g->second.first) + " " + g->second.second;
-        const std::string ws = w == want.end() ? "-" : KindText(w->second.first) + " " + w->second.second;
+        const std::string gs =
+            g == got.end() ? "-" : KindText(g->second.first) + " " + g->second.second;
+        const std::string ws =
+            w == want.end() ? "-" : KindText(w->second.first) + " " + w->second.second;
         if (gs != ws) out += DateText(d) + ": read " + gs + ", data file " + ws + "\n";
     }
     return out;
@@ -77,7 +78,8 @@ std::string Differences(const Days& got, const Days& want) {
 // The built-in data file's block: the year's own, or the amendment of that year with that notice.
 const hol::NoticeBlock* BuiltInBlock(int year, bool amend, std::string_view notice = {}) {
     for (const hol::NoticeBlock& block : hol::BuiltInSource().blocks)
-        if (block.year == year && block.amend == amend && (notice.empty() || block.notice == notice))
+        if (block.year == year && block.amend == amend &&
+            (notice.empty() || block.notice == notice))
             return &block;
     return nullptr;
 }
@@ -139,7 +141,9 @@ const NoticeCase kNoticeCases[] = {
     {"2027.txt", 2027, false, "国办发明电〔2026〕10号"},
 };
 
-void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.file; }
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+    *out << c.file;
+}
 
 class EveryNotice : public ::testing::TestWithParam<NoticeCase> {};
 
@@ -167,7 +171,8 @@ TEST_P(EveryNotice, GivesTheDaysOfTheDataFile) {
 
 INSTANTIATE_TEST_SUITE_P(Notices, EveryNotice, ::testing::ValuesIn(kNoticeCases),
                          [](const ::testing::TestParamInfo<NoticeCase>& info) {
-                             std::string name = "y" + info.param.file.substr(0, info.param.file.size() - 4);
+                             std::string name =
+                                 "y" + info.param.file.substr(0, info.param.file.size() - 4);
                              for (char& ch : name)
                                  if (ch == '-') ch = '_';
                              return name;
@@ -178,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Notices, EveryNotice, ::testing::ValuesIn(kNoticeCases)
 // ---------------------------------------------------------------------------------------------
 
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+    for (std::size_t pos = text.find(from); pos != std::string::npos;
+         pos = text.find(from, pos + to.size()))
         text.replace(pos, from.size(), to);
     return text;
 }
@@ -188,7 +194,8 @@ std::string AsHtml(const std::string& text) {
     std::string html =
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>国务院办公厅关于2027年部分节假日"
         "安排的通知_国务院文件_中国政府网</title><style>p { margin: 1em } /* 9月9日放假 */</style>"
-        "<script>var note = '5月6日（周四）上班';</script></head><body><div class=\"pages_content\">";
+        "<script>var note = '5月6日（周四）上班';</script></head><body><div "
+        "class=\"pages_content\">";
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         line = Replace(line, "&", "&amp;");
@@ -205,10 +212,14 @@ std::string AsUtf16(const std::string& utf8, bool little) {
         const auto b = static_cast<unsigned char>(utf8[i]);
         char32_t c;
         int n;
-        if (b < 0x80) c = b, n = 1;
-        else if (b < 0xE0) c = b & 0x1F, n = 2;
-        else if (b < 0xF0) c = b & 0x0F, n = 3;
-        else c = b & 0x07, n = 4;
+        if (b < 0x80)
+            c = b, n = 1;
+        else if (b < 0xE0)
+            c = b & 0x1F, n = 2;
+        else if (b < 0xF0)
+            c = b & 0x0F, n = 3;
+        else
+            c = b & 0x07, n = 4;
         for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         i += static_cast<std::size_t>(n);
         if (c >= 0x10000) {
@@ -299,7 +310,9 @@ TEST(NoticeForms, TheOutputQuotesEachParagraphAboveItsDays) {
                             "# 国务院办公厅关于2027年部分节假日安排的通知\n"
                             "# 一、元旦：1月1日（周五）至3日（周日）放假，共3天。\n"
                             "2027-01-01..2027-01-03 off 元旦\n"
-                            "# 二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）放假调休，共9天。1月31日（周日）、\n"
+                            "# "
+                            "二、春节：2月5日（农历除夕、周五）至13日（农历正月初八、周六）放假调休"
+                            "，共9天。1月31日（周日）、\n"
                             "# 2月14日（周日）上班。\n"
                             "2027-02-05..2027-02-13 off 春节\n"
                             "2027-01-31 work 春节\n"
@@ -334,45 +347,52 @@ TEST(NoticeRefusals, TheSentenceIsQuotedWithTheReason) {
     const std::string longSentence =
         "五、端午节:6月10日放假,与周末连休。6月15日(星期六)" + std::string(60, 'x') + "轮班。";
     const RefusalCase cases[] = {
-        {"a wrong weekday", Replace(notice2024, "2月4日(星期日)", "2月4日(星期六)"), "2月4日(星期六)",
-         "2024-02-04 is a Sunday"},
-        {"a wrong count", Replace(notice2024, "共8天", "共9天"), "2月10日至17日", "says 9 days, but gives 8"},
-        {"a weekday worked", Replace(notice2024, "4月7日(星期日)上班", "4月8日(星期一)上班"), "4月8日",
-         "2024-04-08 is a Monday: a make-up working day falls on a Saturday or Sunday"},
-        {"a wrong lunar remark", Replace(notice2027, "农历除夕、周五", "农历腊月二十八、周五"), "2月5日",
-         "2027-02-05 is 农历腊月廿九"},
+        {"a wrong weekday", Replace(notice2024, "2月4日(星期日)", "2月4日(星期六)"),
+         "2月4日(星期六)", "2024-02-04 is a Sunday"},
+        {"a wrong count", Replace(notice2024, "共8天", "共9天"), "2月10日至17日",
+         "says 9 days, but gives 8"},
+        {"a weekday worked", Replace(notice2024, "4月7日(星期日)上班", "4月8日(星期一)上班"),
+         "4月8日", "2024-04-08 is a Monday: a make-up working day falls on a Saturday or Sunday"},
+        {"a wrong lunar remark", Replace(notice2027, "农历除夕、周五", "农历腊月二十八、周五"),
+         "2月5日", "2027-02-05 is 农历腊月廿九"},
         {"a holiday listed but missing",
          Replace(notice2024, "五、端午节:6月10日放假,与周末连休。", ""), "现将2024年元旦",
          "lists 端午节 but no paragraph"},
         {"a word not understood", Replace(notice2024, "9月14日(星期六)上班", "9月14日(星期六)轮班"),
          "9月14日(星期六)轮班", "not understood"},
-        {"与周末连休 on a Wednesday", Replace(notice2024, "6月10日放假", "6月12日放假"), "6月12日放假",
-         "2024-06-12 is a Wednesday: no weekend lies next to it"},
-        {"a day without its month", Replace(notice2024, "三、清明节:4月4日", "三、清明节:4日"), "4日至6日",
-         "without its month"},
-        {"a day that does not exist", Replace(notice2024, "2月10日至17日", "2月30日至17日"), "2月30日",
-         "there is no day 2024-02-30"},
-        {"days off not one run", Replace(notice2024, "一、元旦:1月1日放假,与周末连休。", "一、元旦:1月1日、1月3日放假。"),
+        {"与周末连休 on a Wednesday", Replace(notice2024, "6月10日放假", "6月12日放假"),
+         "6月12日放假", "2024-06-12 is a Wednesday: no weekend lies next to it"},
+        {"a day without its month", Replace(notice2024, "三、清明节:4月4日", "三、清明节:4日"),
+         "4日至6日", "without its month"},
+        {"a day that does not exist", Replace(notice2024, "2月10日至17日", "2月30日至17日"),
+         "2月30日", "there is no day 2024-02-30"},
+        {"days off not one run",
+         Replace(notice2024, "一、元旦:1月1日放假,与周末连休。", "一、元旦:1月1日、1月3日放假。"),
          "一、元旦", "are not one run"},
-        {"a holiday twice",
-         Replace(notice2024, "五、端午节:6月10日放假", "五、劳动节:6月10日放假"), "五、劳动节", "劳动节 has two paragraphs"},
+        {"a holiday twice", Replace(notice2024, "五、端午节:6月10日放假", "五、劳动节:6月10日放假"),
+         "五、劳动节", "劳动节 has two paragraphs"},
         {"no year", "各省、自治区、直辖市人民政府：\n一、元旦：1月1日放假。\n", "", "which year"},
-        {"no paragraph", "国务院办公厅关于2030年部分节假日安排的通知\n经国务院批准，现将2030年元旦安排通知如下。\n",
+        {"no paragraph",
+         "国务院办公厅关于2030年部分节假日安排的通知\n经国务院批准，现将2030年元旦安排通知如下。\n",
          "", "no paragraph such as"},
         {"nothing after the title, on several lines",
          "国务院办公厅关于2030年部分节假日安排的通知\n各省、自治区：\n另行通知。\n",
          "国务院办公厅关于2030年部分节假日安排的通知 各省、自治区：", "no paragraph such as"},
-        {"a paragraph alone is no year", "2029年\n一、元旦：1月1日放假，共1天。\n", "一、元旦", "a year's notice is read whole"},
-        {"a long sentence, cut short", Replace(notice2024, "五、端午节:6月10日放假,与周末连休。", longSentence),
+        {"a paragraph alone is no year", "2029年\n一、元旦：1月1日放假，共1天。\n", "一、元旦",
+         "a year's notice is read whole"},
+        {"a long sentence, cut short",
+         Replace(notice2024, "五、端午节:6月10日放假,与周末连休。", longSentence),
          "6月15日(星期六)xxxx", "not understood"},
         {"NUL bytes", std::string("year\0 2027", 10), "", "NUL"},
-        {"neither UTF-8 nor GB18030", "\xFF\xFF\xFE\x80\x80", "", "neither UTF-8, UTF-16 nor GB18030"},
-        {"lengthened without the schedule", Notice("2020-amend.txt"), "延长2020年春节", "not at hand"},
+        {"neither UTF-8 nor GB18030", "\xFF\xFF\xFE\x80\x80", "",
+         "neither UTF-8, UTF-16 nor GB18030"},
+        {"lengthened without the schedule", Notice("2020-amend.txt"), "延长2020年春节",
+         "not at hand"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const hol::NoticeReading reading =
-            hol::ReadNotice(c.text, c.name == "lengthened without the schedule" ? nullptr : &OriginalNotices());
+        const hol::NoticeReading reading = hol::ReadNotice(
+            c.text, c.name == "lengthened without the schedule" ? nullptr : &OriginalNotices());
         ASSERT_FALSE(reading.ok()) << hol::FormatReading(reading);
         const hol::NoticeRefusal& refusal = *reading.refusal;
         EXPECT_NE(refusal.sentence.find(c.sentence), std::string::npos) << refusal.sentence;
@@ -380,7 +400,8 @@ TEST(NoticeRefusals, TheSentenceIsQuotedWithTheReason) {
         EXPECT_FALSE(refusal.reasonZh.empty());
         // Quoted and cut short: at most 40 characters and the mark that it was cut.
         std::size_t characters = 0;
-        for (const char ch : refusal.sentence) characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+        for (const char ch : refusal.sentence)
+            characters += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
         EXPECT_LE(characters, hol::kMaxQuoteChars + 1);
         if (c.name == "a long sentence, cut short") {
             EXPECT_EQ(refusal.sentence.substr(refusal.sentence.size() - 3), "…");
@@ -389,7 +410,8 @@ TEST(NoticeRefusals, TheSentenceIsQuotedWithTheReason) {
         EXPECT_EQ(line.find('\n'), std::string::npos);
         if (!refusal.sentence.empty()) {
             EXPECT_EQ(line.rfind("cannot read '" + refusal.sentence + "': ", 0), 0u) << line;
-            EXPECT_EQ(hol::FormatRefusalZh(refusal).rfind("无法读取“" + refusal.sentence + "”：", 0), 0u);
+            EXPECT_EQ(
+                hol::FormatRefusalZh(refusal).rfind("无法读取“" + refusal.sentence + "”：", 0), 0u);
         }
     }
 }
@@ -402,7 +424,8 @@ TEST(NoticeRefusals, AnAmendmentReadAloneSaysWhatItCannotKnow) {
     ASSERT_FALSE(alone.notes.empty());
     EXPECT_NE(alone.notes[0].find("Read without the schedule it changes"), std::string::npos);
     Days want;
-    for (std::int64_t d = cncal::JulianDayNumber({2003, 5, 1}); d <= cncal::JulianDayNumber({2003, 5, 5}); ++d)
+    for (std::int64_t d = cncal::JulianDayNumber({2003, 5, 1});
+         d <= cncal::JulianDayNumber({2003, 5, 5}); ++d)
         want[d] = {DayKind::Off, "劳动节"};
     EXPECT_EQ(Differences(DaysOf(alone.block), want), "");
 }
@@ -414,13 +437,15 @@ TEST(NoticeRefusals, AnAmendmentReadAloneSaysWhatItCannotKnow) {
 // The year's days as such a file lists them: each day of the block, but the weekend days joined
 // to a single day off only "与周末连休".
 std::string JsonOf(int year, const std::set<std::int64_t>& leftOut) {
-    std::string json = "{\"$schema\":\"https://example.org/schema.json\",\"year\":" + std::to_string(year) +
-                       ",\"papers\":[\"https://www.gov.cn/zhengce/content/notice.htm\"],\"days\":[";
+    std::string json =
+        "{\"$schema\":\"https://example.org/schema.json\",\"year\":" + std::to_string(year) +
+        ",\"papers\":[\"https://www.gov.cn/zhengce/content/notice.htm\"],\"days\":[";
     bool first = true;
     for (const auto& [day, value] : DaysOf(*BuiltInBlock(year, false))) {
         if (leftOut.count(day)) continue;
-        json += std::string(first ? "" : ",") + "\n  {\"name\":\"" + value.second + "\",\"date\":\"" +
-                DateText(day) + "\",\"isOffDay\":" + (value.first == DayKind::Off ? "true" : "false") + "}";
+        json += std::string(first ? "" : ",") + "\n  {\"name\":\"" + value.second +
+                "\",\"date\":\"" + DateText(day) +
+                "\",\"isOffDay\":" + (value.first == DayKind::Off ? "true" : "false") + "}";
         first = false;
     }
     return json + "\n]}\n";
@@ -453,29 +478,37 @@ TEST(NoticeJson, RefusesWhatItCannotRead) {
         {"a year too large", "{\"year\": 1e20, \"days\": []}", "1e20", "not a year"},
         {"no days", "{\"year\": 2027}", "", "\"days\" is missing"},
         {"an empty list", "{\"year\": 2027, \"days\": []}", "", "lists no days"},
-        {"a day without its kind", "{\"year\": 2027, \"days\": [{\"name\": \"元旦\", \"date\": \"2027-01-01\"}]}",
+        {"a day without its kind",
+         "{\"year\": 2027, \"days\": [{\"name\": \"元旦\", \"date\": \"2027-01-01\"}]}",
          "{\"name\": \"元旦\"", "needs \"name\", \"date\" and \"isOffDay\""},
-        {"a bad date", "{\"year\": 2027, \"days\": [{\"name\": \"元旦\", \"date\": \"2027-02-30\", \"isOffDay\": true}]}",
+        {"a bad date",
+         "{\"year\": 2027, \"days\": [{\"name\": \"元旦\", \"date\": \"2027-02-30\", \"isOffDay\": "
+         "true}]}",
          "2027-02-30", "a date YYYY-MM-DD"},
         {"a weekday worked",
-         "{\"year\": 2027, \"days\": [{\"name\": \"春节\", \"date\": \"2027-02-01\", \"isOffDay\": false}]}",
+         "{\"year\": 2027, \"days\": [{\"name\": \"春节\", \"date\": \"2027-02-01\", \"isOffDay\": "
+         "false}]}",
          "2027-02-01", "is a Monday"},
         {"a day twice",
-         "{\"year\": 2027, \"days\": [{\"name\": \"元旦\", \"date\": \"2027-01-01\", \"isOffDay\": true},"
+         "{\"year\": 2027, \"days\": [{\"name\": \"元旦\", \"date\": \"2027-01-01\", \"isOffDay\": "
+         "true},"
          "{\"name\": \"元旦\", \"date\": \"2027-01-01\", \"isOffDay\": true}]}",
          "2027-01-01", "given twice"},
         {"another year's day",
-         "{\"year\": 2027, \"days\": [{\"name\": \"元旦\", \"date\": \"2030-01-01\", \"isOffDay\": true}]}",
+         "{\"year\": 2027, \"days\": [{\"name\": \"元旦\", \"date\": \"2030-01-01\", \"isOffDay\": "
+         "true}]}",
          "2030-01-01", "outside the arrangement of 2027"},
-        {"nested too deep", std::string(200, '[') , "", "nested too deep"},
+        {"nested too deep", std::string(200, '['), "", "nested too deep"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string text = c.name == "nested too deep" ? "{\"year\": " + c.text : c.text;
         const hol::NoticeReading reading = hol::ReadNotice(text);
         ASSERT_FALSE(reading.ok());
-        EXPECT_NE(reading.refusal->sentence.find(c.sentence), std::string::npos) << reading.refusal->sentence;
-        EXPECT_NE(reading.refusal->reason.find(c.reason), std::string::npos) << reading.refusal->reason;
+        EXPECT_NE(reading.refusal->sentence.find(c.sentence), std::string::npos)
+            << reading.refusal->sentence;
+        EXPECT_NE(reading.refusal->reason.find(c.reason), std::string::npos)
+            << reading.refusal->reason;
     }
 }
 

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -35,7 +34,9 @@ constexpr int kLastYear = 2027;
 std::int64_t Jdn(const DateParts& date) {
     return cncal::JulianDayNumber({date.year, date.month, date.day});
 }
-DateParts FromJdn(std::int64_t jdn) { return cncal::CivilFromJulianDay(jdn); }
+DateParts FromJdn(std::int64_t jdn) {
+    return cncal::CivilFromJulianDay(jdn);
+}
 std::string Text(const DateParts& date) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -44,9 +45,12 @@ std::string Text(const DateParts& date) {
 // 0 = Sunday ... 6 = Saturday.
 int Weekday(std::int64_t jdn) {
     return platform::CivilDayOfWeek(
-               static_cast<double>(jdn - cncal::JulianDayNumber({1899, 12, 30}))) - 1;
+               static_cast<double>(jdn - cncal::JulianDayNumber({1899, 12, 30}))) -
+           1;
 }
-bool IsWeekend(std::int64_t jdn) { return Weekday(jdn) == 0 || Weekday(jdn) == 6; }
+bool IsWeekend(std::int64_t jdn) {
+    return Weekday(jdn) == 0 || Weekday(jdn) == 6;
+}
 
 // Working days from..to counted one day at a time.
 long long CountByDays(const hol::Schedule& schedule, const DateParts& from, const DateParts& to) {
@@ -93,7 +97,8 @@ TEST(OfficialHolidaysData, EveryYearFrom2001To2027WithItsNoticeNumber) {
         std::smatch match;
         ASSERT_TRUE(std::regex_match(notice, match, number)) << year << ": " << notice;
         const int issued = std::stoi(match[1]);
-        EXPECT_TRUE(issued == year - 1 || (year == 2001 && issued == 2001)) << year << ": " << notice;
+        EXPECT_TRUE(issued == year - 1 || (year == 2001 && issued == 2001))
+            << year << ": " << notice;
     }
     EXPECT_FALSE(schedule.CoversYear(2000));
     EXPECT_FALSE(schedule.CoversYear(2028));
@@ -171,8 +176,8 @@ TEST(OfficialHolidaysData, EachHolidaysDaysAreOneRunWithItsWorkingDaysNearby) {
             EXPECT_EQ(mark->runLength, static_cast<int>(list.size())) << year << " " << holiday;
         }
         for (const auto& [holiday, list] : work) {
-            ASSERT_TRUE(off.count(holiday)) << year << ": working days for " << holiday
-                                            << " without days off";
+            ASSERT_TRUE(off.count(holiday))
+                << year << ": working days for " << holiday << " without days off";
             const auto& run = off.at(holiday);
             for (const std::int64_t day : list)
                 EXPECT_TRUE(day >= run.front() - 14 && day <= run.back() + 14)
@@ -261,15 +266,17 @@ TEST(OfficialHolidaysData, DaysTheNoticesName) {
 
 // The days the rules themselves make holidays (全国年节及纪念日放假办法) are days off in every
 // year's schedule: the 1999 rules (国务院令第270号) for 2001-2007; the 2007 revision for 2008-2013
-// (除夕, 初一, 初二; 清明, 端午, 中秋 added; 劳动节 one day); the 2013 revision for 2014-2024 (初一 to
-// 初三); the 2024 revision (国务院令第795号) from 2025 (除夕 and 初一 to 初三; 劳动节 5-1 and 5-2).
+// (除夕, 初一, 初二; 清明, 端午, 中秋 added; 劳动节 one day); the 2013 revision for 2014-2024 (初一
+// to 初三); the 2024 revision (国务院令第795号) from 2025 (除夕 and 初一 to 初三; 劳动节 5-1 and
+// 5-2).
 TEST(OfficialHolidaysData, TheStatutoryDaysAreAllDaysOff) {
     const hol::Schedule& schedule = hol::BuiltIn();
     // The civil date of a lunar month and day of the lunar year that begins in `year`.
     const auto lunar = [](int year, int month, int day) {
         for (std::int64_t d = Jdn({year, 1, 1}); d <= Jdn({year + 1, 2, 28}); ++d) {
             const auto l = ChnCalendarUse::DateToCnDate(FromJdn(d));
-            if (l && l->LunarYear == year && l->LunarMonth == month && l->LunarDay == day && !l->IsLeap)
+            if (l && l->LunarYear == year && l->LunarMonth == month && l->LunarDay == day &&
+                !l->IsLeap)
                 return d;
         }
         ADD_FAILURE() << year << "-" << month << "-" << day;
@@ -288,13 +295,15 @@ TEST(OfficialHolidaysData, TheStatutoryDaysAreAllDaysOff) {
         for (int k = 1; k <= 3; ++k) days.push_back({Jdn({year, 10, k}), "国庆节"});
         if (year >= 2008) {
             for (std::int64_t d = Jdn({year, 4, 1}); d <= Jdn({year, 4, 7}); ++d)
-                if (ChnCalendarUse::SolarTermOf(FromJdn(d)) == "清明") days.push_back({d, "清明节"});
+                if (ChnCalendarUse::SolarTermOf(FromJdn(d)) == "清明")
+                    days.push_back({d, "清明节"});
             days.push_back({lunar(year, 5, 5), "端午节"});
             days.push_back({lunar(year, 8, 15), "中秋节"});
         }
         for (const auto& [day, name] : days) {
             const auto mark = schedule.Lookup(FromJdn(day));
-            EXPECT_TRUE(mark && mark->kind == DayKind::Off) << year << " " << name << " " << Text(FromJdn(day));
+            EXPECT_TRUE(mark && mark->kind == DayKind::Off)
+                << year << " " << name << " " << Text(FromJdn(day));
         }
     }
 }
@@ -339,7 +348,10 @@ TEST(Workdays, WholeYears) {
     const struct {
         int year;
         long long workdays;
-    } cases[] = {{2023, 249}, {2024, 251}, {2025, 248}, {2026, 248},
+    } cases[] = {{2023, 249},
+                 {2024, 251},
+                 {2025, 248},
+                 {2026, 248},
                  // 2027: 261 weekdays, 18 of them off, 5 weekend days worked.
                  {2027, 248}};
     for (const auto& c : cases) {
@@ -356,13 +368,13 @@ TEST(Workdays, TheNthWorkingDay) {
         long long n;
         DateParts expected;
     } cases[] = {
-        {{2024, 9, 30}, 1, {2024, 10, 8}},    // over the National Day week
+        {{2024, 9, 30}, 1, {2024, 10, 8}},  // over the National Day week
         {{2024, 10, 8}, -1, {2024, 9, 30}},
-        {{2024, 9, 28}, 1, {2024, 9, 29}},    // a Sunday worked
+        {{2024, 9, 28}, 1, {2024, 9, 29}},  // a Sunday worked
         {{2024, 2, 19}, -1, {2024, 2, 18}},
-        {{2024, 2, 8}, 2, {2024, 2, 18}},     // the eve, then the Sunday after the holiday
-        {{2024, 2, 10}, 0, {2024, 2, 10}},    // no step: the date itself
-        {{2020, 1, 31}, 1, {2020, 2, 3}},     // the 2020 extension
+        {{2024, 2, 8}, 2, {2024, 2, 18}},       // the eve, then the Sunday after the holiday
+        {{2024, 2, 10}, 0, {2024, 2, 10}},      // no step: the date itself
+        {{2020, 1, 31}, 1, {2020, 2, 3}},       // the 2020 extension
         {{2024, 12, 31}, 248, {2025, 12, 31}},  // all of 2025
     };
     for (const auto& c : cases) {
@@ -387,7 +399,8 @@ TEST(Workdays, AgreeWithCountingDayByDay) {
         const DateParts from = FromJdn(a), to = FromJdn(b);
         const auto count = hol::WorkdaysBetween(schedule, from, to);
         ASSERT_TRUE(count);
-        ASSERT_EQ(count->workdays, CountByDays(schedule, from, to)) << Text(from) << ".." << Text(to);
+        ASSERT_EQ(count->workdays, CountByDays(schedule, from, to))
+            << Text(from) << ".." << Text(to);
         const auto reversed = hol::WorkdaysBetween(schedule, to, from);
         EXPECT_EQ(reversed->workdays, a == b ? count->workdays : -count->workdays);
     }
@@ -540,15 +553,13 @@ TEST(UserFile, RunsAreConsecutiveDaysOffOfOneHoliday) {
         "2027-10-07 off 国庆节\n");
     EXPECT_EQ(Messages(loaded.diagnostics), "");
     const DayCase cases[] = {
-        {{2027, 9, 30}, "中秋节假期 共1天"},
-        {{2027, 10, 1}, "国庆节假期 第1天，共3天"},
-        {{2027, 10, 3}, "国庆节假期 第3天，共3天"},
-        {{2027, 10, 4}, ""},
-        {{2027, 10, 5}, "国庆节假期 共1天"},
-        {{2027, 10, 6}, "补班（国庆节调休）"},
+        {{2027, 9, 30}, "中秋节假期 共1天"},        {{2027, 10, 1}, "国庆节假期 第1天，共3天"},
+        {{2027, 10, 3}, "国庆节假期 第3天，共3天"}, {{2027, 10, 4}, ""},
+        {{2027, 10, 5}, "国庆节假期 共1天"},        {{2027, 10, 6}, "补班（国庆节调休）"},
         {{2027, 10, 7}, "国庆节假期 共1天"},
     };
-    for (const DayCase& c : cases) EXPECT_EQ(Describe(loaded.schedule, c.date), c.text) << Text(c.date);
+    for (const DayCase& c : cases)
+        EXPECT_EQ(Describe(loaded.schedule, c.date), c.text) << Text(c.date);
 }
 
 struct BadLineCase {
@@ -597,18 +608,18 @@ TEST(UserFile, ABadLineIsReportedAndTheRestLoads) {
 
 TEST(UserFile, BadHeadersAndBlocksAreReportedWithoutLosingEarlierYears) {
     const auto loaded = WithUserText(
-        "2027-01-01 off 元旦\n"          // 1: before any header
-        "year 20x7 notice\n"             // 2: not a year; its lines are skipped quietly
-        "2027-01-01 off 元旦\n"          // 3
-        "year 2027\n"                    // 4: no notice
-        "amend 2031 a change\n"          // 5: nothing to amend
-        "2031-01-02 off 元旦\n"          // 6
-        "year 2028 first\n"              // 7
-        "2028-01-01 off 元旦\n"          // 8
-        "year 2028 again\n"              // 9: twice in one file
-        "2028-01-03 off 元旦\n"          // 10
-        "year 2029 overlaps 2028\n"      // 11
-        "2028-01-01 off 新年\n");        // 12: given by the 2028 schedule as well; wins
+        "2027-01-01 off 元旦\n"      // 1: before any header
+        "year 20x7 notice\n"         // 2: not a year; its lines are skipped quietly
+        "2027-01-01 off 元旦\n"      // 3
+        "year 2027\n"                // 4: no notice
+        "amend 2031 a change\n"      // 5: nothing to amend
+        "2031-01-02 off 元旦\n"      // 6
+        "year 2028 first\n"          // 7
+        "2028-01-01 off 元旦\n"      // 8
+        "year 2028 again\n"          // 9: twice in one file
+        "2028-01-03 off 元旦\n"      // 10
+        "year 2029 overlaps 2028\n"  // 11
+        "2028-01-01 off 新年\n");    // 12: given by the 2028 schedule as well; wins
     std::vector<std::pair<int, std::string>> got;
     for (const auto& d : loaded.diagnostics) got.push_back({d.line, d.message});
     ASSERT_EQ(got.size(), 6u) << Messages(loaded.diagnostics);
@@ -637,7 +648,10 @@ TEST(UserFile, BadHeadersAndBlocksAreReportedWithoutLosingEarlierYears) {
 TEST(UserFile, HugeOrBinaryTextIsRefusedWhole) {
     const std::string huge(hol::kMaxFileBytes + 1, '#');
     std::string binary = "year 2027 x\n2027-01-01 off 元旦\n";
-    binary += std::string("\x7F" "ELF\0\x02\x01", 7);
+    binary += std::string(
+        "\x7F"
+        "ELF\0\x02\x01",
+        7);
     for (const std::string* text : {&huge, static_cast<const std::string*>(&binary)}) {
         const hol::ParsedFile file = hol::Parse(*text, "bad.bin");
         EXPECT_TRUE(file.blocks.empty());
@@ -667,7 +681,8 @@ TEST(UserFile, TooManyDaysStopTheFile) {
     EXPECT_NE(file.diagnostics.back().message.find("more than 20000 days"), std::string::npos);
     int days = 0;
     for (const auto& block : file.blocks)
-        for (const auto& entry : block.days) days += static_cast<int>(entry.lastDay - entry.firstDay + 1);
+        for (const auto& entry : block.days)
+            days += static_cast<int>(entry.lastDay - entry.firstDay + 1);
     EXPECT_LE(days, hol::kMaxDaysPerFile);
     EXPECT_GT(days, hol::kMaxDaysPerFile - 28);
 }
@@ -676,8 +691,9 @@ class UserFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("official_holidays_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("official_holidays_test_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -737,7 +753,8 @@ TEST(HolidayDiagnostics, AFilesNameIsEscapedAndCut) {
     EXPECT_NE(line.find("...:3: unknown kind 'of'"), std::string::npos) << line;
     EXPECT_EQ(hol::FormatDiagnostic({"/tmp/\x1b]0;x\x07/holidays.txt", 0, "is a directory"}),
               "/tmp/\\x1b]0;x\\x07/holidays.txt: is a directory");
-    EXPECT_EQ(hol::FormatDiagnostic({"/home/用户/holidays.txt", 2, "m"}), "/home/用户/holidays.txt:2: m");
+    EXPECT_EQ(hol::FormatDiagnostic({"/home/用户/holidays.txt", 2, "m"}),
+              "/home/用户/holidays.txt:2: m");
 }
 
 TEST_F(UserFileOnDisk, AbsentHugeAndUnreadableFiles) {
@@ -750,7 +767,8 @@ TEST_F(UserFileOnDisk, AbsentHugeAndUnreadableFiles) {
     EXPECT_TRUE(refused.found);
     EXPECT_TRUE(refused.blocks.empty());
     ASSERT_EQ(refused.diagnostics.size(), 1u);
-    EXPECT_EQ(hol::FormatDiagnostic(refused.diagnostics[0]), huge + ": larger than 1024 KiB; not read");
+    EXPECT_EQ(hol::FormatDiagnostic(refused.diagnostics[0]),
+              huge + ": larger than 1024 KiB; not read");
 
     const hol::ParsedFile folder = hol::ReadFile(dir.string());
     ASSERT_EQ(folder.diagnostics.size(), 1u);
@@ -823,16 +841,23 @@ TEST(StatutoryDays, TheLawsDaysOfAYear) {
         std::vector<std::string> autumn;  // the days of 中秋 and 国庆
     };
     const Case cases[] = {
-        {2030, 13, {"2030-09-12 中秋节", "2030-10-01 国庆节", "2030-10-02 国庆节",
-                    "2030-10-03 国庆节"}},
-        {2050, 13, {"2050-09-30 中秋节、国庆节", "2050-10-01 中秋节、国庆节",
-                    "2050-10-02 中秋节、国庆节", "2050-10-03 中秋节、国庆节"}},
-        {2036, 13, {"2036-10-01 中秋节、国庆节", "2036-10-02 中秋节、国庆节",
-                    "2036-10-03 中秋节、国庆节", "2036-10-04 中秋节、国庆节"}},
-        {2044, 13, {"2044-10-01 国庆节", "2044-10-02 国庆节", "2044-10-03 国庆节",
-                    "2044-10-05 中秋节"}},
-        {2031, 12, {"2031-10-01 中秋节、国庆节", "2031-10-02 中秋节、国庆节",
-                    "2031-10-03 中秋节、国庆节"}},
+        {2030,
+         13,
+         {"2030-09-12 中秋节", "2030-10-01 国庆节", "2030-10-02 国庆节", "2030-10-03 国庆节"}},
+        {2050,
+         13,
+         {"2050-09-30 中秋节、国庆节", "2050-10-01 中秋节、国庆节", "2050-10-02 中秋节、国庆节",
+          "2050-10-03 中秋节、国庆节"}},
+        {2036,
+         13,
+         {"2036-10-01 中秋节、国庆节", "2036-10-02 中秋节、国庆节", "2036-10-03 中秋节、国庆节",
+          "2036-10-04 中秋节、国庆节"}},
+        {2044,
+         13,
+         {"2044-10-01 国庆节", "2044-10-02 国庆节", "2044-10-03 国庆节", "2044-10-05 中秋节"}},
+        {2031,
+         12,
+         {"2031-10-01 中秋节、国庆节", "2031-10-02 中秋节、国庆节", "2031-10-03 中秋节、国庆节"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.year);
@@ -923,18 +948,18 @@ TEST(StatutoryDays, WorkingDaysLeaveOutTheLawsDaysAndNameTheYears) {
 // and a region line that cannot be read skips the blocks under it, up to the next good one.
 TEST(Regions, AFileGivesEachRegionItsOwnBlocks) {
     const hol::ParsedFile file = hol::Parse(
-        "year 2024 内地\n"              // 1: the mainland before any region line
+        "year 2024 内地\n"  // 1: the mainland before any region line
         "2024-10-01 off 国庆节\n"
-        "region tw   # 台灣\n"          // 3
+        "region tw   # 台灣\n"  // 3
         "year 2024 113年政府行政機關辦公日曆表\n"
         "2024-10-10 off 國慶日\n"
-        "region hk\n"                   // 6
+        "region hk\n"  // 6
         "year 2024 公眾假期\n"
         "2024-10-11 off 重陽節\n"
-        "region xx\n"                   // 9: not a region
+        "region xx\n"  // 9: not a region
         "year 2024 壞\n"
         "2024-10-12 off 壞\n"
-        "region cn\n"                   // 12: back to the mainland
+        "region cn\n"  // 12: back to the mainland
         "amend 2024 内地补充\n"
         "2024-10-08 off 国庆节\n",
         "regions.txt");
@@ -983,13 +1008,15 @@ TEST(Regions, MarksInEachRegionsOwnWords) {
     const Case cases[] = {
         {{DayKind::Off, "春节", 3, 8, hol::Region::Mainland, 2024}, "休", "春节假期 第3天，共8天"},
         {{DayKind::Work, "春节", 0, 0, hol::Region::Mainland, 2024}, "班", "补班（春节调休）"},
-        {{DayKind::Statutory, "端午节", 1, 1, hol::Region::Mainland, 2030}, "法",
+        {{DayKind::Statutory, "端午节", 1, 1, hol::Region::Mainland, 2030},
+         "法",
          "法定假日（2030年放假安排尚未发布）"},
         {{DayKind::Off, "春節", 3, 9, hol::Region::Taiwan, 2024}, "休", "春節 放假 第3天，共9天"},
         {{DayKind::Off, "國慶日", 1, 1, hol::Region::Taiwan, 2024}, "休", "國慶日 放假"},
         {{DayKind::Work, "春節", 0, 0, hol::Region::Taiwan, 2024}, "班", "補行上班（春節）"},
         {{DayKind::Off, "重陽節", 1, 1, hol::Region::HongKong, 2024}, "假", "公眾假期：重陽節"},
-        {{DayKind::Off, "澳門特別行政區成立紀念日", 1, 1, hol::Region::Macau, 2024}, "假",
+        {{DayKind::Off, "澳門特別行政區成立紀念日", 1, 1, hol::Region::Macau, 2024},
+         "假",
          "公眾假期：澳門特別行政區成立紀念日"},
         {{DayKind::None, "", 0, 0, hol::Region::Taiwan, 2024}, "", ""},
     };
@@ -1013,13 +1040,13 @@ TEST(Regions, TheDaysLineNamesTheRegionAndAMissingList) {
         {hol::Region::Mainland, {2024, 2, 12}, false, "春节假期 第3天，共8天", false},
         {hol::Region::Mainland, {2024, 2, 12}, true, "中国大陆：春节假期 第3天，共8天", false},
         {hol::Region::Mainland, {2030, 10, 1}, false, "法定假日（2030年放假安排尚未发布）", false},
-        {hol::Region::Mainland, {2024, 3, 1}, true, "", false},   // an ordinary day
+        {hol::Region::Mainland, {2024, 3, 1}, true, "", false},    // an ordinary day
         {hol::Region::Mainland, {1999, 10, 1}, false, "", false},  // before the notices
         {hol::Region::Taiwan, {2024, 10, 10}, true, "台灣：國慶日 放假", false},
         {hol::Region::Taiwan, {2028, 10, 10}, false, "台灣2028年的放假安排尚未收录", true},
         {hol::Region::Taiwan, {2028, 10, 10}, true, "台灣2028年的放假安排尚未收录", true},
-        {hol::Region::Taiwan, {2019, 10, 10}, false, "", false},  // before its lists
-        {hol::Region::HongKong, {2101, 1, 1}, false, "", false},  // past the calendar
+        {hol::Region::Taiwan, {2019, 10, 10}, false, "", false},   // before its lists
+        {hol::Region::HongKong, {2101, 1, 1}, false, "", false},   // past the calendar
         {hol::Region::HongKong, {2028, 2, 30}, false, "", false},  // no such day
     };
     for (const Case& c : cases) {
@@ -1043,13 +1070,12 @@ TEST(Regions, NamesCodesAndTheLocalesDefault) {
     const Case cases[] = {
         {"zh_TW.UTF-8", hol::Region::Taiwan},   {"zh_TW", hol::Region::Taiwan},
         {"zh_HK.UTF-8", hol::Region::HongKong}, {"zh_MO.UTF-8", hol::Region::Macau},
-        {"zh_MO@euro", hol::Region::Macau},      {"zh_CN.UTF-8", hol::Region::Mainland},
+        {"zh_MO@euro", hol::Region::Macau},     {"zh_CN.UTF-8", hol::Region::Mainland},
         {"zh_SG.UTF-8", hol::Region::Mainland}, {"en_US.UTF-8", hol::Region::Mainland},
-        {"C", hol::Region::Mainland},            {"", hol::Region::Mainland},
-        {"zh_TWN", hol::Region::Mainland},       {"en_TW.UTF-8", hol::Region::Mainland},
+        {"C", hol::Region::Mainland},           {"", hol::Region::Mainland},
+        {"zh_TWN", hol::Region::Mainland},      {"en_TW.UTF-8", hol::Region::Mainland},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(hol::RegionOfLocale(c.locale), c.region) << c.locale;
+    for (const Case& c : cases) EXPECT_EQ(hol::RegionOfLocale(c.locale), c.region) << c.locale;
 }
 
 }  // namespace

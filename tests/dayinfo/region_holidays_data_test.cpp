@@ -44,7 +44,9 @@ struct Region {
 };
 
 // Test names and failure messages show a region by its code.
-void PrintTo(const Region& region, std::ostream* out) { *out << region.code; }
+void PrintTo(const Region& region, std::ostream* out) {
+    *out << region.code;
+}
 
 std::string_view Bytes(const unsigned char* text, std::size_t size) {
     return {reinterpret_cast<const char*>(text), size};
@@ -54,7 +56,9 @@ const Region kTaiwan{"tw", Bytes(hol::detail::kRegionTWText, hol::detail::kRegio
 const Region kHongKong{"hk", Bytes(hol::detail::kRegionHKText, hol::detail::kRegionHKTextSize)};
 const Region kMacau{"mo", Bytes(hol::detail::kRegionMOText, hol::detail::kRegionMOTextSize)};
 
-std::int64_t Jdn(int year, int month, int day) { return cncal::JulianDayNumber({year, month, day}); }
+std::int64_t Jdn(int year, int month, int day) {
+    return cncal::JulianDayNumber({year, month, day});
+}
 std::string Text(std::int64_t jdn) {
     const platform::DateParts date = cncal::CivilFromJulianDay(jdn);
     char buffer[16];
@@ -64,9 +68,12 @@ std::string Text(std::int64_t jdn) {
 // 0 = Sunday ... 6 = Saturday.
 int Weekday(std::int64_t jdn) {
     return platform::CivilDayOfWeek(
-               static_cast<double>(jdn - cncal::JulianDayNumber({1899, 12, 30}))) - 1;
+               static_cast<double>(jdn - cncal::JulianDayNumber({1899, 12, 30}))) -
+           1;
 }
-bool IsWeekend(std::int64_t jdn) { return Weekday(jdn) == 0 || Weekday(jdn) == 6; }
+bool IsWeekend(std::int64_t jdn) {
+    return Weekday(jdn) == 0 || Weekday(jdn) == 6;
+}
 
 // The first line that is neither blank nor a comment: the file's region line.
 std::string FirstDataLine(std::string_view text) {
@@ -148,8 +155,8 @@ TEST_P(RegionFile, OpensWithItsRegionAndReadsWithoutAProblem) {
     const hol::ParsedFile file = ParseRegion(region);
     for (const hol::Diagnostic& d : file.diagnostics) ADD_FAILURE() << hol::FormatDiagnostic(d);
     std::vector<hol::Diagnostic> merge;
-    const hol::Schedule schedule = hol::Schedule::Build(
-        std::span<const hol::ParsedFile>(&file, 1), *hol::RegionOfCode(region.code), &merge);
+    const hol::Schedule schedule = hol::Schedule::Build(std::span<const hol::ParsedFile>(&file, 1),
+                                                        *hol::RegionOfCode(region.code), &merge);
     for (const hol::Diagnostic& d : merge) ADD_FAILURE() << hol::FormatDiagnostic(d);
     // The programs' built-in schedule of the region is this file's, and holds no other's days.
     const hol::Schedule& builtIn = hol::BuiltIn(*hol::RegionOfCode(region.code));
@@ -210,9 +217,12 @@ struct FixedHoliday {
 TEST(TaiwanHolidays, FixedDatesAreDaysOffOfTheirHoliday) {
     const auto days = DaysOf(ParseRegion(kTaiwan));
     const FixedHoliday table[] = {
-        {1, 1, "開國紀念日"},          {2, 28, "和平紀念日"},
-        {4, 4, "兒童節"},              {10, 10, "國慶日"},
-        {5, 1, "勞動節", 2026},        {9, 28, "孔子誕辰紀念日", 2025},
+        {1, 1, "開國紀念日"},
+        {2, 28, "和平紀念日"},
+        {4, 4, "兒童節"},
+        {10, 10, "國慶日"},
+        {5, 1, "勞動節", 2026},
+        {9, 28, "孔子誕辰紀念日", 2025},
         {10, 25, "臺灣光復暨金門古寧頭大捷紀念日", 2025},
         {12, 25, "行憲紀念日", 2025},
     };
@@ -272,8 +282,8 @@ TEST(TaiwanHolidays, TheDaysOfOctober2024) {
 
 // The lunar month and day each holiday name stands for.
 const std::map<std::string, std::pair<int, int>, std::less<>> kHongKongLunar = {
-    {"農曆年初一", {1, 1}}, {"農曆年初二", {1, 2}}, {"農曆年初三", {1, 3}},
-    {"農曆年初四", {1, 4}}, {"佛誕", {4, 8}},       {"佛誕翌日", {4, 9}},
+    {"農曆年初一", {1, 1}}, {"農曆年初二", {1, 2}},  {"農曆年初三", {1, 3}},
+    {"農曆年初四", {1, 4}}, {"佛誕", {4, 8}},        {"佛誕翌日", {4, 9}},
     {"端午節", {5, 5}},     {"中秋節翌日", {8, 16}}, {"中秋節後第二日", {8, 17}},
     {"重陽節", {9, 9}},     {"重陽節翌日", {9, 10}},
 };
@@ -316,10 +326,10 @@ TEST_P(LunarRegion, LunarHolidaysOnTheirLunarDates) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Regions, LunarRegion,
-    ::testing::Values(std::pair{kHongKong, &kHongKongLunar}, std::pair{kMacau, &kMacauLunar}),
-    [](const auto& info) { return std::string(info.param.first.code); });
+INSTANTIATE_TEST_SUITE_P(Regions, LunarRegion,
+                         ::testing::Values(std::pair{kHongKong, &kHongKongLunar},
+                                           std::pair{kMacau, &kMacauLunar}),
+                         [](const auto& info) { return std::string(info.param.first.code); });
 
 // Holidays whose day is a solar term or counted from Easter, with the day's offset.
 struct ComputedHoliday {
@@ -344,8 +354,7 @@ void ExpectComputedDays(const Region& region, std::span<const ComputedHoliday> t
                 EXPECT_EQ(Text(jdn), Text(expected)) << name;
                 ++found[holiday.name];
             }
-    for (const ComputedHoliday& holiday : table)
-        EXPECT_GE(found[holiday.name], 1) << holiday.name;
+    for (const ComputedHoliday& holiday : table) EXPECT_GE(found[holiday.name], 1) << holiday.name;
 }
 
 TEST(HongKongHolidays, SolarTermAndEasterHolidaysOnTheirDays) {
@@ -372,8 +381,10 @@ TEST(MacauHolidays, SolarTermAndEasterHolidaysOnTheirDays) {
 
 TEST(HongKongHolidays, FixedDatesOrTheDayAfterASunday) {
     const auto days = DaysOf(ParseRegion(kHongKong));
-    const FixedHoliday table[] = {
-        {1, 1, "一月一日"}, {5, 1, "勞動節"}, {7, 1, "香港特別行政區成立紀念日"}, {10, 1, "國慶日"}};
+    const FixedHoliday table[] = {{1, 1, "一月一日"},
+                                  {5, 1, "勞動節"},
+                                  {7, 1, "香港特別行政區成立紀念日"},
+                                  {10, 1, "國慶日"}};
     for (const FixedHoliday& holiday : table)
         for (int year = kFirstYear; year <= kLastYear; ++year) {
             const std::int64_t jdn = Jdn(year, holiday.month, holiday.day);
@@ -391,7 +402,8 @@ TEST(HongKongHolidays, FixedDatesOrTheDayAfterASunday) {
                 listed.push_back(Text(jdn) + " " + it->second.holiday);
         std::vector<std::string> want;
         if (Weekday(christmas) == 0)
-            want = {Text(christmas + 1) + " 聖誕節後第一個周日", Text(christmas + 2) + " 聖誕節後第二個周日"};
+            want = {Text(christmas + 1) + " 聖誕節後第一個周日",
+                    Text(christmas + 2) + " 聖誕節後第二個周日"};
         else if (Weekday(christmas) == 6)
             want = {Text(christmas) + " 聖誕節", Text(christmas + 2) + " 聖誕節後第一個周日"};
         else
@@ -423,10 +435,14 @@ TEST(HongKongHolidays, TheDaysOf2024) {
 TEST(MacauHolidays, FixedPublicHolidaysEveryYearWhateverTheWeekday) {
     const auto days = DaysOf(ParseRegion(kMacau));
     const FixedHoliday table[] = {
-        {1, 1, "元旦"},          {5, 1, "勞動節"},
-        {10, 1, "中華人民共和國國慶日"}, {10, 2, "中華人民共和國國慶日翌日"},
-        {11, 2, "追思節"},        {12, 8, "聖母無原罪瞻禮"},
-        {12, 20, "澳門特別行政區成立紀念日"}, {12, 24, "聖誕節前日"},
+        {1, 1, "元旦"},
+        {5, 1, "勞動節"},
+        {10, 1, "中華人民共和國國慶日"},
+        {10, 2, "中華人民共和國國慶日翌日"},
+        {11, 2, "追思節"},
+        {12, 8, "聖母無原罪瞻禮"},
+        {12, 20, "澳門特別行政區成立紀念日"},
+        {12, 24, "聖誕節前日"},
         {12, 25, "聖誕節"},
     };
     for (const FixedHoliday& holiday : table)

@@ -38,7 +38,9 @@ namespace {
 using chncal::TChnCalendar;
 using platform::TDateTime;
 
-TDateTime Day(int year, int month, int day) { return *platform::TryEncodeCivilDate(year, month, day); }
+TDateTime Day(int year, int month, int day) {
+    return *platform::TryEncodeCivilDate(year, month, day);
+}
 
 using Ink = testsupport::InkBox;
 
@@ -349,7 +351,8 @@ void DesktopMatrix::CheckWindow(const std::string& what, bool dark) {
     // The almanac pane: every line whole, the pane inside the window.
     const auto* pane = window->findChild<TAlmanacPane*>();
     ASSERT_NE(pane, nullptr);
-    const QRect client(window->Client()->mapTo(window.get(), QPoint(0, 0)), window->Client()->size());
+    const QRect client(window->Client()->mapTo(window.get(), QPoint(0, 0)),
+                       window->Client()->size());
     EXPECT_TRUE(client.contains(QRect(pane->mapTo(window.get(), QPoint(0, 0)), pane->size())))
         << "the pane reaches out of the window";
     EXPECT_GE(pane->height(), pane->heightForWidth(pane->width()))
@@ -375,8 +378,8 @@ void DesktopMatrix::CheckWindow(const std::string& what, bool dark) {
     }
     for (const QLabel* label : labels) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
-        const int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                             : label->sizeHint().height();
+        const int needed =
+            label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
         EXPECT_GE(label->height(), needed) << "cut: " << label->text().toStdString();
         if (!label->wordWrap()) {
             EXPECT_GE(label->width(), label->sizeHint().width())
@@ -386,7 +389,8 @@ void DesktopMatrix::CheckWindow(const std::string& what, bool dark) {
     cal->SetShowBackYearMonth(true);
 }
 
-const Desktop kDesktops[] = {{9, false}, {11, false}, {14, false}, {9, true}, {11, true}, {14, true}};
+const Desktop kDesktops[] = {{9, false}, {11, false}, {14, false},
+                             {9, true},  {11, true},  {14, true}};
 
 TEST_F(DesktopMatrix, TextsStayWholeApartAndPairedAtEveryFontSizeAndWindowSize) {
     for (const Desktop& desktop : kDesktops)

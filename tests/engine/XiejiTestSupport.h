@@ -80,8 +80,8 @@ inline std::string Name(Act a) {
 }
 
 // The months' names as the book writes them, 0 = 正月.
-inline const char* const kMonthNames[] = {"正月", "二月", "三月", "四月", "五月", "六月",
-                                           "七月", "八月", "九月", "十月", "十一月", "十二月"};
+inline const char* const kMonthNames[] = {"正月", "二月", "三月", "四月", "五月",   "六月",
+                                          "七月", "八月", "九月", "十月", "十一月", "十二月"};
 
 // The first civil date from `fromYear` whose month (by 节) and pillar are these, and that `keep`
 // accepts; nullopt if none within forty years.
@@ -104,9 +104,9 @@ inline std::optional<DayInput> FindDay(int monthIndex, int pillar, int fromYear 
 inline std::optional<DayInput> FindPlainDay(int monthIndex, int pillar, int fromYear = 1990) {
     return FindDay(monthIndex, pillar, fromYear, [](const DayInput& in) {
         const SpiritSet s = SpiritsOf(in);
-        for (const Spirit x : {Spirit::SiLi, Spirit::SiJue, Spirit::ShangShuo, Spirit::YueJi,
-                               Spirit::HuiRi, Spirit::DongZhi, Spirit::XiaZhi, Spirit::ChunFen,
-                               Spirit::QiuFen, Spirit::TuWang})
+        for (const Spirit x :
+             {Spirit::SiLi, Spirit::SiJue, Spirit::ShangShuo, Spirit::YueJi, Spirit::HuiRi,
+              Spirit::DongZhi, Spirit::XiaZhi, Spirit::ChunFen, Spirit::QiuFen, Spirit::TuWang})
             if (s.Has(Index(x))) return false;
         return true;
     });

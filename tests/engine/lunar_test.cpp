@@ -220,9 +220,9 @@ TEST(LunarDayOf, NewMoonsAtMidnight) {
         SolarDate firstDay;
         int dayBefore;  // lunar day of the day before: 29 or 30
     } cases[] = {
-        {{952, 10, 22}, 30}, {{651, 9, 20}, 29}, {{988, 3, 20}, 29}, {{354, 11, 1}, 29},
+        {{952, 10, 22}, 30}, {{651, 9, 20}, 29},  {{988, 3, 20}, 29},  {{354, 11, 1}, 29},
         {{149, 5, 25}, 30},  {{1630, 4, 12}, 29}, {{1780, 7, 31}, 29}, {{985, 12, 14}, 29},
-        {{1119, 7, 10}, 30}, {{204, 2, 18}, 29}, {{246, 7, 1}, 30},
+        {{1119, 7, 10}, 30}, {{204, 2, 18}, 29},  {{246, 7, 1}, 30},
     };
     for (const auto& c : cases) {
         const SolarDate& d = c.firstDay;
@@ -241,9 +241,9 @@ TEST(SolarToLunar, YearsOutsideTheTableFail) {
 
 // Dates that do not exist get no lunar date rather than a "success" with lunar day -1.
 TEST(SolarToLunar, DatesThatDoNotExistFail) {
-    for (const SolarDate d : {SolarDate{1582, 10, 5}, SolarDate{1582, 10, 10},
-                              SolarDate{1582, 10, 14}, SolarDate{1582, 327690, 131087},
-                              SolarDate{2023, 1, 2000000}}) {
+    for (const SolarDate d :
+         {SolarDate{1582, 10, 5}, SolarDate{1582, 10, 10}, SolarDate{1582, 10, 14},
+          SolarDate{1582, 327690, 131087}, SolarDate{2023, 1, 2000000}}) {
         EXPECT_EQ(SolarToLunar(d.Year, d.Month, d.Day), std::nullopt) << d;
         EXPECT_EQ(SolarToLunarMonthDay(d.Year, d.Month, d.Day), std::nullopt) << d;
     }

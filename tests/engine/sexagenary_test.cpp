@@ -78,7 +78,7 @@ TEST(ToSolarTermMonth, MonthsOpenOnTheOddTerms) {
         {2024, 1, 5, {2023, 11}},   {2024, 1, 6, {2023, 12}},  {2024, 2, 3, {2023, 12}},
         {2024, 2, 4, {2024, 1}},    {2024, 12, 6, {2024, 11}}, {2024, 12, 31, {2024, 11}},
         {1581, 12, 28, {1581, 12}},  // Julian drift: the next 小寒 falls before the year ends
-        {1, 1, 1, {-1, 11}},  // 1 BC: there is no year 0
+        {1, 1, 1, {-1, 11}},         // 1 BC: there is no year 0
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToSolarTermMonth(c.y, c.m, c.d), c.expected) << c.y << '-' << c.m << '-' << c.d;
@@ -130,8 +130,8 @@ TEST(ConstellationIndex, SignBoundaries) {
 TEST(ConstellationIndex, FirstDayOfEverySign) {
     const struct {
         int month, firstDay, index;
-    } signs[] = {{1, 20, 10}, {2, 19, 11}, {3, 21, 0},  {4, 21, 1},  {5, 21, 2},  {6, 22, 3},
-                 {7, 23, 4},  {8, 23, 5},  {9, 23, 6},  {10, 23, 7}, {11, 23, 8}, {12, 22, 9}};
+    } signs[] = {{1, 20, 10}, {2, 19, 11}, {3, 21, 0}, {4, 21, 1},  {5, 21, 2},  {6, 22, 3},
+                 {7, 23, 4},  {8, 23, 5},  {9, 23, 6}, {10, 23, 7}, {11, 23, 8}, {12, 22, 9}};
     for (const auto& s : signs) {
         EXPECT_EQ(ConstellationIndex(s.month, s.firstDay), s.index) << s.month << '/' << s.firstDay;
         EXPECT_EQ(ConstellationIndex(s.month, s.firstDay - 1), (s.index + 11) % 12)

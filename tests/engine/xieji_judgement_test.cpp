@@ -23,8 +23,8 @@ Judgement JudgeOn(const DayInput& in) {
 // Worked examples of 卷十's rules
 // ---------------------------------------------------------------------------------------------
 
-// 平日 (010-32a): "亥月又值时德六合止忌安抚边境选将训兵出师求医疗病余皆不忌" — of the 通书 list only
-// 求医疗病 stays 忌 for it; 申月 the same with 德 and the common rule without; 寅巳子月 follow
+// 平日 (010-32a): "亥月又值时德六合止忌安抚边境选将训兵出师求医疗病余皆不忌" — of the 通书 list
+// only 求医疗病 stays 忌 for it; 申月 the same with 德 and the common rule without; 寅巳子月 follow
 // 月刑, 辰戌丑未月 月煞.
 TEST(XiejiRules, PingRiByItsMonth) {
     // 2024-11-10 戊寅: 亥月平日 with 相日 时德 六合.
@@ -60,9 +60,9 @@ TEST(XiejiRules, PingRiByItsMonth) {
     EXPECT_EQ(PartOf(jiSi, Spirit::PingRi)->treatment, Treatment::Normal);
 }
 
-// The 三煞 (010-39a–43a): 寅申月劫煞 on 收日 with 六合 "即不与德愿并其吉已足胜凶"; 辰戌丑未月 on 除日
-// 相日 相抵 without 德; 子午月 月破 with 灾煞 "不与德合并诸事皆忌"; 卯酉月 with 灾煞 and 月厌 all 忌
-// even with 德.
+// The 三煞 (010-39a–43a): 寅申月劫煞 on 收日 with 六合 "即不与德愿并其吉已足胜凶"; 辰戌丑未月 on
+// 除日 相日 相抵 without 德; 子午月 月破 with 灾煞 "不与德合并诸事皆忌"; 卯酉月 with 灾煞 and 月厌
+// all 忌 even with 德.
 TEST(XiejiRules, TheThreeShaAndTheBrokenDay) {
     const Judgement yinHai = Judge(*FindPlainDay(0, PillarIndex("乙亥")));  // 正月劫煞 亥
     EXPECT_EQ(PartOf(yinHai, Spirit::JieSha)->treatment, Treatment::Lifted);
@@ -76,8 +76,8 @@ TEST(XiejiRules, TheThreeShaAndTheBrokenDay) {
     const Judgement renWu = Judge(*FindPlainDay(10, PillarIndex("壬午")));
     const Judgement jiaWu = Judge(*FindPlainDay(10, PillarIndex("甲午")));
     EXPECT_NE(renWu.verdict, Verdict::AllJi);
-    EXPECT_TRUE(renWu.ji.Has(Index(Act::JieChu)));       // 仍忌解除
-    EXPECT_FALSE(renWu.ji.Has(Index(Act::JiSi)));        // 不忌祭祀
+    EXPECT_TRUE(renWu.ji.Has(Index(Act::JieChu)));  // 仍忌解除
+    EXPECT_FALSE(renWu.ji.Has(Index(Act::JiSi)));   // 不忌祭祀
     EXPECT_EQ(jiaWu.verdict, Verdict::AllJi);
 
     // 八月乙卯: 月破 灾煞 月厌 with 月德合 (乙): still 诸事皆忌.
@@ -155,10 +155,24 @@ TEST(XiejiDayLists, TheListedDaysAreAllForbidden) {
         const char* name;
         std::vector<std::pair<int, const char*>> cells;
     } lists[] = {
-        {"阴阳大会", {{0, "甲戌"}, {1, "乙酉"}, {4, "丙午"}, {5, "丁巳"}, {6, "庚辰"}, {7, "辛卯"},
-                      {10, "壬子"}, {11, "癸亥"}}},
-        {"阴阳小会", {{1, "己卯"}, {2, "戊辰"}, {3, "己巳"}, {4, "戊午"}, {7, "己酉"}, {8, "戊戌"},
-                      {9, "己亥"}, {10, "戊子"}}},
+        {"阴阳大会",
+         {{0, "甲戌"},
+          {1, "乙酉"},
+          {4, "丙午"},
+          {5, "丁巳"},
+          {6, "庚辰"},
+          {7, "辛卯"},
+          {10, "壬子"},
+          {11, "癸亥"}}},
+        {"阴阳小会",
+         {{1, "己卯"},
+          {2, "戊辰"},
+          {3, "己巳"},
+          {4, "戊午"},
+          {7, "己酉"},
+          {8, "戊戌"},
+          {9, "己亥"},
+          {10, "戊子"}}},
         {"阴位", {{2, "庚辰"}, {8, "甲戌"}}},
         {"阴阳交破", {{3, "癸亥"}, {9, "丁巳"}}},
         {"阴阳击冲", {{4, "壬子"}, {10, "丙午"}}},
@@ -173,7 +187,8 @@ TEST(XiejiDayLists, TheListedDaysAreAllForbidden) {
             const std::optional<DayInput> in = FindDay(month, PillarIndex(pillar));
             ASSERT_TRUE(in) << list.name << " " << kMonthNames[month] << pillar;
             const Judgement j = Judge(*in);
-            EXPECT_EQ(j.verdict, Verdict::AllJi) << list.name << " " << kMonthNames[month] << pillar;
+            EXPECT_EQ(j.verdict, Verdict::AllJi)
+                << list.name << " " << kMonthNames[month] << pillar;
             EXPECT_TRUE(j.yi.None()) << list.name << " " << kMonthNames[month] << pillar;
             EXPECT_EQ(j.ji, ActSet::All());
         }
@@ -181,23 +196,28 @@ TEST(XiejiDayLists, TheListedDaysAreAllForbidden) {
 
 // 岁薄 and 逐阵 (铺注条例 010-77a): "所宜事照月厌所忌删，所忌仍从本日".
 TEST(XiejiDayLists, SuiBoAndZhuZhenLoseWhatTheYanForbids) {
-    for (const auto& [month, pillar] :
-         std::vector<std::pair<int, const char*>>{{3, "丙午"}, {3, "戊午"}, {9, "壬子"}, {9, "戊子"},
-                                                  {5, "丙午"}, {5, "戊午"}, {11, "壬子"}, {11, "戊子"}}) {
+    for (const auto& [month, pillar] : std::vector<std::pair<int, const char*>>{{3, "丙午"},
+                                                                                {3, "戊午"},
+                                                                                {9, "壬子"},
+                                                                                {9, "戊子"},
+                                                                                {5, "丙午"},
+                                                                                {5, "戊午"},
+                                                                                {11, "壬子"},
+                                                                                {11, "戊子"}}) {
         const Judgement j = Judge(*FindDay(month, PillarIndex(pillar)));
         EXPECT_TRUE((j.yi & lists::kYanJi).None()) << kMonthNames[month] << pillar;
     }
 }
 
 // "二月甲戌四月丙申六月甲子七月戊申八月庚辰九月辛卯十月甲子十二月甲子，德合与赦愿所会之辰，诸事
-// 不忌" (010-77a). Its rule, applied to all 720 cells, gives these eight with 六月甲午 for the text's
-// 六月甲子: in 六月 甲子 has 天德 and 月德 but neither 天赦 (夏 甲午) nor 天愿 (戊午), and 甲午 has all
-// three.
+// 不忌" (010-77a). Its rule, applied to all 720 cells, gives these eight with 六月甲午 for the
+// text's 六月甲子: in 六月 甲子 has 天德 and 月德 but neither 天赦 (夏 甲午) nor 天愿 (戊午), and
+// 甲午 has all three.
 TEST(XiejiDayLists, TheEightCellsWithoutAnyForbidden) {
-    const std::set<std::pair<int, int>> cells{
-        {1, PillarIndex("甲戌")}, {3, PillarIndex("丙申")}, {5, PillarIndex("甲午")},
-        {6, PillarIndex("戊申")}, {7, PillarIndex("庚辰")}, {8, PillarIndex("辛卯")},
-        {9, PillarIndex("甲子")}, {11, PillarIndex("甲子")}};
+    const std::set<std::pair<int, int>> cells{{1, PillarIndex("甲戌")}, {3, PillarIndex("丙申")},
+                                              {5, PillarIndex("甲午")}, {6, PillarIndex("戊申")},
+                                              {7, PillarIndex("庚辰")}, {8, PillarIndex("辛卯")},
+                                              {9, PillarIndex("甲子")}, {11, PillarIndex("甲子")}};
     const auto has = [](const SpiritSet& s, Spirit x) { return s.Has(Index(x)); };
     for (int m = 0; m < 12; ++m)
         for (int c = 0; c < 60; ++c) {
@@ -242,10 +262,10 @@ TEST(XiejiDayLists, DaysThatAnnotateOnlyAFew) {
 // The spirits as 卷十一 names them.
 Spirit SpiritNamed(const std::string& name) {
     static const std::map<std::string, Spirit> aliases{
-        {"开日", Spirit::KaiRi},  {"除日", Spirit::ChuRi},  {"危日", Spirit::WeiRi},
+        {"开日", Spirit::KaiRi},   {"除日", Spirit::ChuRi},  {"危日", Spirit::WeiRi},
         {"成日", Spirit::ChengRi}, {"满日", Spirit::ManRi},  {"收日", Spirit::ShouRiHarvest},
-        {"执日", Spirit::ZhiRi},  {"平日", Spirit::PingRi}, {"闭日", Spirit::BiRi},
-        {"定日", Spirit::DingRi}, {"破日", Spirit::PoRi},   {"建日", Spirit::JianRi},
+        {"执日", Spirit::ZhiRi},   {"平日", Spirit::PingRi}, {"闭日", Spirit::BiRi},
+        {"定日", Spirit::DingRi},  {"破日", Spirit::PoRi},   {"建日", Spirit::JianRi},
     };
     if (const auto it = aliases.find(name); it != aliases.end()) return it->second;
     for (int i = 0; i < kSpiritCount; ++i)
@@ -278,26 +298,31 @@ TEST(XiejiActivities, JuanElevenIsJuanTenReadTheOtherWay) {
         const char* yi;
         const char* ji;
     } rows[] = {
-        {Act::JiSi, "天德 月德 天德合 月德合 天赦 天愿 月恩 四相 时德 天巫 开日 普护 福生 圣心 益后 续世",
+        {Act::JiSi,
+         "天德 月德 天德合 月德合 天赦 天愿 月恩 四相 时德 天巫 开日 普护 福生 圣心 益后 续世",
          "天狗"},
         {Act::JiaQu, "天德 月德 天德合 月德合 天赦 天愿 三合 天喜 六合 不将",
-         "月破 平日 收日 闭日 劫煞 灾煞 月煞 月刑 月害 月厌 厌对 大时 天吏 四废 四忌 四穷 五墓 往亡 八专"},
+         "月破 平日 收日 闭日 劫煞 灾煞 月煞 月刑 月害 月厌 厌对 大时 天吏 四废 四忌 四穷 五墓 "
+         "往亡 八专"},
         {Act::RuXue, "成日 开日", ""},
         {Act::MuYu, "除日 解神 除神 亥子日", "伏社"},
         {Act::AnChuang, "危日", "月破 平日 收日 闭日 劫煞 灾煞 月煞 月刑 月厌 大时 天吏 四废 五墓"},
         {Act::KaiShi, "天愿 民日 满日 成日 开日 五富",
-         "月破 大耗 平日 收日 闭日 劫煞 灾煞 月煞 月刑 月害 月厌 大时 天吏 小耗 四耗 四废 四穷 五墓 九空 "
+         "月破 大耗 平日 收日 闭日 劫煞 灾煞 月煞 月刑 月害 月厌 大时 天吏 小耗 四耗 四废 四穷 "
+         "五墓 九空 "
          "长星 短星"},
         {Act::AnZang, "天德 月德 天德合 月德合 天赦 天愿 六合 鸣吠",
          "月建 月破 平日 收日 劫煞 灾煞 月煞 月刑 月害 月厌 四废 四忌 四穷 五墓 复日 重日"},
         {Act::PoTu, "鸣吠 鸣吠对",
-         "月建 土府 月破 平日 收日 劫煞 灾煞 月煞 月刑 月害 月厌 四废 五墓 土符 地囊 复日 重日 土王用事"},
+         "月建 土府 月破 平日 收日 劫煞 灾煞 月煞 月刑 月害 月厌 四废 五墓 土符 地囊 复日 重日 "
+         "土王用事"},
         {Act::ChuXing,
          "天德 月德 天德合 月德合 天赦 天愿 月恩 四相 时德 王日 驿马 天马 建日 吉期 天喜 开日",
          "月破 平日 收日 闭日 劫煞 灾煞 月煞 月刑 月厌 大时 天吏 天贼 四废 五墓 往亡"},
         {Act::QiuYiLiaoBing,
          "天德 月德 天德合 月德合 天赦 月恩 四相 时德 天后 除日 破日 天医 开日 解神 除神",
-         "月建 平日 死神 收日 满日 闭日 劫煞 灾煞 月煞 月刑 月害 月厌 大时 游祸 天吏 死气 四废 五墓 往亡 "
+         "月建 平日 死神 收日 满日 闭日 劫煞 灾煞 月煞 月刑 月害 月厌 大时 游祸 天吏 死气 四废 "
+         "五墓 往亡 "
          "朔弦望 十五日"},
         {Act::YuanHui, "", "月厌 归忌"},
         {Act::ShanGai, "", "天火"},
@@ -311,8 +336,10 @@ TEST(XiejiActivities, JuanElevenIsJuanTenReadTheOtherWay) {
         SCOPED_TRACE(Name(row.act));
         std::set<Spirit> yi, ji, wantYi, wantJi;
         for (int i = 0; i < kSpiritCount; ++i) {
-            if (kSpiritActs[static_cast<std::size_t>(i)].yi.Has(Index(row.act))) yi.insert(static_cast<Spirit>(i));
-            if (kSpiritActs[static_cast<std::size_t>(i)].ji.Has(Index(row.act))) ji.insert(static_cast<Spirit>(i));
+            if (kSpiritActs[static_cast<std::size_t>(i)].yi.Has(Index(row.act)))
+                yi.insert(static_cast<Spirit>(i));
+            if (kSpiritActs[static_cast<std::size_t>(i)].ji.Has(Index(row.act)))
+                ji.insert(static_cast<Spirit>(i));
         }
         for (const std::string& w : Words(row.yi)) wantYi.insert(SpiritNamed(w));
         for (const std::string& w : Words(row.ji)) wantJi.insert(SpiritNamed(w));
@@ -338,10 +365,12 @@ TEST(XiejiProperties, NoActivityIsBothAllowedAndForbidden) {
     TermDays terms;
     int days = 0;
     for (cncal::CivilDate d{1901, 1, 1}; d.year <= 2100; d = cncal::NextDay(d), ++days) {
-        const std::optional<DayInput> in = DayInputOf(d.year, d.month, d.day, Reckoning::Ephemeris, &terms);
+        const std::optional<DayInput> in =
+            DayInputOf(d.year, d.month, d.day, Reckoning::Ephemeris, &terms);
         ASSERT_TRUE(in);
         // The inputs read the month and the year off the term days as the engine's pillars do.
-        ASSERT_EQ(in->monthCycle, MonthCycleIndex(d.year, d.month, d.day)) << d.year << "-" << d.month << "-" << d.day;
+        ASSERT_EQ(in->monthCycle, MonthCycleIndex(d.year, d.month, d.day))
+            << d.year << "-" << d.month << "-" << d.day;
         ASSERT_EQ(in->yearCycle, YearCycleIndexOfDate(d.year, d.month, d.day));
         ASSERT_EQ(in->officer, DayOfficerIndex(in->dayCycle, in->monthCycle));
         const YiJi lists = JudgeLists(*in);
@@ -356,7 +385,8 @@ TEST(XiejiProperties, NoActivityIsBothAllowedAndForbidden) {
 TEST(XiejiProperties, EveryItemHasItsReason) {
     TermDays terms;
     for (cncal::CivilDate d{1901, 1, 1}; d.year <= 2100; d = cncal::AddDays(d, 7)) {
-        const std::optional<DayInput> in = DayInputOf(d.year, d.month, d.day, Reckoning::Ephemeris, &terms);
+        const std::optional<DayInput> in =
+            DayInputOf(d.year, d.month, d.day, Reckoning::Ephemeris, &terms);
         const Judgement j = Judge(*in);
         const YiJi fast = JudgeLists(*in);
         ASSERT_EQ(j.yi, fast.yi) << d.year << "-" << d.month << "-" << d.day;
@@ -364,7 +394,8 @@ TEST(XiejiProperties, EveryItemHasItsReason) {
         for (int a = 0; a < kShownActCount; ++a) {
             const bool listed = j.yi.Has(a) || j.ji.Has(a);
             const std::optional<Reason> r = ReasonOf(j, static_cast<Act>(a));
-            ASSERT_EQ(r.has_value(), listed) << d.year << "-" << d.month << "-" << d.day << " " << a;
+            ASSERT_EQ(r.has_value(), listed)
+                << d.year << "-" << d.month << "-" << d.day << " " << a;
             if (!r) continue;
             ASSERT_FALSE(r->spirits.empty())
                 << d.year << "-" << d.month << "-" << d.day << " " << ReasonText(*r);

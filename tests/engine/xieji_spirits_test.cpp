@@ -100,8 +100,8 @@ TEST(XiejiPositions, BranchSpiritsOfTheTwelveMonths) {
             const int wanted = BranchIndex(months[static_cast<std::size_t>(m)]);
             for (int c = 0; c < 60; ++c)
                 EXPECT_EQ(HasSpirit(Cell(m, c), row.spirit), c % 12 == wanted)
-                    << Name(row.spirit) << " " << kMonthNames[m] << " " << SexagenaryName(c)
-                    << " (" << row.source << ")";
+                    << Name(row.spirit) << " " << kMonthNames[m] << " " << SexagenaryName(c) << " ("
+                    << row.source << ")";
         }
     }
 }
@@ -114,8 +114,8 @@ TEST(XiejiPositions, StemSpiritsOfTheTwelveMonths) {
             const int wanted = StemIndex(months[static_cast<std::size_t>(m)]);
             for (int c = 0; c < 60; ++c)
                 EXPECT_EQ(HasSpirit(Cell(m, c), row.spirit), c % 10 == wanted)
-                    << Name(row.spirit) << " " << kMonthNames[m] << " " << SexagenaryName(c)
-                    << " (" << row.source << ")";
+                    << Name(row.spirit) << " " << kMonthNames[m] << " " << SexagenaryName(c) << " ("
+                    << row.source << ")";
         }
     }
 }
@@ -128,23 +128,33 @@ TEST(XiejiPositions, SpiritsOnSeveralBranches) {
         const char* source;
     } rows[] = {
         {Spirit::BingJi,
-         {"子丑寅卯", "亥子丑寅", "戌亥子丑", "酉戌亥子", "申酉戌亥", "未申酉戌", "午未申酉", "巳午未申",
-          "辰巳午未", "卯辰巳午", "寅卯辰巳", "丑寅卯辰"},
+         {"子丑寅卯", "亥子丑寅", "戌亥子丑", "酉戌亥子", "申酉戌亥", "未申酉戌", "午未申酉",
+          "巳午未申", "辰巳午未", "卯辰巳午", "寅卯辰巳", "丑寅卯辰"},
          "卷六 006-28b"},
         {Spirit::SanHe,
-         {"午戌", "未亥", "子申", "丑酉", "寅戌", "卯亥", "子辰", "丑巳", "寅午", "卯未", "辰申", "巳酉"},
+         {"午戌", "未亥", "子申", "丑酉", "寅戌", "卯亥", "子辰", "丑巳", "寅午", "卯未", "辰申",
+          "巳酉"},
          "卷六 006-4b"},
         {Spirit::MuCang,
-         {"亥子", "亥子", "亥子", "寅卯", "寅卯", "寅卯", "辰戌丑未", "辰戌丑未", "辰戌丑未", "申酉",
-          "申酉", "申酉"},
+         {"亥子", "亥子", "亥子", "寅卯", "寅卯", "寅卯", "辰戌丑未", "辰戌丑未", "辰戌丑未",
+          "申酉", "申酉", "申酉"},
          "卷五 005-26b (土王用事后巳午 with the date)"},
         {Spirit::WuXu,
          {"巳酉丑", "巳酉丑", "巳酉丑", "申子辰", "申子辰", "申子辰", "亥卯未", "亥卯未", "亥卯未",
           "寅午戌", "寅午戌", "寅午戌"},
          "卷五 005-47b"},
-        {Spirit::WuHe, {"寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯"}, "卷五 005-57a"},
-        {Spirit::WuLi, {"申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉"}, "卷五 005-58a"},
-        {Spirit::ChuShen, {"申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉"}, "卷九 009-32a"},
+        {Spirit::WuHe,
+         {"寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯", "寅卯",
+          "寅卯"},
+         "卷五 005-57a"},
+        {Spirit::WuLi,
+         {"申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉",
+          "申酉"},
+         "卷五 005-58a"},
+        {Spirit::ChuShen,
+         {"申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉", "申酉",
+          "申酉"},
+         "卷九 009-32a"},
     };
     for (const auto& row : rows)
         for (int m = 0; m < 12; ++m) {
@@ -189,10 +199,12 @@ TEST(XiejiPositions, SpiritsOfPillars) {
     } byMonth[] = {
         // The book's mended list (005-25a), not the 历例's 正甲午 二甲戌 三乙酉 四丙子 ….
         {Spirit::TianYuan,
-         {"乙亥", "甲戌", "乙酉", "丙申", "丁未", "戊午", "己巳", "庚辰", "辛卯", "壬寅", "癸丑", "甲子"},
+         {"乙亥", "甲戌", "乙酉", "丙申", "丁未", "戊午", "己巳", "庚辰", "辛卯", "壬寅", "癸丑",
+          "甲子"},
          "卷五 005-25a"},
         {Spirit::WuMu,
-         {"乙未", "乙未", "戊辰", "丙戌", "丙戌", "戊辰", "辛丑", "辛丑", "戊辰", "壬辰", "壬辰", "戊辰"},
+         {"乙未", "乙未", "戊辰", "丙戌", "丙戌", "戊辰", "辛丑", "辛丑", "戊辰", "壬辰", "壬辰",
+          "戊辰"},
          "卷五 005-40b"},
         // The book's mended list (006-57a/b), not the 历例's 二月癸未癸丑 ….
         {Spirit::DiNang,
@@ -215,7 +227,8 @@ TEST(XiejiPositions, SpiritsOfPillars) {
         Spirit spirit;
         const char* days;
     } everyMonth[] = {
-        {Spirit::TianEn, "甲子 乙丑 丙寅 丁卯 戊辰 己卯 庚辰 辛巳 壬午 癸未 己酉 庚戌 辛亥 壬子 癸丑"},
+        {Spirit::TianEn,
+         "甲子 乙丑 丙寅 丁卯 戊辰 己卯 庚辰 辛巳 壬午 癸未 己酉 庚戌 辛亥 壬子 癸丑"},
         {Spirit::MingFei, "甲午 丙午 庚午 壬午 甲申 丙申 庚申 壬申 乙酉 丁酉 己酉 辛酉 癸酉"},
         {Spirit::MingFeiDui, "丙子 庚子 壬子 甲寅 丙寅 庚寅 壬寅 乙卯 丁卯 辛卯 癸卯"},
         {Spirit::BaoRi, "丁丑 丙戌 甲午 庚子 壬寅 癸卯 乙巳 丁未 戊申 己酉 辛亥 丙辰"},
@@ -238,8 +251,8 @@ TEST(XiejiPositions, SpiritsOfPillars) {
 }
 
 // The officer of each day and its other names (卷四 004-1a): 建 兵福 小时 土府, 除 吉期 兵宝,
-// 满 福德 天巫 (天狗 on 申月's 戌 only), 平 死神, 定 时阴 死气, 执 小耗, 破 大耗, 成 天医 天喜, 开 时阳
-// 生气, 闭 血支.
+// 满 福德 天巫 (天狗 on 申月's 戌 only), 平 死神, 定 时阴 死气, 执 小耗, 破 大耗, 成 天医 天喜, 开
+// 时阳 生气, 闭 血支.
 TEST(XiejiPositions, OfficersAndTheirOtherNames) {
     const struct {
         int officer;
@@ -276,12 +289,12 @@ TEST(XiejiPositions, RowsOfTheMonthTables) {
         int month;
         const char* row;  // pillar, 宝义制专伐, officer
     } rows[] = {
-        {0, "甲子义开"},  {0, "乙丑制闭"},  {0, "戊辰专满"},  {0, "庚午伐定"},   // 019-3a–6a
+        {0, "甲子义开"},  {0, "乙丑制闭"},  {0, "戊辰专满"},  {0, "庚午伐定"},  // 019-3a–6a
         {1, "甲子义收"},  {1, "戊辰专除"},  {1, "壬申义执"},                    // 020-3a–7a
         {2, "甲子义成"},  {3, "甲子义危"},  {4, "甲子义破"},  {5, "甲子义执"},
         {6, "甲子义定"},  {7, "甲子义平"},  {8, "甲子义满"},  {9, "甲子义除"},
         {10, "甲子义建"}, {11, "甲子义闭"}, {11, "乙丑制建"}, {11, "戊辰专平"},
-        {11, "庚午伐执"}, {11, "辛未义破"}, {11, "壬申义危"},                   // 030-3a–7a
+        {11, "庚午伐执"}, {11, "辛未义破"}, {11, "壬申义危"},  // 030-3a–7a
     };
     for (const auto& r : rows) {
         const std::vector<std::string> c = Chars(r.row);
@@ -303,11 +316,11 @@ TEST(XiejiPositions, RowsOfTheMonthTables) {
 // 往亡 of the month's terms, and "雨水正月中日躔在亥宫为正月将宜用甲丙庚壬时".
 TEST(XiejiPositions, HeadersOfTheTwelveMonthTables) {
     struct Header {
-        const char* de;    // 天德 天德合 月德 月德合 月空 ("-" none; 坤乾艮巽 no day)
+        const char* de;  // 天德 天德合 月德 月德合 月空 ("-" none; 坤乾艮巽 no day)
         const char* jian;  // 月建 月破 月厌 月刑 月害 劫煞 灾煞 月煞
         int changXing[2];
         int duanXing[2];
-        int wangWangDays;  // days after the 节
+        int wangWangDays;   // days after the 节
         const char* jiang;  // the 将 of the month's 中气
         const char* hours;  // the 四大吉时
     };
@@ -332,8 +345,8 @@ TEST(XiejiPositions, HeadersOfTheTwelveMonthTables) {
         SCOPED_TRACE(kMonthNames[m]);
         // The 德: a stem names the days of that stem; a trigram or "-" names none.
         const std::vector<std::string> de = Chars(h.de);
-        const Spirit deSpirits[] = {Spirit::TianDe, Spirit::TianDeHe, Spirit::YueDe, Spirit::YueDeHe,
-                                    Spirit::YueKong};
+        const Spirit deSpirits[] = {Spirit::TianDe, Spirit::TianDeHe, Spirit::YueDe,
+                                    Spirit::YueDeHe, Spirit::YueKong};
         for (int k = 0; k < 5; ++k) {
             const int stem = StemIndex(de[static_cast<std::size_t>(k)]);
             for (int c = 0; c < 60; ++c)
@@ -341,8 +354,9 @@ TEST(XiejiPositions, HeadersOfTheTwelveMonthTables) {
                     << Name(deSpirits[k]) << " " << SexagenaryName(c);
         }
         const std::vector<std::string> jian = Chars(h.jian);
-        const Spirit jianSpirits[] = {Spirit::YueJian, Spirit::YuePo,   Spirit::YueYan, Spirit::YueXing,
-                                      Spirit::YueHai,  Spirit::JieSha, Spirit::ZaiSha, Spirit::YueSha};
+        const Spirit jianSpirits[] = {Spirit::YueJian, Spirit::YuePo,  Spirit::YueYan,
+                                      Spirit::YueXing, Spirit::YueHai, Spirit::JieSha,
+                                      Spirit::ZaiSha,  Spirit::YueSha};
         for (int k = 0; k < 8; ++k) {
             const int b = BranchIndex(jian[static_cast<std::size_t>(k)]);
             for (int c = 0; c < 60; ++c)
@@ -356,7 +370,8 @@ TEST(XiejiPositions, HeadersOfTheTwelveMonthTables) {
             in.dayCycle = 0;
             in.lunar = LunarDate{2000, m + 1, day, false};
             const SpiritSet s = SpiritsOf(in);
-            EXPECT_EQ(HasSpirit(s, Spirit::ChangXing), day == h.changXing[0] || day == h.changXing[1])
+            EXPECT_EQ(HasSpirit(s, Spirit::ChangXing),
+                      day == h.changXing[0] || day == h.changXing[1])
                 << day;
             EXPECT_EQ(HasSpirit(s, Spirit::DuanXing), day == h.duanXing[0] || day == h.duanXing[1])
                 << day;
@@ -368,7 +383,8 @@ TEST(XiejiPositions, HeadersOfTheTwelveMonthTables) {
             in.jieTerm = (2 * m + 2) % 24;
             in.daysAfterJie = after;
             in.daysAfterPreviousJie = after + 40;  // never the previous 节's count
-            EXPECT_EQ(HasSpirit(SpiritsOf(in), Spirit::QiWangWang), after == h.wangWangDays) << after;
+            EXPECT_EQ(HasSpirit(SpiritsOf(in), Spirit::QiWangWang), after == h.wangWangDays)
+                << after;
         }
         // The 将 of the month's 中气 and its 四大吉时, each the upper four 刻 of an hour.
         const int jiang = BranchIndex(h.jiang);
@@ -383,21 +399,22 @@ TEST(XiejiPositions, HeadersOfTheTwelveMonthTables) {
                 if (r[i] == t) wanted.insert(BranchIndex(r[i + 1]));
         }
         for (int b = 0; b < 12; ++b)
-            EXPECT_EQ(hours.hours[static_cast<std::size_t>(b)].spirits.Has(static_cast<int>(HourSpirit::SiDaJi)),
+            EXPECT_EQ(hours.hours[static_cast<std::size_t>(b)].spirits.Has(
+                          static_cast<int>(HourSpirit::SiDaJi)),
                       wanted.count(b) == 1)
                 << BranchNames[static_cast<std::size_t>(b)];
     }
 }
 
-// 四离 the day before 二分二至 and 四绝 the day before 四立, 土王用事 the 18 days before a 四立 with
-// 母仓 on its 巳午 days, as the 月表 headers say ("立春前一日四绝", "春分前一日四离", "土王用事后
-// 忌修造动土巳午日添母仓"), on real dates of 2024.
+// 四离 the day before 二分二至 and 四绝 the day before 四立, 土王用事 the 18 days before a 四立
+// with 母仓 on its 巳午 days, as the 月表 headers say ("立春前一日四绝", "春分前一日四离",
+// "土王用事后 忌修造动土巳午日添母仓"), on real dates of 2024.
 TEST(XiejiPositions, DaysOfTheSolarTerms) {
     const auto spirits = [](int y, int m, int d) { return SpiritsOf(*DayInputOf(y, m, d)); };
-    EXPECT_TRUE(HasSpirit(spirits(2024, 2, 3), Spirit::SiJue));     // 立春 2-4
+    EXPECT_TRUE(HasSpirit(spirits(2024, 2, 3), Spirit::SiJue));  // 立春 2-4
     EXPECT_FALSE(HasSpirit(spirits(2024, 2, 4), Spirit::SiJue));
-    EXPECT_TRUE(HasSpirit(spirits(2024, 3, 19), Spirit::SiLi));     // 春分 3-20
-    EXPECT_TRUE(HasSpirit(spirits(2024, 12, 20), Spirit::SiLi));    // 冬至 12-21
+    EXPECT_TRUE(HasSpirit(spirits(2024, 3, 19), Spirit::SiLi));   // 春分 3-20
+    EXPECT_TRUE(HasSpirit(spirits(2024, 12, 20), Spirit::SiLi));  // 冬至 12-21
     EXPECT_TRUE(HasSpirit(spirits(2024, 12, 21), Spirit::DongZhi));
     // 立夏 2024-05-05: 土王用事 from 04-17.
     EXPECT_FALSE(HasSpirit(spirits(2024, 4, 16), Spirit::TuWang));
@@ -425,7 +442,8 @@ TEST(XiejiPositions, DaysOfTheLunarDateAndTheYear) {
         const int wanted = 6 - shuo / 2;  // 子丑 6 寅卯 5 辰巳 4 午未 3 申酉 2 戌亥 1
         for (int day = 1; day <= 10; ++day) {
             in.lunar = LunarDate{2000, 1, day, false};
-            EXPECT_EQ(HasSpirit(SpiritsOf(in), Spirit::FanZhi), day == wanted) << shuo << " " << day;
+            EXPECT_EQ(HasSpirit(SpiritsOf(in), Spirit::FanZhi), day == wanted)
+                << shuo << " " << day;
         }
     }
     in.shuoBranch = 0;
@@ -441,7 +459,8 @@ TEST(XiejiPositions, DaysOfTheLunarDateAndTheYear) {
         in.yearCycle = ys;
         for (int c = 0; c < 60; ++c) {
             in.dayCycle = c;
-            EXPECT_EQ(HasSpirit(SpiritsOf(in), Spirit::ShangShuo), SexagenaryName(c) == shangShuo[ys])
+            EXPECT_EQ(HasSpirit(SpiritsOf(in), Spirit::ShangShuo),
+                      SexagenaryName(c) == shangShuo[ys])
                 << StemNames[static_cast<std::size_t>(ys)] << "年 " << SexagenaryName(c);
         }
     }
@@ -454,8 +473,8 @@ TEST(XiejiPositions, DaysOfTheLunarDateAndTheYear) {
 // Readings of an ambiguous text, each a decision
 // ---------------------------------------------------------------------------------------------
 
-// 天德 in the 仲 months stands on 坤 乾 艮 巽, "四维无十干则不得有其日" (005-13a): no day has it, and
-// 天德合 is absent too ("四仲之月天德居四维故无合也", 005-12b).
+// 天德 in the 仲 months stands on 坤 乾 艮 巽, "四维无十干则不得有其日" (005-13a): no day has it,
+// and 天德合 is absent too ("四仲之月天德居四维故无合也", 005-12b).
 TEST(XiejiReadings, TianDeInTheMiddleMonthsFallsOnNoDay) {
     for (const int m : {1, 4, 7, 10})
         for (int c = 0; c < 60; ++c) {
@@ -464,7 +483,8 @@ TEST(XiejiReadings, TianDeInTheMiddleMonthsFallsOnNoDay) {
         }
 }
 
-// 重日 "己亥二日也" (005-56b) read 巳 and 亥: 曹震圭's 巳 the height of 阳 and 亥 of 阴, every month.
+// 重日 "己亥二日也" (005-56b) read 巳 and 亥: 曹震圭's 巳 the height of 阳 and 亥 of 阴, every
+// month.
 TEST(XiejiReadings, ChongRiIsTheSiAndHaiDays) {
     for (int m = 0; m < 12; ++m)
         for (int c = 0; c < 60; ++c)
@@ -507,8 +527,8 @@ TEST(XiejiReadings, StarsOfALeapMonthAreThoseOfItsMonth) {
     ASSERT_TRUE(chang && duan);
     EXPECT_TRUE(HasSpirit(SpiritsOf(*DayInputOf(chang->Year, chang->Month, chang->Day)),
                           Spirit::ChangXing));
-    EXPECT_TRUE(HasSpirit(SpiritsOf(*DayInputOf(duan->Year, duan->Month, duan->Day)),
-                          Spirit::DuanXing));
+    EXPECT_TRUE(
+        HasSpirit(SpiritsOf(*DayInputOf(duan->Year, duan->Month, duan->Day)), Spirit::DuanXing));
 }
 
 // 无禄 is not counted where 填实 fills the 禄 (010-67a–68a): 甲辰 (禄 寅) in a 寅 month or year, or
@@ -535,7 +555,8 @@ TEST(XiejiReadings, FetalGodByTheRuleOfStemAndBranch) {
     const std::set<int> mended{4, 23, 27, 38, 44, 59};
     for (int c = 0; c < 60; ++c)
         if (mended.count(c) == 0) {
-            EXPECT_EQ(FetalGodPlace(c), std::string(FetalGodPlaceNames[static_cast<std::size_t>(c)]))
+            EXPECT_EQ(FetalGodPlace(c),
+                      std::string(FetalGodPlaceNames[static_cast<std::size_t>(c)]))
                 << SexagenaryName(c);
         }
     EXPECT_EQ(FetalGodPlace(4), "房床栖");   // 戊辰: 房床 and 辰 栖 (table 房床厕)

@@ -24,10 +24,14 @@ public:
         const auto selector = Take<std::uint8_t>();
         const auto raw = Take<std::int32_t>();
         switch (selector % 4) {
-            case 0: return raw;
-            case 1: return raw % 4000;
-            case 2: return raw % 40;
-            default: return raw % 3;
+            case 0:
+                return raw;
+            case 1:
+                return raw % 4000;
+            case 2:
+                return raw % 40;
+            default:
+                return raw % 3;
         }
     }
 

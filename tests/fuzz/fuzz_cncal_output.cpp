@@ -108,7 +108,8 @@ void CheckGrids(const std::string& page, ChnScript::Converter* script, int month
 void CheckIcs(const std::string& text) {
     for (const std::string_view line : Lines(text, "\r\n")) {
         CHECK(line.size() <= 75);
-        CHECK(line.find('\n') == std::string_view::npos && line.find('\r') == std::string_view::npos);
+        CHECK(line.find('\n') == std::string_view::npos &&
+              line.find('\r') == std::string_view::npos);
         CHECK(IsWellFormed(line));
     }
 }
@@ -162,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckGrids(RenderMonth(today.year, today.month, calculator, style, today), script, 1);
             break;
         case CommandKind::Month:
-            CheckGrids(RenderMonth(command.year, command.month, calculator, style, today), script, 1);
+            CheckGrids(RenderMonth(command.year, command.month, calculator, style, today), script,
+                       1);
             break;
         case CommandKind::Year: {
             const int perRow = 1 + static_cast<int>(size % 3);
@@ -178,8 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case CommandKind::Lunar: {
-            const LunarDateText::ParsedLunarDate lunar =
-                LunarDateText::ParseLunarDate(ChnScript::ToSimplified(command.lunarText), reckoning);
+            const LunarDateText::ParsedLunarDate lunar = LunarDateText::ParseLunarDate(
+                ChnScript::ToSimplified(command.lunarText), reckoning);
             if (!lunar.ok()) {
                 CHECK(!lunar.message.empty());
                 break;
@@ -219,7 +221,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             schedule.ForEachUnplacedNote([](const std::string& note) { CHECK(!note.empty()); });
             if (script != nullptr)
                 SetIcsTextFilter([script](std::string_view t) { return script->ShowOnce(t); });
-            std::string out = IcsBeginCalendar("农历节日与节气 " + std::to_string(command.fromYear));
+            std::string out =
+                IcsBeginCalendar("农历节日与节气 " + std::to_string(command.fromYear));
             const CivilDate first{command.fromYear, 1, 1};
             const CivilDate last = LastWritten(first, {command.toYear, 12, 31});
             for (CivilDate date = first;; date = NextDay(date)) {
@@ -254,9 +257,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case CommandKind::Workdays: {
-            const auto count = hol::WorkdaysBetween(official, {command.from.year, command.from.month,
-                                                              command.from.day},
-                                                   {command.to.year, command.to.month, command.to.day});
+            const auto count = hol::WorkdaysBetween(
+                official, {command.from.year, command.from.month, command.from.day},
+                {command.to.year, command.to.month, command.to.day});
             CHECK(count.has_value());
             break;
         }

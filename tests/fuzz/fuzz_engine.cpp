@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         DayNumber(a, b, c);
         CycleDayNumber(a, b, c);
         const auto fixed = FixedDayNumber(a, b, c);
-        if (const auto back = FixedDayToSolar(fixed); back && fixed > 0 && kind != 0 && b >= 1 &&
-                                                       b <= 12 && c >= 1 && c <= days && a >= 1) {
+        if (const auto back = FixedDayToSolar(fixed);
+            back && fixed > 0 && kind != 0 && b >= 1 && b <= 12 && c >= 1 && c <= days && a >= 1) {
             Check(back->Year == a && back->Month == b && back->Day == c);
         }
         FixedDayToSolar(static_cast<std::int64_t>(a) * 1000 + b);

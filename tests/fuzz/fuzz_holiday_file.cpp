@@ -33,7 +33,8 @@ void Fail(int line) {
 // A folder of this process's own, with a long name now and then, as a user's may have.
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        fs::path path = fs::temp_directory_path() / ("fuzz-holiday-file-" + std::to_string(::getpid()));
+        fs::path path =
+            fs::temp_directory_path() / ("fuzz-holiday-file-" + std::to_string(::getpid()));
         fs::create_directories(path / std::string(200, 'd'));
         return path;
     }();
@@ -53,10 +54,14 @@ bool IsOneSafeLine(const std::string& line) {
 
 cncal::HolidayRegion PublicRegion(hol::Region region) {
     switch (region) {
-        case hol::Region::Taiwan: return cncal::HolidayRegion::Taiwan;
-        case hol::Region::HongKong: return cncal::HolidayRegion::HongKong;
-        case hol::Region::Macau: return cncal::HolidayRegion::Macau;
-        case hol::Region::Mainland: break;
+        case hol::Region::Taiwan:
+            return cncal::HolidayRegion::Taiwan;
+        case hol::Region::HongKong:
+            return cncal::HolidayRegion::HongKong;
+        case hol::Region::Macau:
+            return cncal::HolidayRegion::Macau;
+        case hol::Region::Mainland:
+            break;
     }
     return cncal::HolidayRegion::Mainland;
 }
@@ -67,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
     const auto shape = in.Take<std::uint8_t>();
     const hol::Region region = hol::kRegions[in.Take<std::uint8_t>() % 4];
-    const platform::DateParts day{2001 + in.Take<std::uint8_t>() % 40, 1 + in.Take<std::uint8_t>() % 12,
+    const platform::DateParts day{2001 + in.Take<std::uint8_t>() % 40,
+                                  1 + in.Take<std::uint8_t>() % 12,
                                   1 + in.Take<std::uint8_t>() % 31};
     const std::string text(in.Rest());
 
@@ -123,12 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const platform::DateParts first = cncal::CivilFromJulianDay(entry.firstDay);
             const auto mark = loaded.schedule.Lookup(first);
             const auto publicMark = library.schedule.Lookup({first.year, first.month, first.day});
-            CHECK(mark.has_value() == publicMark.has_value() || (mark && mark->kind == hol::DayKind::None));
+            CHECK(mark.has_value() == publicMark.has_value() ||
+                  (mark && mark->kind == hol::DayKind::None));
             (void)loaded.schedule.IsWorkday(first.year, first.month, first.day);
         }
     if (const auto count = hol::WorkdaysBetween(loaded.schedule, day, {day.year, 12, 31})) {
-        const auto publicCount =
-            cncal::WorkdaysBetween(library.schedule, {day.year, day.month, day.day}, {day.year, 12, 31});
+        const auto publicCount = cncal::WorkdaysBetween(
+            library.schedule, {day.year, day.month, day.day}, {day.year, 12, 31});
         CHECK(publicCount && publicCount->workdays == count->workdays);
     }
     (void)hol::NthWorkday(loaded.schedule, day, static_cast<long long>(shape) - 128);

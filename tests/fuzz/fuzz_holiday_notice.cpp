@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view notice = rest.substr(0, cut);
     const std::string_view file = rest.substr(cut);
 
-    const hol::NoticeReading reading = hol::ReadNotice(notice, split % 2 ? &hol::BuiltIn() : nullptr);
+    const hol::NoticeReading reading =
+        hol::ReadNotice(notice, split % 2 ? &hol::BuiltIn() : nullptr);
     if (!reading.ok()) {
         // A refusal is one line, its quote cut short.
         const std::string line = hol::FormatRefusal(*reading.refusal);

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::DateParts from{in.TakeInt(), in.TakeInt(), in.TakeInt()};
     const platform::DateParts to{in.TakeInt(), in.TakeInt(), in.TakeInt()};
     const long long n = in.TakeInt() % 5000;
-    const std::vector<hol::ParsedFile> files = {hol::BuiltInSource(), hol::Parse(in.Rest(), "fuzz")};
+    const std::vector<hol::ParsedFile> files = {hol::BuiltInSource(),
+                                                hol::Parse(in.Rest(), "fuzz")};
     std::vector<hol::Diagnostic> diagnostics = files.back().diagnostics;
     const hol::Schedule schedule = hol::Schedule::Build(files, &diagnostics);
     for (const hol::Diagnostic& d : diagnostics) (void)hol::FormatDiagnostic(d);

@@ -44,13 +44,16 @@ std::int64_t TakeCount(FuzzInput& in) {
     const auto selector = in.Take<std::uint8_t>();
     const auto raw = in.Take<std::int64_t>();
     switch (selector % 4) {
-        case 0: return raw;
-        case 1: return raw % 4000000;
+        case 0:
+            return raw;
+        case 1:
+            return raw % 4000000;
         case 2: {
             constexpr std::int64_t kEnds[] = {INT64_MIN, INT64_MIN + 1, INT64_MAX, INT64_MAX - 1};
             return kEnds[(selector / 4) % 4];
         }
-        default: return raw % 800;
+        default:
+            return raw % 800;
     }
 }
 
@@ -106,7 +109,8 @@ void CheckCivilCore(FuzzInput& in) {
     const int weekday = WeekdayOfJulianDay(count);
     CHECK(weekday >= 0 && weekday <= 6);
     const CivilDate fromNumber = CivilFromJulianDay(count);
-    CHECK(fromNumber == kNoDate || (IsCivilDate(fromNumber) && JulianDayNumber(fromNumber) == count));
+    CHECK(fromNumber == kNoDate ||
+          (IsCivilDate(fromNumber) && JulianDayNumber(fromNumber) == count));
     const GregorianDate gregorian = GregorianFromJulianDay(count);
     CHECK(gregorian == GregorianDate{0, 0, 0} || JulianDayFromGregorian(gregorian) == count);
     (void)JulianDayFromGregorian({date.year, date.month, date.day});
@@ -153,7 +157,9 @@ void CheckLunar(FuzzInput& in) {
         // formulas still number 0: see FirstRoundTripLunarYear).
         const bool formula = reckoning == Reckoning::Formula;
         CHECK(lunar->year == date.year || lunar->year == date.year + 1 ||
-              lunar->year == (date.year != 1 ? date.year - 1 : formula ? 0 : -1));
+              lunar->year == (date.year != 1 ? date.year - 1
+                              : formula      ? 0
+                                             : -1));
         CHECK(LunarDateName(*lunar).has_value());
         if (lunar->year >= FirstRoundTripLunarYear(reckoning))
             CHECK(LunarToSolar(*lunar, reckoning) == date);
@@ -170,7 +176,8 @@ void CheckLunar(FuzzInput& in) {
     }
 
     // Any lunar date: its civil day, if it has one, is a day of the library's years.
-    const LunarDate asked{TakeValue(in), TakeValue(in), TakeValue(in), in.Take<std::uint8_t>() % 2 == 1};
+    const LunarDate asked{TakeValue(in), TakeValue(in), TakeValue(in),
+                          in.Take<std::uint8_t>() % 2 == 1};
     if (const std::optional<CivilDate> civil = LunarToSolar(asked, reckoning)) {
         CHECK(InLibraryRange(*civil));
         CHECK(asked.month >= 1 && asked.month <= 12 && asked.day >= 1 && asked.day <= 30);
@@ -179,7 +186,8 @@ void CheckLunar(FuzzInput& in) {
     }
     // The leap months LeapMonthOf names are the ephemeris reckoning's: it takes no reckoning.
     const std::optional<int> leap = LeapMonthOf(asked.year);
-    if (leap) CHECK(asked.year >= kFirstYear && asked.year <= kLastYear && *leap >= 1 && *leap <= 12);
+    if (leap)
+        CHECK(asked.year >= kFirstYear && asked.year <= kLastYear && *leap >= 1 && *leap <= 12);
     // The leap month of the last year may begin after its last civil day.
     if (reckoning == Reckoning::Ephemeris && asked.year >= kFirstYear && asked.year < kLastYear) {
         if (leap)
@@ -258,10 +266,10 @@ void CheckDayInfo(FuzzInput& in) {
     const std::optional<Almanac> almanac = AlmanacOf(date, reckoning);
     CHECK(almanac.has_value() == inRange);
     if (almanac)
-        for (const std::string* text : {&almanac->nayin, &almanac->dayOfficer, &almanac->mansion,
-                                        &almanac->clashDay, &almanac->clashAnimal, &almanac->sha,
-                                        &almanac->pengzu, &almanac->fetalGod, &almanac->xiShen,
-                                        &almanac->fuShen, &almanac->caiShen})
+        for (const std::string* text :
+             {&almanac->nayin, &almanac->dayOfficer, &almanac->mansion, &almanac->clashDay,
+              &almanac->clashAnimal, &almanac->sha, &almanac->pengzu, &almanac->fetalGod,
+              &almanac->xiShen, &almanac->fuShen, &almanac->caiShen})
             CHECK(!text->empty());
     // The judgements after the 协纪辨方书 and the hours: every item with its rule, none both 宜
     // and 忌, twelve hours or thirteen with the late 子.
@@ -288,7 +296,7 @@ long long TakeWorkdays(FuzzInput& in) {
     const auto selector = in.Take<std::uint8_t>();
     if (selector % 8 == 7) {
         constexpr long long kEnds[] = {LLONG_MIN, LLONG_MIN + 1, LLONG_MAX, LLONG_MAX - 1,
-                                       -3652425, 3652425, -3652426, 3652426};
+                                       -3652425,  3652425,       -3652426,  3652426};
         return kEnds[(selector / 8) % 8];
     }
     return in.TakeInt() % 5000;
@@ -375,12 +383,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
     while (!in.Empty()) {
         switch (in.Take<std::uint8_t>() % 6) {
-            case 0: CheckCivilCore(in); break;
-            case 1: CheckLunar(in); break;
-            case 2: CheckSexagenary(in); break;
-            case 3: CheckSolarTerms(in); break;
-            case 4: CheckDayInfo(in); break;
-            default: CheckHolidays(in); break;
+            case 0:
+                CheckCivilCore(in);
+                break;
+            case 1:
+                CheckLunar(in);
+                break;
+            case 2:
+                CheckSexagenary(in);
+                break;
+            case 3:
+                CheckSolarTerms(in);
+                break;
+            case 4:
+                CheckDayInfo(in);
+                break;
+            default:
+                CheckHolidays(in);
+                break;
         }
     }
     return 0;

@@ -54,8 +54,8 @@ void CheckWritten(const std::string& text) {
         }
         const std::size_t equals = line.find('=');
         CHECK(equals != std::string_view::npos);
-        const std::string name = (group == "General" ? "" : group + "/") +
-                                 std::string(line.substr(0, equals));
+        const std::string name =
+            (group == "General" ? "" : group + "/") + std::string(line.substr(0, equals));
         bool known = false;
         for (const platform::SettingKey& key : kKeys)
             if (key.name == name) {
@@ -67,8 +67,8 @@ void CheckWritten(const std::string& text) {
 }
 
 const fs::path& File() {
-    static const fs::path path =
-        fs::temp_directory_path() / ("fuzz-settings-" + std::to_string(::getpid())) / "wannianli.conf";
+    static const fs::path path = fs::temp_directory_path() /
+                                 ("fuzz-settings-" + std::to_string(::getpid())) / "wannianli.conf";
     return path;
 }
 
@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QVariant held = program.value(TCalendarSettings::kSizeKey);
         // Another size within the bounds a size may have.
         saved = held.isValid() ? QSize(held.toSize().width() % 1000000 + 1,
-                                      held.toSize().height() % 1000000 + 1)
-                              : QSize(640, 480);
+                                       held.toSize().height() % 1000000 + 1)
+                               : QSize(640, 480);
         program.setValue(TCalendarSettings::kSizeKey, saved);
         program.setValue(TCalendarSettings::kWeekNumbersKey, saved.width() % 2 == 0);
         CHECK(program.sync());

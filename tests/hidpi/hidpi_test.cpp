@@ -68,7 +68,8 @@ int MixedBlocks(const QImage& image, const QRect& area) {
     for (int y = inside.top() & ~1; y + 1 <= inside.bottom(); y += 2) {
         for (int x = inside.left() & ~1; x + 1 <= inside.right(); x += 2) {
             const QRgb p = rgb.pixel(x, y);
-            if (rgb.pixel(x + 1, y) != p || rgb.pixel(x, y + 1) != p || rgb.pixel(x + 1, y + 1) != p)
+            if (rgb.pixel(x + 1, y) != p || rgb.pixel(x, y + 1) != p ||
+                rgb.pixel(x + 1, y + 1) != p)
                 ++mixed;
         }
     }
@@ -102,11 +103,9 @@ TEST(BitmapPixelRatio, PhysicalSizeAndRowsFollowTheRatio) {
         int pixelWidthWhenTwiceAsWide;
     };
     const Case cases[] = {
-        {1.0, 4, 3, 4, 3, 8},
-        {2.0, 4, 3, 8, 6, 16},
-        {1.5, 5, 3, 8, 5, 15},  // 7.5 and 4.5 rounded
-        {3.0, 0, 3, 0, 0, 0},   // empty stays empty
-        {0.1, 2, 2, 1, 1, 1},   // a bitmap with an area keeps at least one pixel
+        {1.0, 4, 3, 4, 3, 8}, {2.0, 4, 3, 8, 6, 16}, {1.5, 5, 3, 8, 5, 15},  // 7.5 and 4.5 rounded
+        {3.0, 0, 3, 0, 0, 0},                                                // empty stays empty
+        {0.1, 2, 2, 1, 1, 1},  // a bitmap with an area keeps at least one pixel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ratio);
@@ -401,14 +400,16 @@ void ExpectTextsFit(QWidget& window) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
         const QFontMetrics metrics(label->font());
         const QRect box = label->contentsRect();
-        EXPECT_LE(metrics.horizontalAdvance(label->text()), box.width()) << qPrintable(label->text());
+        EXPECT_LE(metrics.horizontalAdvance(label->text()), box.width())
+            << qPrintable(label->text());
         EXPECT_LE(metrics.height(), box.height()) << qPrintable(label->text());
     }
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         const auto* label = dynamic_cast<const platform::TLabel*>(widget);  // no meta-object
         if (label == nullptr || !label->isVisibleTo(&window) || label->Text().isEmpty()) continue;
         const QFontMetrics metrics(label->font());
-        EXPECT_LE(metrics.horizontalAdvance(label->Text()), label->width()) << qPrintable(label->Text());
+        EXPECT_LE(metrics.horizontalAdvance(label->Text()), label->width())
+            << qPrintable(label->Text());
         EXPECT_LE(metrics.height(), label->height()) << qPrintable(label->Text());
     }
     for (QComboBox* box : window.findChildren<QComboBox*>()) {
@@ -416,8 +417,8 @@ void ExpectTextsFit(QWidget& window) {
         QStyleOptionComboBox option;
         option.initFrom(box);
         option.editable = box->isEditable();
-        const QRect field =
-            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                         QStyle::SC_ComboBoxEditField, box);
         const QFontMetrics metrics(box->font());
         for (int i = 0; i < box->count(); ++i)
             EXPECT_LE(metrics.horizontalAdvance(box->itemText(i)), field.width())

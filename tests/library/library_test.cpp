@@ -24,7 +24,9 @@ using cncal::CivilDate;
 using cncal::LunarDate;
 using cncal::Reckoning;
 
-platform::TDateTime At(CivilDate d) { return platform::EncodeCivilDate(d.year, d.month, d.day); }
+platform::TDateTime At(CivilDate d) {
+    return platform::EncodeCivilDate(d.year, d.month, d.day);
+}
 
 // The day information's texts of a date, for the comparisons below.
 ChnCalendarUse::TChnCal DayTexts(CivilDate d) {
@@ -63,7 +65,7 @@ const ConversionCase kConversions[] = {
     {{2024, 2, 9}, {2023, 12, 30, false}},   // 除夕: still the year before
     {{2023, 3, 22}, {2023, 2, 1, true}},     // 闰二月初一
     {{2023, 4, 19}, {2023, 2, 29, true}},    // the leap month's last day
-    {{2020, 6, 21}, {2020, 5, 1, false}},     // 闰四月 ended, 五月 opens
+    {{2020, 6, 21}, {2020, 5, 1, false}},    // 闰四月 ended, 五月 opens
     {{1582, 10, 4}, {1582, 9, 18, false}},   // the last Julian day
     {{1582, 10, 15}, {1582, 9, 19, false}},  // the next day, Gregorian
     {{2100, 12, 31}, {2100, 12, 1, false}},
@@ -138,7 +140,8 @@ TEST(LibraryLunar, LeapMonthsAndNames) {
     EXPECT_EQ(cncal::LeapMonthOf(2101), std::nullopt);
     for (int year = cncal::kFirstYear; year <= cncal::kLastYear; ++year) {
         const int engine = CnCalendar::LeapMonthOf(year);
-        EXPECT_EQ(cncal::LeapMonthOf(year), engine == 0 ? std::nullopt : std::optional<int>(engine));
+        EXPECT_EQ(cncal::LeapMonthOf(year),
+                  engine == 0 ? std::nullopt : std::optional<int>(engine));
     }
     EXPECT_EQ(cncal::LunarMonthName(1), "正月");
     EXPECT_EQ(cncal::LunarMonthName(11), "冬月");
@@ -237,8 +240,8 @@ TEST(LibrarySexagenary, AroundTheTurnOfTheYear) {
         const char* animal;
     };
     const Case cases[] = {
-        {{2024, 2, 3}, "癸卯", "乙丑", "丁酉", "癸卯", "兔"},  // before 立春
-        {{2024, 2, 4}, "甲辰", "丙寅", "戊戌", "癸卯", "兔"},  // 立春, before 春节
+        {{2024, 2, 3}, "癸卯", "乙丑", "丁酉", "癸卯", "兔"},   // before 立春
+        {{2024, 2, 4}, "甲辰", "丙寅", "戊戌", "癸卯", "兔"},   // 立春, before 春节
         {{2024, 2, 10}, "甲辰", "丙寅", "甲辰", "甲辰", "龙"},  // 春节
         {{2000, 1, 1}, "己卯", "丙子", "戊午", "己卯", "兔"},
     };
@@ -300,13 +303,11 @@ TEST(LibraryDayInfo, Festivals) {
         const char* lunar;
     };
     const Case cases[] = {
-        {{2024, 2, 10}, nullptr, "春节"},
-        {{2024, 2, 9}, nullptr, "除夕"},       // lunar 12-30
-        {{2025, 1, 28}, nullptr, "除夕"},      // lunar 12-29
-        {{2024, 5, 12}, "母亲节", nullptr},    // the second Sunday of May
-        {{2024, 10, 1}, "国庆节", nullptr},
-        {{2024, 9, 17}, nullptr, "中秋节"},
-        {{2023, 3, 26}, nullptr, nullptr},     // 闰二月初五: a leap month has none
+        {{2024, 2, 10}, nullptr, "春节"},   {{2024, 2, 9}, nullptr, "除夕"},  // lunar 12-30
+        {{2025, 1, 28}, nullptr, "除夕"},                                     // lunar 12-29
+        {{2024, 5, 12}, "母亲节", nullptr},  // the second Sunday of May
+        {{2024, 10, 1}, "国庆节", nullptr}, {{2024, 9, 17}, nullptr, "中秋节"},
+        {{2023, 3, 26}, nullptr, nullptr},  // 闰二月初五: a leap month has none
         {{2024, 1, 1}, "元旦节", nullptr},
     };
     for (const Case& c : cases) {
@@ -363,9 +364,9 @@ TEST(LibraryDayInfo, EveryAlmanacAsTheDayInformation) {
         const std::optional<cncal::Almanac> almanac = cncal::AlmanacOf(d);
         ASSERT_TRUE(almanac);
         const ChnCalendarUse::TChnCal day = DayTexts(d);
-        const cncal::Almanac expected{day.Nayin,  day.DayOfficer, day.Mansion,  day.ClashDay,
-                                      day.ClashAnimal, day.Sha,   day.Pengzu,   day.FetalGod,
-                                      day.XiShen, day.FuShen,     day.CaiShen,  Text(day.Fu),
+        const cncal::Almanac expected{day.Nayin,       day.DayOfficer, day.Mansion, day.ClashDay,
+                                      day.ClashAnimal, day.Sha,        day.Pengzu,  day.FetalGod,
+                                      day.XiShen,      day.FuShen,     day.CaiShen, Text(day.Fu),
                                       Text(day.Shujiu)};
         EXPECT_EQ(*almanac, expected) << d.year << "-" << d.month << "-" << d.day;
     });
@@ -446,9 +447,9 @@ TEST(LibraryHolidays, MarksOfTheBuiltInSchedule) {
         {{2024, 2, 10}, cncal::DayKind::Off, "休", "春节假期 第1天，共8天"},
         {{2024, 2, 12}, cncal::DayKind::Off, "休", "春节假期 第3天，共8天"},
         {{2024, 2, 4}, cncal::DayKind::Work, "班", "补班（春节调休）"},
-        {{2024, 3, 12}, std::nullopt, "", ""},   // an ordinary day
-        {{1990, 10, 1}, std::nullopt, "", ""},   // a year no notice covers
-        {{2023, 2, 29}, std::nullopt, "", ""},   // no such day
+        {{2024, 3, 12}, std::nullopt, "", ""},  // an ordinary day
+        {{1990, 10, 1}, std::nullopt, "", ""},  // a year no notice covers
+        {{2023, 2, 29}, std::nullopt, "", ""},  // no such day
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
@@ -468,7 +469,7 @@ TEST(LibraryHolidays, MarksOfTheBuiltInSchedule) {
     EXPECT_TRUE(schedule.CoversYear(2024));
     EXPECT_FALSE(schedule.CoversYear(1990));
     EXPECT_EQ(schedule.Years(), ChnCalendarUse::holidays::BuiltIn().Years());
-    EXPECT_TRUE(schedule.IsWorkday({2024, 2, 4}));   // a Sunday made a working day
+    EXPECT_TRUE(schedule.IsWorkday({2024, 2, 4}));    // a Sunday made a working day
     EXPECT_FALSE(schedule.IsWorkday({2024, 2, 12}));  // a Monday off
     EXPECT_FALSE(schedule.IsWorkday({1582, 10, 10}));
 }
@@ -498,7 +499,8 @@ TEST(LibraryHolidays, WorkingDays) {
 // answerable walk, over all of the years 1..9999, still answers.
 TEST(LibraryHolidays, NthWorkdayAtTheEndsOfLongLong) {
     const cncal::HolidaySchedule schedule = cncal::HolidaySchedule::BuiltIn();
-    for (const CivilDate from : {CivilDate{1, 1, 1}, CivilDate{2024, 2, 10}, CivilDate{9999, 12, 31}})
+    for (const CivilDate from :
+         {CivilDate{1, 1, 1}, CivilDate{2024, 2, 10}, CivilDate{9999, 12, 31}})
         for (const long long n : {LLONG_MIN, LLONG_MIN + 1, LLONG_MAX, -4000000LL, 4000000LL}) {
             SCOPED_TRACE(testing::Message() << from.year << " " << n);
             EXPECT_FALSE(cncal::NthWorkday(schedule, from, n));
@@ -530,8 +532,8 @@ TEST(LibraryHolidays, AMovedFromScheduleIsEmpty) {
         EXPECT_FALSE(empty->Lookup({2024, 2, 10}));
         EXPECT_FALSE(empty->CoversYear(2024));
         EXPECT_TRUE(empty->Years().empty());
-        EXPECT_TRUE(empty->IsWorkday({2024, 2, 12}));   // a plain Monday now
-        EXPECT_FALSE(empty->IsWorkday({2024, 2, 4}));   // a plain Sunday
+        EXPECT_TRUE(empty->IsWorkday({2024, 2, 12}));  // a plain Monday now
+        EXPECT_FALSE(empty->IsWorkday({2024, 2, 4}));  // a plain Sunday
         const auto count = cncal::WorkdaysBetween(*empty, {2024, 1, 1}, {2024, 12, 31});
         ASSERT_TRUE(count);
         EXPECT_EQ(count->workdays, 262);
@@ -565,8 +567,8 @@ TEST(LibraryHolidays, AUserFileAddsAYearAndReportsItsBadLines) {
     EXPECT_TRUE(loaded.schedule.CoversYear(2024));  // the built-in years stay
     EXPECT_FALSE(cncal::HolidaySchedule::BuiltIn().CoversYear(2099));
     // A file that does not exist is no problem.
-    const std::vector<std::string> missing{(std::filesystem::path(testing::TempDir()) /
-                                            "library_test_no_such_file.txt").string()};
+    const std::vector<std::string> missing{
+        (std::filesystem::path(testing::TempDir()) / "library_test_no_such_file.txt").string()};
     EXPECT_TRUE(cncal::LoadHolidays(missing).diagnostics.empty());
 }
 

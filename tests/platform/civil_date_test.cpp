@@ -1,10 +1,10 @@
 // The civil-date core: the day count across the reform and the era, weekdays and ISO weeks.
-#include "cncal/CivilDate.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <ostream>
+
+#include "cncal/CivilDate.h"
 
 namespace cncal {
 
@@ -24,19 +24,19 @@ TEST(CivilDateCore, DayArithmeticCrossesTheReformAndTheEra) {
         std::int64_t days;
         CivilDate to;
     } const cases[] = {
-        {{1582, 10, 4}, 1, {1582, 10, 15}},   // the ten dropped days are skipped
+        {{1582, 10, 4}, 1, {1582, 10, 15}},  // the ten dropped days are skipped
         {{1582, 10, 15}, -1, {1582, 10, 4}},
         {{1582, 9, 30}, 31, {1582, 11, 10}},  // October 1582 has 21 days
         {{-1, 12, 31}, 1, {1, 1, 1}},         // no year 0
         {{1, 1, 1}, -366, {-1, 1, 1}},        // 1 BC is a Julian leap year
         {{-5, 2, 28}, 1, {-5, 2, 29}},
-        {{1700, 2, 28}, 1, {1700, 3, 1}},     // Gregorian by then: no 29 February
-        {{1500, 2, 28}, 1, {1500, 2, 29}},    // Julian: every fourth year
+        {{1700, 2, 28}, 1, {1700, 3, 1}},   // Gregorian by then: no 29 February
+        {{1500, 2, 28}, 1, {1500, 2, 29}},  // Julian: every fourth year
         {{2024, 2, 10}, 366, {2025, 2, 10}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from.year << "-" << c.from.month << "-" << c.from.day
-                                        << " + " << c.days);
+        SCOPED_TRACE(testing::Message()
+                     << c.from.year << "-" << c.from.month << "-" << c.from.day << " + " << c.days);
         EXPECT_EQ(AddDays(c.from, c.days), c.to);
         EXPECT_EQ(DaysBetween(c.from, c.to), c.days);
         EXPECT_TRUE(IsCivilDate(c.to));
@@ -51,10 +51,15 @@ TEST(CivilDateCore, WeekdaysAndIsoWeeks) {
         int weekday;  // 0 = Sunday
         int isoWeek;
     } const cases[] = {
-        {{2021, 1, 3}, 0, 53},  {{2021, 1, 4}, 1, 1},    {{2020, 12, 31}, 4, 53},
-        {{2024, 12, 30}, 1, 1}, {{2027, 1, 1}, 5, 53},   {{2000, 1, 1}, 6, 52},
+        {{2021, 1, 3}, 0, 53},
+        {{2021, 1, 4}, 1, 1},
+        {{2020, 12, 31}, 4, 53},
+        {{2024, 12, 30}, 1, 1},
+        {{2027, 1, 1}, 5, 53},
+        {{2000, 1, 1}, 6, 52},
         // Thursday 4 October 1582 was followed by Friday 15 October: one week, the 40th.
-        {{1582, 10, 4}, 4, 40}, {{1582, 10, 15}, 5, 40},
+        {{1582, 10, 4}, 4, 40},
+        {{1582, 10, 15}, 5, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.date.year << "-" << c.date.month << "-" << c.date.day);
@@ -79,7 +84,6 @@ TEST(CivilDateCore, RulesHoldForEveryInt) {
     EXPECT_FALSE(IsCivilDate(INT_MAX, 2, 30));
     EXPECT_TRUE(IsGregorianLeapYear(INT_MIN));
 }
-
 
 // At the ends of the int years and of the 64-bit day counts every function still answers: a
 // date, a weekday or week in range, or the documented {0, 0, 0} for a day no int year holds.

@@ -1,18 +1,21 @@
-#include "platform/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <limits>
 
+#include "platform/DateTime.h"
+
 namespace platform {
 namespace {
 
 TEST(DateTime, EncodeKnownDates) {
-    struct Case { int y, m, d; double value; };
+    struct Case {
+        int y, m, d;
+        double value;
+    };
     const Case cases[] = {
-        {1899, 12, 30, 0}, {1899, 12, 31, 1}, {1900, 1, 1, 2}, {1899, 12, 29, -1},
+        {1899, 12, 30, 0},   {1899, 12, 31, 1},  {1900, 1, 1, 2},         {1899, 12, 29, -1},
         {2009, 9, 4, 40060}, {1, 1, 1, -693593}, {9999, 12, 31, 2958465}, {2000, 2, 29, 36585},
     };
     for (const auto& c : cases) {
@@ -52,7 +55,10 @@ TEST(DateTime, DayOfNegativeValueTruncatesTowardZero) {
 TEST(DateTime, OutOfRangeValuesAreRefused) {
     const double bad[] = {std::numeric_limits<double>::quiet_NaN(),
                           std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(), -693594.0, 2958466.0, 1e300,
+                          -std::numeric_limits<double>::infinity(),
+                          -693594.0,
+                          2958466.0,
+                          1e300,
                           -1e300};
     for (double v : bad) {
         EXPECT_FALSE(TryDecodeDate(v).has_value()) << v;
@@ -90,12 +96,14 @@ TEST(DateTime, DayOfWeekOneIsSunday) {
 }
 
 TEST(DateTime, IsoWeekNumbers) {
-    struct Case { int y, m, d, week; };
+    struct Case {
+        int y, m, d, week;
+    };
     const Case cases[] = {
-        {2021, 1, 1, 53}, {2021, 1, 3, 53}, {2021, 1, 4, 1},  {2020, 12, 31, 53},
-        {2019, 12, 30, 1}, {2018, 12, 31, 1}, {2023, 1, 1, 52}, {2023, 1, 2, 1},
-        {2015, 12, 31, 53}, {2016, 1, 3, 53}, {2009, 9, 4, 36}, {1, 1, 1, 1},
-        {2026, 12, 31, 53}, {2027, 1, 1, 53}, {2027, 1, 4, 1}, {9999, 12, 31, 52},
+        {2021, 1, 1, 53},   {2021, 1, 3, 53},  {2021, 1, 4, 1},  {2020, 12, 31, 53},
+        {2019, 12, 30, 1},  {2018, 12, 31, 1}, {2023, 1, 1, 52}, {2023, 1, 2, 1},
+        {2015, 12, 31, 53}, {2016, 1, 3, 53},  {2009, 9, 4, 36}, {1, 1, 1, 1},
+        {2026, 12, 31, 53}, {2027, 1, 1, 53},  {2027, 1, 4, 1},  {9999, 12, 31, 52},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WeekOfTheYear(EncodeDate(c.y, c.m, c.d)), c.week)
@@ -136,7 +144,7 @@ TEST(CivilDate, WalkEveryDayOfTheCivilYears) {
     TDateTime value = EncodeCivilDate(1, 1, 1);
     DateParts previous = DecodeCivilDate(value);
     EXPECT_EQ(previous, (DateParts{1, 1, 1}));
-    EXPECT_EQ(CivilDayOfWeek(value), 7);  // a Saturday
+    EXPECT_EQ(CivilDayOfWeek(value), 7);          // a Saturday
     EXPECT_FALSE(TryDecodeCivilDate(value - 1));  // 1 BC is outside the years 1..9999
     int days = 1;
     bool sawReform = false;
@@ -176,9 +184,9 @@ TEST(CivilDate, LeapYearsMonthsAndTheReformGap) {
     struct Row {
         int year;
         bool leap;
-    } const rows[] = {{4, true}, {100, true}, {1500, true}, {1582, false}, {1600, true},
-                      {1700, false}, {1900, false}, {2000, true}, {-1, true}, {-5, true},
-                      {-2, false}, {2100, false}};
+    } const rows[] = {{4, true},    {100, true},   {1500, true},  {1582, false},
+                      {1600, true}, {1700, false}, {1900, false}, {2000, true},
+                      {-1, true},   {-5, true},    {-2, false},   {2100, false}};
     for (const Row& r : rows) EXPECT_EQ(IsCivilLeapYear(r.year), r.leap) << r.year;
     EXPECT_EQ(CivilDaysInMonth(1582, 10), 21);
     EXPECT_EQ(CivilLastDayOfMonth(1582, 10), 31);

@@ -1,7 +1,5 @@
 // Reading a file from its usual place: a regular file is read up to its limit, anything else is
 // refused at once, saying what it is, without waiting on it.
-#include "platform/FileRead.h"
-
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "platform/FileRead.h"
 
 namespace platform {
 namespace {
@@ -57,7 +57,8 @@ TEST_F(FileReadTest, ARegularFileIsReadWholeUpToItsLimit) {
 }
 
 TEST_F(FileReadTest, WhatIsNotThereIsMissing) {
-    EXPECT_EQ(ReadRegularFile((dir_ / "absent.txt").string(), 10).status, FileRead::Status::Missing);
+    EXPECT_EQ(ReadRegularFile((dir_ / "absent.txt").string(), 10).status,
+              FileRead::Status::Missing);
     // A folder on the way that is missing, or that is a file.
     EXPECT_EQ(ReadRegularFile((dir_ / "no" / "absent.txt").string(), 10).status,
               FileRead::Status::Missing);

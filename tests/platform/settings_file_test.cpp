@@ -1,8 +1,6 @@
 // The settings file read and written by our own code: QSettings' form read, only the program's
 // keys kept, the text written back as QSettings would, and a save that fails (a full disk, a
 // short write) leaves the old file byte for byte.
-#include "platform/SettingsFile.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -21,6 +19,7 @@
 #include <string>
 
 #include "platform/AtomicFile.h"
+#include "platform/SettingsFile.h"
 #include "platform/ShownText.h"
 
 namespace platform {
@@ -74,8 +73,9 @@ TEST(SettingsFile, ReadsWhatQSettingsWroteAndWritesItBackTheSameWay) {
 
     // Keys under [General] written with their group, CRLF endings, blanks and a BOM.
     SettingsFile other(kKeys);
-    other.Read("\xEF\xBB\xBF; a comment\r\n[General]\r\n  view/weekNumbers = false \r\n"
-               "window/size=@Size(800 600)\r\n");
+    other.Read(
+        "\xEF\xBB\xBF; a comment\r\n[General]\r\n  view/weekNumbers = false \r\n"
+        "window/size=@Size(800 600)\r\n");
     EXPECT_EQ(other.Get("view/weekNumbers"), SettingValue(false));
     EXPECT_EQ(other.Get("window/size"), SettingValue(SettingSize{800, 600}));
     EXPECT_EQ(SettingsFile(kKeys).Text(), "");
@@ -84,19 +84,20 @@ TEST(SettingsFile, ReadsWhatQSettingsWroteAndWritesItBackTheSameWay) {
 // A corrupt file keeps only what the program's keys hold; nothing else is written back.
 TEST(SettingsFile, JunkIsDroppedAndNeverWrittenBack) {
     std::string corrupt = "[window]\nsize=@Size(900 700)\ncolour=red\n";
-    for (int i = 0; i < 2000; ++i) corrupt += "junk" + std::to_string(i) + "=" + std::string(20, 'x') + "\n";
+    for (int i = 0; i < 2000; ++i)
+        corrupt += "junk" + std::to_string(i) + "=" + std::string(20, 'x') + "\n";
     corrupt +=
         "[view]\n"
-        "weekNumbers=perhaps\n"             // not a bool
-        "script=hant tw\n"                  // not a word
-        "script\n"                          // no value at all
-        "[window\n"                         // a broken group line: the keys under it are no one's
+        "weekNumbers=perhaps\n"  // not a bool
+        "script=hant tw\n"       // not a word
+        "script\n"               // no value at all
+        "[window\n"              // a broken group line: the keys under it are no one's
         "size=@Size(1 2)\n"
         "[]\n"
         "size=@Size(3 4)\n"
         "[window]\n"
-        "size=@Size(-5 600)\n"              // no negative sizes
-        "size=@Size(5000000 600)\n"         // nor absurd ones
+        "size=@Size(-5 600)\n"       // no negative sizes
+        "size=@Size(5000000 600)\n"  // nor absurd ones
         "\x01\xff\xfe=\n"
         "size=@Size(800 600) trailing\n";
     SettingsFile settings(kKeys);
@@ -156,14 +157,15 @@ TEST_F(SettingsOnDisk, AFifoOrAFolderIsOneLineAndNoWait) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     SettingsFile settings(kKeys);
     ASSERT_TRUE(settings.Set("view/weekNumbers", true));
-    auto reading = std::async(std::launch::async,
-                              [&] { return ReadSettingsFile(fifo.string(), settings); });
+    auto reading =
+        std::async(std::launch::async, [&] { return ReadSettingsFile(fifo.string(), settings); });
     if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
         ADD_FAILURE() << "reading the FIFO waits for a writer";
         const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) ::close(writer);
     }
-    EXPECT_EQ(reading.get(), fifo.string() + ": is a FIFO (named pipe), not a regular file; not read");
+    EXPECT_EQ(reading.get(),
+              fifo.string() + ": is a FIFO (named pipe), not a regular file; not read");
     EXPECT_EQ(settings.Get("view/weekNumbers"), SettingValue(true));  // kept as it was
 
     EXPECT_EQ(ReadSettingsFile(dir_.string(), settings),
@@ -194,7 +196,8 @@ TEST_F(SettingsOnDisk, ASaveMakesTheFolderAndAFailedOneLeavesTheOldFile) {
     EXPECT_EQ(*failure, "cannot save " + ShowArgument(path.string(), 160) +
                             ": cannot write: No space left on device");
     EXPECT_EQ(ReadAll(path), old);
-    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()),
+              1);
 }
 
 // On a small file system that is full, a corrupt settings file of 40 KB survives a save byte
@@ -223,7 +226,8 @@ TEST_F(SettingsOnDisk, OnAFullFileSystemTheOldFileSurvivesByteForByte) {
         const fs::path path = mount / "cncal" / "wannianli.conf";
         fs::create_directories(path.parent_path());
         std::string old = "[window]\nsize=@Size(900 700)\n";
-        while (old.size() < 40000) old += "junk" + std::to_string(old.size()) + "=xxxxxxxxxxxxxxxx\n";
+        while (old.size() < 40000)
+            old += "junk" + std::to_string(old.size()) + "=xxxxxxxxxxxxxxxx\n";
         WriteAll(path, old);
         {
             // Everything else the file system holds goes to one more file.

@@ -1,8 +1,8 @@
-#include "platform/ShownText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/ShownText.h"
 
 namespace platform {
 namespace {

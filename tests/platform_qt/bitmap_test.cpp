@@ -1,11 +1,11 @@
 // The 24-bit off-screen bitmap: row bytes, canvas, copies, picture drawing and empty sizes.
+#include "platform/qt/Bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPixmap>
 #include <cstdint>
-
-#include "platform/qt/Bitmap.h"
 
 using platform::TBitmap;
 

@@ -17,7 +17,9 @@
 
 namespace platform {
 // Readable cells in failure messages.
-void PrintTo(const TGridCoord& cell, std::ostream* os) { *os << "(" << cell.X << ", " << cell.Y << ")"; }
+void PrintTo(const TGridCoord& cell, std::ostream* os) {
+    *os << "(" << cell.X << ", " << cell.Y << ")";
+}
 }  // namespace platform
 
 using platform::TDrawGrid;
@@ -42,12 +44,13 @@ protected:
             canSelect = allow;
         });
         grid.SetOnMouseDown([this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-            log.push_back("down " + std::to_string(static_cast<int>(button)) + " at " + std::to_string(x) +
-                          "," + std::to_string(y) + " sel " + std::to_string(grid.Col()) + "," +
-                          std::to_string(grid.Row()));
+            log.push_back("down " + std::to_string(static_cast<int>(button)) + " at " +
+                          std::to_string(x) + "," + std::to_string(y) + " sel " +
+                          std::to_string(grid.Col()) + "," + std::to_string(grid.Row()));
         });
         grid.SetOnClick([this] {
-            log.push_back("click sel " + std::to_string(grid.Col()) + "," + std::to_string(grid.Row()));
+            log.push_back("click sel " + std::to_string(grid.Col()) + "," +
+                          std::to_string(grid.Row()));
         });
     }
 
@@ -67,7 +70,9 @@ TEST_F(DrawGridTest, EveryKindOfMoveAsksFirstAndARefusalKeepsTheSelection) {
     };
     // Each move starts with cell (3, 3) selected.
     const std::vector<Move> moves = {
-        {"press", [](TDrawGrid& g) { QTest::mouseClick(&g, Qt::LeftButton, {}, Center(5, 2)); }, {5, 2}},
+        {"press",
+         [](TDrawGrid& g) { QTest::mouseClick(&g, Qt::LeftButton, {}, Center(5, 2)); },
+         {5, 2}},
         {"drag",
          [](TDrawGrid& g) {
              // The press lands on the selected cell itself, the drag enters (4, 3).
@@ -84,15 +89,15 @@ TEST_F(DrawGridTest, EveryKindOfMoveAsksFirstAndARefusalKeepsTheSelection) {
         {"key end", [](TDrawGrid& g) { QTest::keyClick(&g, Qt::Key_End); }, {8, 3}},
         {"wheel towards user",
          [](TDrawGrid& g) {
-             QWheelEvent e(QPointF(30, 30), g.mapToGlobal(QPointF(30, 30)), QPoint(), QPoint(0, -120),
-                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QWheelEvent e(QPointF(30, 30), g.mapToGlobal(QPointF(30, 30)), QPoint(),
+                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
              QApplication::sendEvent(&g, &e);
          },
          {3, 4}},
         {"wheel away from user",
          [](TDrawGrid& g) {
-             QWheelEvent e(QPointF(30, 30), g.mapToGlobal(QPointF(30, 30)), QPoint(), QPoint(0, 120),
-                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QWheelEvent e(QPointF(30, 30), g.mapToGlobal(QPointF(30, 30)), QPoint(),
+                           QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
              QApplication::sendEvent(&g, &e);
          },
          {3, 2}},
@@ -146,13 +151,15 @@ TEST_F(DrawGridTest, ArrowKeysAtTheEdgeAskNothing) {
 TEST_F(DrawGridTest, ClickOrderFollowsTheSelectionMove) {
     // Press: ask, move, mouse-down (already seeing the new cell); release: click.
     QTest::mouseClick(&grid, Qt::LeftButton, {}, Center(4, 2));
-    EXPECT_EQ(log, (std::vector<std::string>{"ask 4,2", "down 1 at 90,25 sel 4,2", "click sel 4,2"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"ask 4,2", "down 1 at 90,25 sel 4,2", "click sel 4,2"}));
 
     // A refused press still reports the press and the click; the selection stays.
     log.clear();
     allow = false;
     QTest::mouseClick(&grid, Qt::LeftButton, {}, Center(1, 0));
-    EXPECT_EQ(log, (std::vector<std::string>{"ask 1,0", "down 1 at 30,5 sel 4,2", "click sel 4,2"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"ask 1,0", "down 1 at 30,5 sel 4,2", "click sel 4,2"}));
 
     // Keyboard and wheel moves raise no click; a right click raises the press only.
     log.clear();
@@ -206,9 +213,9 @@ TEST_F(DrawGridTest, CellLookupAndRectangles) {
         TGridCoord cell;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}},     {{5, 17}, {0, 0}},    {{6, 17}, {2, 0}},    {{25, 18}, {2, 1}},
-        {{26, 27}, {3, 1}},   {{145, 77}, {8, 6}},  {{146, 77}, {-1, -1}}, {{10, 78}, {-1, -1}},
-        {{-1, 5}, {-1, -1}},  {{5, -1}, {-1, -1}},
+        {{0, 0}, {0, 0}},    {{5, 17}, {0, 0}},   {{6, 17}, {2, 0}},     {{25, 18}, {2, 1}},
+        {{26, 27}, {3, 1}},  {{145, 77}, {8, 6}}, {{146, 77}, {-1, -1}}, {{10, 78}, {-1, -1}},
+        {{-1, 5}, {-1, -1}}, {{5, -1}, {-1, -1}},
     };
     grid.resize(200, 100);  // wider and taller than the cells
     for (const Case& c : cases) {
@@ -263,12 +270,13 @@ TEST_F(DrawGridTest, SizesCountsAndDefaults) {
 TEST_F(DrawGridTest, PaintsEveryCellOnceThroughTheCallbackClippedToTheCell) {
     ASSERT_TRUE(grid.Select(2, 1));
     std::vector<std::pair<TGridCoord, TGridDrawState>> drawn;
-    grid.SetOnDrawCell([&](int col, int row, const QRect& rect, TGridDrawState state, QPainter& painter) {
-        EXPECT_EQ(rect, grid.CellRect(col, row));
-        drawn.push_back({{col, row}, state});
-        // Paint far beyond the cell: the clip keeps it inside.
-        painter.fillRect(rect.adjusted(-50, -50, 50, 50), state.Selected ? Qt::red : Qt::blue);
-    });
+    grid.SetOnDrawCell(
+        [&](int col, int row, const QRect& rect, TGridDrawState state, QPainter& painter) {
+            EXPECT_EQ(rect, grid.CellRect(col, row));
+            drawn.push_back({{col, row}, state});
+            // Paint far beyond the cell: the clip keeps it inside.
+            painter.fillRect(rect.adjusted(-50, -50, 50, 50), state.Selected ? Qt::red : Qt::blue);
+        });
     QImage image(grid.size(), QImage::Format_RGB32);
     image.fill(Qt::black);
     grid.render(&image);

@@ -1,4 +1,6 @@
 // The title label: sizing, alignment that holds an edge, font colour, clicks and its menu.
+#include "platform/qt/Label.h"
+
 #include <gtest/gtest.h>
 
 #include <QContextMenuEvent>
@@ -9,7 +11,6 @@
 
 #include "platform/qt/Colors.h"
 #include "platform/qt/Fonts.h"
-#include "platform/qt/Label.h"
 #include "platform/qt/PopupMenu.h"
 
 using platform::TAlignment;
@@ -26,7 +27,9 @@ protected:
         label->move(34, 3);
     }
 
-    int TextWidth(const QString& text) const { return QFontMetrics(label->font()).horizontalAdvance(text); }
+    int TextWidth(const QString& text) const {
+        return QFontMetrics(label->font()).horizontalAdvance(text);
+    }
 
     QWidget parent;
     TLabel* label = nullptr;  // owned by parent
@@ -73,8 +76,9 @@ TEST_F(LabelTest, RightAlignmentKeepsTheRightEdgeAndLeftAlignmentTheLeft) {
 }
 
 TEST_F(LabelTest, FontColourReadsBackExactlyAndDrawsTheText) {
-    for (const platform::TColor color : {platform::TColor{12615808}, platform::clBlue, platform::clBlack,
-                                         platform::clWindowText, platform::clInactiveCaptionText}) {
+    for (const platform::TColor color :
+         {platform::TColor{12615808}, platform::clBlue, platform::clBlack, platform::clWindowText,
+          platform::clInactiveCaptionText}) {
         SCOPED_TRACE(color);
         label->SetFontColor(color);
         EXPECT_EQ(label->FontColor(), color);
@@ -88,7 +92,8 @@ TEST_F(LabelTest, FontColourReadsBackExactlyAndDrawsTheText) {
     label->render(&image);
     bool red = false;
     for (int y = 0; y < image.height() && !red; ++y)
-        for (int x = 0; x < image.width() && !red; ++x) red = image.pixelColor(x, y) == QColor(Qt::red);
+        for (int x = 0; x < image.width() && !red; ++x)
+            red = image.pixelColor(x, y) == QColor(Qt::red);
     EXPECT_TRUE(red);
 }
 

@@ -1,4 +1,5 @@
-// Pop-up menus: items by name, tag and default flag, submenus, literal captions, non-blocking popup.
+// Pop-up menus: items by name, tag and default flag, submenus, literal captions, non-blocking
+// popup.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,13 +20,15 @@ class PopupMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto record = [this](TMenuItem& item) { chosen.push_back(item.Tag()); };
-        TMenuItem* today = menu.Add("今日", "MenuYear_ToDay", 0, [this](TMenuItem&) { chosen.push_back(-1); });
+        TMenuItem* today =
+            menu.Add("今日", "MenuYear_ToDay", 0, [this](TMenuItem&) { chosen.push_back(-1); });
         today->SetDefault(true);
         menu.Add("-", "MenuYear_ToDay_1");
         TMenuItem* history = menu.Add("历史日期", "MenuYear_History");
         TMenuItem* group = history->Add("0", "MenuYear_History_10");
         for (int year = 10; year <= 100; year += 10)
-            group->Add(QString::number(year), "MenuYear_History_" + QString::number(year), year, record);
+            group->Add(QString::number(year), "MenuYear_History_" + QString::number(year), year,
+                       record);
         TMenuItem* decade = menu.Add("1900", "MenuYear_1900");
         for (int year = 1900; year <= 1909; ++year)
             decade->Add(QString::number(year), "MenuYear_" + QString::number(year), year, record);

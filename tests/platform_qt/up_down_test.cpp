@@ -15,7 +15,9 @@ namespace {
 class UpDownTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        upDown.SetOnClick([this](TUpDownButton button) { clicks.push_back({button, upDown.Position()}); });
+        upDown.SetOnClick([this](TUpDownButton button) {
+            clicks.push_back({button, upDown.Position()});
+        });
     }
 
     struct Click {
@@ -54,10 +56,14 @@ TEST_F(UpDownTest, UserStepsClickOnlyInsideTheRange) {
         bool clicked;
     };
     const Case cases[] = {
-        {0, 13, 6, TUpDownButton::Up, 7, true},      {0, 13, 6, TUpDownButton::Down, 5, true},
-        {0, 13, 12, TUpDownButton::Up, 13, true},    {0, 13, 1, TUpDownButton::Down, 0, true},
-        {0, 13, 13, TUpDownButton::Up, 13, false},   {0, 13, 0, TUpDownButton::Down, 0, false},
-        {1, 2100, 2100, TUpDownButton::Up, 2100, false}, {1, 2100, 1, TUpDownButton::Down, 1, false},
+        {0, 13, 6, TUpDownButton::Up, 7, true},
+        {0, 13, 6, TUpDownButton::Down, 5, true},
+        {0, 13, 12, TUpDownButton::Up, 13, true},
+        {0, 13, 1, TUpDownButton::Down, 0, true},
+        {0, 13, 13, TUpDownButton::Up, 13, false},
+        {0, 13, 0, TUpDownButton::Down, 0, false},
+        {1, 2100, 2100, TUpDownButton::Up, 2100, false},
+        {1, 2100, 1, TUpDownButton::Down, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " from " << c.start
@@ -65,7 +71,8 @@ TEST_F(UpDownTest, UserStepsClickOnlyInsideTheRange) {
         upDown.SetRange(c.min, c.max);
         upDown.SetPosition(c.start);
         clicks.clear();
-        QTest::mouseClick(&upDown, Qt::LeftButton, {}, c.button == TUpDownButton::Up ? Upper() : Lower());
+        QTest::mouseClick(&upDown, Qt::LeftButton, {},
+                          c.button == TUpDownButton::Up ? Upper() : Lower());
         EXPECT_EQ(upDown.Position(), c.expected);
         if (c.clicked) {
             EXPECT_EQ(clicks, (std::vector<Click>{{c.button, c.expected}}));

@@ -84,7 +84,9 @@ private:
         return QPoint(rnd.Int(-30, w.width() + 30), rnd.Int(-30, w.height() + 30));
     }
 
-    static void Send(QWidget* target, QEvent& event) { QCoreApplication::sendEvent(target, &event); }
+    static void Send(QWidget* target, QEvent& event) {
+        QCoreApplication::sendEvent(target, &event);
+    }
 
     void MouseButton(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
@@ -127,10 +129,10 @@ private:
     }
 
     std::string Key() {
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
-                                       Qt::Key_Down, Qt::Key_Home,   Qt::Key_End,
+        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,
+                                       Qt::Key_Down,   Qt::Key_Home,     Qt::Key_End,
                                        Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_A,
-                                       Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape};
+                                       Qt::Key_Return, Qt::Key_Space,    Qt::Key_Escape};
         const Qt::Key key = rnd.Pick(keys);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         Send(&children::Grid(*cal), press);
@@ -154,8 +156,10 @@ private:
     static void Leaves(platform::TMenuItem& item, std::vector<platform::TMenuItem*>& out) {
         for (int i = 0; i < item.Count(); ++i) {
             platform::TMenuItem* child = item.Item(i);
-            if (child->Count() > 0) Leaves(*child, out);
-            else if (!child->IsSeparator()) out.push_back(child);
+            if (child->Count() > 0)
+                Leaves(*child, out);
+            else if (!child->IsSeparator())
+                out.push_back(child);
         }
     }
 
@@ -166,8 +170,10 @@ private:
         Leaves(menu.Items(), items);
         if (items.empty()) return "menu empty";
         platform::TMenuItem* item = rnd.Pick(items);
-        if (rnd.Chance(50)) item->Click();
-        else if (item->Action() != nullptr) item->Action()->trigger();
+        if (rnd.Chance(50))
+            item->Click();
+        else if (item->Action() != nullptr)
+            item->Action()->trigger();
         return "menu " + item->Name().toStdString();
     }
 
@@ -195,15 +201,19 @@ private:
 
     TColor RandomColor() {
         switch (rnd.Int(0, 3)) {
-            case 0: return static_cast<TColor>(rnd.Bits());
-            case 1: return static_cast<TColor>(0xFF000000u | rnd.Int(0, 40));  // system colours
-            default: return static_cast<TColor>(rnd.Bits() & 0xFFFFFF);
+            case 0:
+                return static_cast<TColor>(rnd.Bits());
+            case 1:
+                return static_cast<TColor>(0xFF000000u | rnd.Int(0, 40));  // system colours
+            default:
+                return static_cast<TColor>(rnd.Bits() & 0xFFFFFF);
         }
     }
 
     TDayFont RandomFont() {
-        static const char* const faces[] = {"", "宋体", "黑体", "Arial", "Arial Black",
-                                            "No Such Face", "MS Sans Serif", "Lato Black"};
+        static const char* const faces[] = {
+            "",          "宋体", "黑体", "Arial", "Arial Black", "No Such Face", "MS Sans Serif",
+            "Lato Black"};
         TDayFont font;
         font.SetName(QString::fromUtf8(rnd.Pick(faces)));
         font.SetCharset(rnd.Int(-5, 300));
@@ -219,10 +229,14 @@ private:
 
     QString RandomText() {
         switch (rnd.Int(0, 3)) {
-            case 0: return QString();
-            case 1: return QString(rnd.Int(1, 3000), QChar(0x9F8D));
-            case 2: return QStringLiteral("\x01\t\n🐉") + QChar(0xD800);
-            default: return QStringLiteral("七月十六");
+            case 0:
+                return QString();
+            case 1:
+                return QString(rnd.Int(1, 3000), QChar(0x9F8D));
+            case 2:
+                return QStringLiteral("\x01\t\n🐉") + QChar(0xD800);
+            default:
+                return QStringLiteral("七月十六");
         }
     }
 
@@ -232,41 +246,112 @@ private:
         const TColor color = RandomColor();
         TChnCalendar& c = *cal;
         switch (which) {
-            case 0: c.SetShowTitle(flag); break;
-            case 1: c.SetShowWeekNum(flag); break;
-            case 2: c.SetShowFrame(flag); break;
-            case 3: c.SetShowBackYearMonth(flag); break;
-            case 4: c.SetShowWeekNumLine(flag); break;
-            case 5: c.SetHideSelection(flag); break;
-            case 6: c.SetFontDate(RandomFont()); break;
-            case 7: c.SetFontCnDate(RandomFont()); break;
-            case 8: c.SetColorTitleWeekLine(color); break;
-            case 9: c.SetColorTitleWeekEnd(color); break;
-            case 10: c.SetColorTitleWeek(color); break;
-            case 11: c.SetColorCnDate(color); break;
-            case 12: c.SetColorDate(color); break;
-            case 13: c.SetColorHoliday(color); break;
-            case 14: c.SetColorLunarHolDay(color); break;
-            case 15: c.SetColorCnHolDay(color); break;
-            case 16: c.SetColorSelectedStart(color); break;
-            case 17: c.SetColorSelectedEnd(color); break;
-            case 18: c.SetColorSelectedFrame(color); break;
-            case 19: c.SetColorWeekNum(color); break;
-            case 20: c.SetColorShowFrame(color); break;
-            case 21: c.SetColorBackYear(color); break;
-            case 22: c.SetColorBackMonth(color); break;
-            case 23: c.SetColorTitleToday(color); break;
-            case 24: c.SetColorTitleMonth(color); break;
-            case 25: c.SetColorTitleYear(color); break;
-            case 26: c.SetColorTitleSelected(color); break;
-            case 27: c.SetColorTitleConstellation(color); break;
-            case 28: c.SetColorTitleAnimalsYear(color); break;
-            case 29: c.SetCnDate(RandomText()); break;
-            case 30: c.SetCnMonth(RandomText()); c.SetCnDay(RandomText()); break;
-            case 31: c.SetCenter(flag); break;
-            case 32: c.SetStretch(flag); break;
-            case 33: c.SetTransparent(flag); break;
-            default: c.SetAlphaBlend(static_cast<std::uint8_t>(rnd.Int(0, 255))); break;
+            case 0:
+                c.SetShowTitle(flag);
+                break;
+            case 1:
+                c.SetShowWeekNum(flag);
+                break;
+            case 2:
+                c.SetShowFrame(flag);
+                break;
+            case 3:
+                c.SetShowBackYearMonth(flag);
+                break;
+            case 4:
+                c.SetShowWeekNumLine(flag);
+                break;
+            case 5:
+                c.SetHideSelection(flag);
+                break;
+            case 6:
+                c.SetFontDate(RandomFont());
+                break;
+            case 7:
+                c.SetFontCnDate(RandomFont());
+                break;
+            case 8:
+                c.SetColorTitleWeekLine(color);
+                break;
+            case 9:
+                c.SetColorTitleWeekEnd(color);
+                break;
+            case 10:
+                c.SetColorTitleWeek(color);
+                break;
+            case 11:
+                c.SetColorCnDate(color);
+                break;
+            case 12:
+                c.SetColorDate(color);
+                break;
+            case 13:
+                c.SetColorHoliday(color);
+                break;
+            case 14:
+                c.SetColorLunarHolDay(color);
+                break;
+            case 15:
+                c.SetColorCnHolDay(color);
+                break;
+            case 16:
+                c.SetColorSelectedStart(color);
+                break;
+            case 17:
+                c.SetColorSelectedEnd(color);
+                break;
+            case 18:
+                c.SetColorSelectedFrame(color);
+                break;
+            case 19:
+                c.SetColorWeekNum(color);
+                break;
+            case 20:
+                c.SetColorShowFrame(color);
+                break;
+            case 21:
+                c.SetColorBackYear(color);
+                break;
+            case 22:
+                c.SetColorBackMonth(color);
+                break;
+            case 23:
+                c.SetColorTitleToday(color);
+                break;
+            case 24:
+                c.SetColorTitleMonth(color);
+                break;
+            case 25:
+                c.SetColorTitleYear(color);
+                break;
+            case 26:
+                c.SetColorTitleSelected(color);
+                break;
+            case 27:
+                c.SetColorTitleConstellation(color);
+                break;
+            case 28:
+                c.SetColorTitleAnimalsYear(color);
+                break;
+            case 29:
+                c.SetCnDate(RandomText());
+                break;
+            case 30:
+                c.SetCnMonth(RandomText());
+                c.SetCnDay(RandomText());
+                break;
+            case 31:
+                c.SetCenter(flag);
+                break;
+            case 32:
+                c.SetStretch(flag);
+                break;
+            case 33:
+                c.SetTransparent(flag);
+                break;
+            default:
+                c.SetAlphaBlend(static_cast<std::uint8_t>(rnd.Int(0, 255)));
+                break;
         }
         return "property " + std::to_string(which) + " flag " + std::to_string(flag) + " colour " +
                std::to_string(color);
@@ -291,13 +376,15 @@ private:
         }
         QImage picture;  // often none: blending a picture is the slowest part of a render
         if (rnd.Chance(60)) {
-            static const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
-                                                     QImage::Format_Indexed8, QImage::Format_Mono,
-                                                     QImage::Format_RGB16, QImage::Format_Grayscale8};
+            static const QImage::Format formats[] = {
+                QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Indexed8,
+                QImage::Format_Mono,  QImage::Format_RGB16,  QImage::Format_Grayscale8};
             const QImage::Format format = rnd.Pick(formats);
             picture = QImage(w, h, format);
-            if (format == QImage::Format_Indexed8) picture.setColorTable({qRgb(1, 2, 3), qRgb(200, 0, 9)});
-            if (format == QImage::Format_Mono) picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+            if (format == QImage::Format_Indexed8)
+                picture.setColorTable({qRgb(1, 2, 3), qRgb(200, 0, 9)});
+            if (format == QImage::Format_Mono)
+                picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
             if (!picture.isNull()) picture.fill(rnd.Int(0, 1));
         }
         cal->SetBackGround(picture);
@@ -308,12 +395,27 @@ private:
         int w = rnd.Int(0, 450);
         int h = rnd.Int(0, 380);
         switch (rnd.Int(0, 9)) {
-            case 0: w = h = 0; break;
-            case 1: w = 0; break;
-            case 2: h = 0; break;
-            case 3: w = rnd.Int(1, 3); h = rnd.Int(1, 3); break;
-            case 4: if (rnd.Chance(10)) { w = 1400; h = 1000; } break;
-            default: break;
+            case 0:
+                w = h = 0;
+                break;
+            case 1:
+                w = 0;
+                break;
+            case 2:
+                h = 0;
+                break;
+            case 3:
+                w = rnd.Int(1, 3);
+                h = rnd.Int(1, 3);
+                break;
+            case 4:
+                if (rnd.Chance(10)) {
+                    w = 1400;
+                    h = 1000;
+                }
+                break;
+            default:
+                break;
         }
         cal->resize(w, h);
         return "resize " + std::to_string(w) + "x" + std::to_string(h);
@@ -365,9 +467,15 @@ private:
     template <typename Handler, typename Throwing, typename Quiet>
     void Choose(Handler& handler, Throwing throwing, Quiet quiet) {
         switch (rnd.Int(0, 3)) {
-            case 0: handler = nullptr; break;
-            case 1: handler = quiet; break;
-            default: handler = throwing; break;
+            case 0:
+                handler = nullptr;
+                break;
+            case 1:
+                handler = quiet;
+                break;
+            default:
+                handler = throwing;
+                break;
         }
     }
 
@@ -395,29 +503,48 @@ private:
             defaultDraw = day % 2 == 0;
         };
         switch (which) {
-            case 0: Choose(cal->OnChange, notifyThrows, notifyQuiet); break;
-            case 1: Choose(cal->OnDateSelect, notifyThrows, notifyQuiet); break;
-            case 2: Choose(cal->OnDateClick, notifyThrows, notifyQuiet); break;
-            case 3: Choose(cal->OnDrawDateCell, drawThrows, drawQuiet); break;
-            default: Choose(cal->OnDrawCnDateCell, drawThrows, drawQuiet); break;
+            case 0:
+                Choose(cal->OnChange, notifyThrows, notifyQuiet);
+                break;
+            case 1:
+                Choose(cal->OnDateSelect, notifyThrows, notifyQuiet);
+                break;
+            case 2:
+                Choose(cal->OnDateClick, notifyThrows, notifyQuiet);
+                break;
+            case 3:
+                Choose(cal->OnDrawDateCell, drawThrows, drawQuiet);
+                break;
+            default:
+                Choose(cal->OnDrawCnDateCell, drawThrows, drawQuiet);
+                break;
         }
         return "handler " + std::to_string(which);
     }
 
     std::string ClockChange() {
         clockThrows = rnd.Chance(10);
-        now = rnd.Chance(70) ? platform::EncodeDate(rnd.Int(1, 2100), rnd.Int(1, 12), rnd.Int(1, 28)) +
-                                   rnd.Int(0, 23) / 24.0
-                             : rnd.OddDouble();
+        now = rnd.Chance(70)
+                  ? platform::EncodeDate(rnd.Int(1, 2100), rnd.Int(1, 12), rnd.Int(1, 28)) +
+                        rnd.Int(0, 23) / 24.0
+                  : rnd.OddDouble();
         return "clock " + std::to_string(now) + (clockThrows ? " throwing" : "");
     }
 
     std::string Hosting() {
         switch (rnd.Int(0, 4)) {
-            case 0: cal->SetDesigning(!cal->Designing()); return "designing toggled";
-            case 1: cal->BeginLoading(); return "loading";
-            case 2: cal->EndLoading(); return "loaded";
-            case 3: cal->setVisible(rnd.Chance(30)); return cal->isVisible() ? "shown" : "hidden";
+            case 0:
+                cal->SetDesigning(!cal->Designing());
+                return "designing toggled";
+            case 1:
+                cal->BeginLoading();
+                return "loading";
+            case 2:
+                cal->EndLoading();
+                return "loaded";
+            case 3:
+                cal->setVisible(rnd.Chance(30));
+                return cal->isVisible() ? "shown" : "hidden";
             default:
                 cal->setFont(QFont(QStringLiteral("宋体"), rnd.Int(1, 30)));
                 return "control font";

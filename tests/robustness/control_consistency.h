@@ -26,7 +26,8 @@ inline std::string Inconsistency(TChnCalendar& cal) {
         const bool inMonth = i >= first && i < first + days;
         const int day = inMonth ? platform::DecodeCivilDate(firstDay + (i - first)).day : 0;
         if (record.Valid != inMonth)
-            out << "record " << i << " valid=" << record.Valid << " but in month=" << inMonth << "; ";
+            out << "record " << i << " valid=" << record.Valid << " but in month=" << inMonth
+                << "; ";
         else if (inMonth && (record.DayOfMonth != day || record.DayText != QString::number(day)))
             out << "record " << i << " holds day " << record.DayOfMonth << "; ";
     }

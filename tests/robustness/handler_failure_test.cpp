@@ -101,8 +101,7 @@ struct ChangeEntry {
     TDateTime expected;
 };
 
-class FailingOnChangeTest : public HandlerFailureTest,
-                            public ::testing::WithParamInterface<int> {};
+class FailingOnChangeTest : public HandlerFailureTest, public ::testing::WithParamInterface<int> {};
 
 const ChangeEntry& ChangeEntryAt(int index) {
     static const ChangeEntry entries[] = {
@@ -176,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(UserActions, FailingOnChangeTest, ::testing::Range(0, 6
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(HandlerFailureTest, FailingDateClickIsLoggedAndTheControlGoesToToday) {
-    ClickDay(12);  // the first click sets the press flag
+    ClickDay(12);                                       // the first click sets the press flag
     cal->OnDateClick = [](TChnCalendar*) { throw 7; };  // not even a standard exception
     EXPECT_NO_THROW(ClickDay(20));
     EXPECT_EQ(cal->DateTime(), now);
@@ -254,8 +253,14 @@ TEST_F(HandlerFailureTest, FailingLunarLineKeepsTheNumberAndEndsTheCell) {
 TEST_F(HandlerFailureTest, TodayFromAClockWithoutAUsableDateChangesNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const TDateTime values[] = {nan, inf, -inf, 1e308, -1e308, EncodeDate(9999, 12, 31) + 1,
-                                EncodeDate(2101, 1, 1), platform::EncodeCivilDate(1, 1, 1) - 1};
+    const TDateTime values[] = {nan,
+                                inf,
+                                -inf,
+                                1e308,
+                                -1e308,
+                                EncodeDate(9999, 12, 31) + 1,
+                                EncodeDate(2101, 1, 1),
+                                platform::EncodeCivilDate(1, 1, 1) - 1};
     const TDateTime shown = cal->DateTime();
     int changes = 0;
     cal->OnChange = [&changes](TChnCalendar*) { ++changes; };

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
@@ -86,8 +86,8 @@ public:
         QStringList lines;
         for (int i = 0; i < form->ListBox1->Count(); ++i) lines << form->ListBox1->Line(i);
         if (lines != expectedLines)
-            return "list of " + std::to_string(lines.size()) + " lines differs from the last fill's " +
-                   std::to_string(expectedLines.size());
+            return "list of " + std::to_string(lines.size()) +
+                   " lines differs from the last fill's " + std::to_string(expectedLines.size());
         return {};
     }
 
@@ -117,15 +117,26 @@ private:
         // Long texts are rare: every later key press lays all of them out again.
         if (rnd.Chance(3)) return QString(10000, QChar(u'长'));
         switch (rnd.Int(0, 9)) {
-            case 0: case 1: return QString();
-            case 2: return QString::fromUtf8("🏢🚀👨‍👩‍👧");
-            case 3: return QString::fromUtf8("\t\r\n\x01\x1b\x7f") + QChar(u'\0') + QStringLiteral("尾");
-            case 4: return QStringLiteral("二字");
-            case 5: return QStringLiteral("三字");
-            case 6: return QStringLiteral("四字");
-            case 7: return QString(QChar(0xD800)) + QStringLiteral("&&<b>x</b>");
-            case 8: return QString(rnd.Int(1, 40), QChar(static_cast<char16_t>(rnd.Int(1, 0xFFFF))));
-            default: return QStringLiteral("上海市");
+            case 0:
+            case 1:
+                return QString();
+            case 2:
+                return QString::fromUtf8("🏢🚀👨‍👩‍👧");
+            case 3:
+                return QString::fromUtf8("\t\r\n\x01\x1b\x7f") + QChar(u'\0') +
+                       QStringLiteral("尾");
+            case 4:
+                return QStringLiteral("二字");
+            case 5:
+                return QStringLiteral("三字");
+            case 6:
+                return QStringLiteral("四字");
+            case 7:
+                return QString(QChar(0xD800)) + QStringLiteral("&&<b>x</b>");
+            case 8:
+                return QString(rnd.Int(1, 40), QChar(static_cast<char16_t>(rnd.Int(1, 0xFFFF))));
+            default:
+                return QStringLiteral("上海市");
         }
     }
 
@@ -142,7 +153,8 @@ private:
             QTest::keyClick(target, Qt::Key_Delete);
         }
         TypeText(target, text);
-        return "typed " + std::to_string(text.size()) + " into " + target->objectName().toStdString();
+        return "typed " + std::to_string(text.size()) + " into " +
+               target->objectName().toStdString();
     }
 
     std::string Keys() {
@@ -152,7 +164,8 @@ private:
                                        Qt::Key_Escape,    Qt::Key_Z,      Qt::Key_A};
         QWidget* target = TextWidget();
         const Qt::Key key = rnd.Pick(keys);
-        const Qt::KeyboardModifiers modifiers = rnd.Chance(30) ? Qt::ControlModifier : Qt::NoModifier;
+        const Qt::KeyboardModifiers modifiers =
+            rnd.Chance(30) ? Qt::ControlModifier : Qt::NoModifier;
         QTest::keyClick(target, key, modifiers);
         ClosePopups();
         return "key " + std::to_string(key) + " into " + target->objectName().toStdString();
@@ -167,13 +180,17 @@ private:
 
     std::string SetTextDirectly() {
         const QString text = OddText();
-        if (rnd.Chance(50)) Edit()->SetText(text);
-        else Combo()->SetText(text);
+        if (rnd.Chance(50))
+            Edit()->SetText(text);
+        else
+            Combo()->SetText(text);
         return "text of " + std::to_string(text.size());
     }
 
     const QStringList& NamesFor(const QString& length) const {
-        return length == QStringLiteral("二字") ? kTwo : length == QStringLiteral("三字") ? kThree : kFour;
+        return length == QStringLiteral("二字")   ? kTwo
+               : length == QStringLiteral("三字") ? kThree
+                                                  : kFour;
     }
 
     std::string ClickButton() {
@@ -184,8 +201,10 @@ private:
         const qsizetype openedBefore = opened.size();
         const bool wasFilled = filled;
         const bool byMouse = rnd.Chance(70);
-        if (byMouse) QTest::mouseClick(form->FlatButton1, Qt::LeftButton);
-        else form->FlatButton1->click();
+        if (byMouse)
+            QTest::mouseClick(form->FlatButton1, Qt::LeftButton);
+        else
+            form->FlatButton1->click();
         expectedLines.clear();
         for (const QString& name : names) expectedLines << prefix + name + suffix;
         expectedLines << kAdvertLine;
@@ -194,7 +213,8 @@ private:
         // window may open it once more.
         const qsizetype added = opened.size() - openedBefore;
         if (!wasFilled && added != 0) lastProblem = "the first fill opened a page";
-        if (wasFilled && (added < 1 || added > 2)) lastProblem = "a later click opened " + std::to_string(added) + " pages";
+        if (wasFilled && (added < 1 || added > 2))
+            lastProblem = "a later click opened " + std::to_string(added) + " pages";
         for (qsizetype i = openedBefore; i < opened.size(); ++i)
             if (opened[i] != kNamingAddress) lastProblem = "a click opened another page";
         return std::string("button ") + (byMouse ? "clicked" : "click()");
@@ -213,7 +233,8 @@ private:
         }
         const QString want = item == form->N3 ? kFortuneAddress : kNamingAddress;
         if (opened.size() != before + 1 || opened.back() != want)
-            lastProblem = "menu item " + item->objectName().toStdString() + " did not open its page once";
+            lastProblem =
+                "menu item " + item->objectName().toStdString() + " did not open its page once";
         return "menu " + item->objectName().toStdString();
     }
 

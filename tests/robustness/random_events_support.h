@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <limits>
-#include <iterator>
-#include <random>
 #include <cstring>
+#include <deque>
+#include <iterator>
+#include <limits>
+#include <random>
 #include <string>
 
 namespace robust {
@@ -41,20 +41,23 @@ class Random {
 public:
     explicit Random(std::uint64_t seed) : engine_(seed) {}
     // Uniform in [low, high].
-    int Int(int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(engine_);
-    }
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
     bool Chance(int percent) { return Int(0, 99) < percent; }
     std::uint32_t Bits() { return static_cast<std::uint32_t>(engine_()); }
     std::uint64_t Bits64() { return engine_(); }
     // A double that is often odd: NaN, infinities, huge, tiny, negative, or any bit pattern.
     double OddDouble() {
         switch (Int(0, 9)) {
-            case 0: return std::numeric_limits<double>::quiet_NaN();
-            case 1: return std::numeric_limits<double>::infinity();
-            case 2: return -std::numeric_limits<double>::infinity();
-            case 3: return (Chance(50) ? 1 : -1) * std::ldexp(1.0, Int(0, 1023));
-            case 4: return std::numeric_limits<double>::denorm_min() * Int(-5, 5);
+            case 0:
+                return std::numeric_limits<double>::quiet_NaN();
+            case 1:
+                return std::numeric_limits<double>::infinity();
+            case 2:
+                return -std::numeric_limits<double>::infinity();
+            case 3:
+                return (Chance(50) ? 1 : -1) * std::ldexp(1.0, Int(0, 1023));
+            case 4:
+                return std::numeric_limits<double>::denorm_min() * Int(-5, 5);
             case 5: {
                 const std::uint64_t bits = Bits64();
                 double value;

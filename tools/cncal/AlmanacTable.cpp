@@ -59,9 +59,9 @@ AlmanacTexts TextsOf(CivilDate date, cc::Reckoning reckoning) {
 // The names of the activities and of the listed spirits, each after its comma, kept once so
 // that a row is joined by copying (or, in another script, by one lookup a name).
 struct ListNames {
-    std::array<std::string, xj::kActCount> acts;      // ",祭祀"
+    std::array<std::string, xj::kActCount> acts;        // ",祭祀"
     std::array<std::string, xj::kSpiritCount> spirits;  // ",天德"; empty for the unlisted
-    xj::SpiritSet lucky, unlucky;                    // the listed 吉神 and 凶神
+    xj::SpiritSet lucky, unlucky;                       // the listed 吉神 and 凶神
     std::array<std::string, 12> zhishen;
     ListNames() {
         for (std::size_t k = 0; k < acts.size(); ++k) acts[k] = "," + std::string(xj::kActNames[k]);
@@ -100,7 +100,8 @@ void AppendList(std::string& out, const xj::Bits<N>& set, const std::array<std::
 // The judgements' six columns, each after a tab.
 void AppendJudgementColumns(std::string& out, CivilDate date, cc::Reckoning reckoning,
                             ChnScript::Converter* script, xj::TermDays* terms) {
-    const std::optional<xj::DayInput> in = xj::DayInputOf(date.year, date.month, date.day, reckoning, terms);
+    const std::optional<xj::DayInput> in =
+        xj::DayInputOf(date.year, date.month, date.day, reckoning, terms);
     if (!in) {
         out += "\t\t\t\t\t\t";
         return;
@@ -180,8 +181,8 @@ std::string RenderAlmanacReport(CivilDate date, cc::Reckoning reckoning, bool wh
         out += line + "\n";
     }
     // The judgements (the years 1..2100 only).
-    const std::optional<ChnCalendarUse::DayJudgementText> j =
-        ChnCalendarUse::JudgementTextOf(cncal::CivilDate{date.year, date.month, date.day}, reckoning);
+    const std::optional<ChnCalendarUse::DayJudgementText> j = ChnCalendarUse::JudgementTextOf(
+        cncal::CivilDate{date.year, date.month, date.day}, reckoning);
     const auto field = [&out](std::string_view name, const std::string& value) {
         std::string line(name);
         if (!value.empty()) {
@@ -215,15 +216,16 @@ std::string RenderHours(CivilDate date, cncal::ZiHour convention, cc::Reckoning 
                                                  : cncal::Reckoning::Ephemeris;
     for (const cncal::AlmanacHour& h : cncal::HoursOf(date, convention, publicReckoning)
                                            .value_or(std::vector<cncal::AlmanacHour>())) {
-        out += h.branch + "\t" + h.name + "\t" + h.range + "\t" + h.ganzhi + "\t" + h.zhishen + "\t" +
-               (h.huangdao ? "吉" : "凶") + "\t" + Joined(h.spirits, ",") + "\n";
+        out += h.branch + "\t" + h.name + "\t" + h.range + "\t" + h.ganzhi + "\t" + h.zhishen +
+               "\t" + (h.huangdao ? "吉" : "凶") + "\t" + Joined(h.spirits, ",") + "\n";
     }
     return out;
 }
 
 void AppendAlmanacIcsEvent(std::string& out, CivilDate date, cc::Reckoning reckoning,
                            xj::TermDays* terms) {
-    const std::optional<xj::DayInput> in = xj::DayInputOf(date.year, date.month, date.day, reckoning, terms);
+    const std::optional<xj::DayInput> in =
+        xj::DayInputOf(date.year, date.month, date.day, reckoning, terms);
     if (!in) return;
     const ChnCalendarUse::DayJudgementText j = ChnCalendarUse::JudgementText(xj::Judge(*in));
     IcsEvent e;

@@ -31,9 +31,9 @@ void AppendAlmanacRow(std::string& out, CivilDate date,
 // A valid civil date -> the almanac lines of --date: "Name" padded to 15 columns, then the
 // value, one field a line; then Zhishen, Yi, Ji, Jishen and Xiongsha (the items blank-separated),
 // and with `why` one Why line for each 宜 and 忌 item and the day's verdict, saying why.
-std::string RenderAlmanacReport(
-    CivilDate date, CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris,
-    bool why = false);
+std::string RenderAlmanacReport(CivilDate date,
+                                CnCalendar::Reckoning reckoning = CnCalendar::Reckoning::Ephemeris,
+                                bool why = false);
 
 // The header line of `cncal hours`, tab-separated, ending in a newline.
 std::string HoursHeader();

@@ -63,6 +63,7 @@ public:
     std::vector<Anniversary> Take();
     // Anniversaries read since the last Take, duplicates included.
     std::size_t Given() const { return given_; }
+
 private:
     // Splits bytes into lines across calls; Finish ends the last line.
     bool Feed(std::string_view bytes, std::string& error);

@@ -247,7 +247,8 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
     if (first == "hours") {
         if (positional.size() < 2) return Fail("hours needs a date: cncal hours YYYY-MM-DD");
         if (positional.size() > 2)
-            return Fail("unexpected argument " + Quoted(positional[2]) + " after the date of hours");
+            return Fail("unexpected argument " + Quoted(positional[2]) +
+                        " after the date of hours");
         const ParsedDate parsed = ParseDateArgument(positional[1]);
         if (!parsed.date) return Fail(parsed.error);
         if (parsed.date->year < kFirstShownYear || parsed.date->year > kLastShownYear)
@@ -302,16 +303,18 @@ ParsedCommand ParseCommandLine(const std::vector<std::string_view>& args) {
         return {command, {}};
     }
     if (first == "holidays") {
-        const std::string usage = "holidays needs parse or import and a file: cncal holidays parse FILE|-";
+        const std::string usage =
+            "holidays needs parse or import and a file: cncal holidays parse FILE|-";
         if (positional.size() < 2) return Fail(usage);
         const std::string_view what = positional[1];
         if (what != "parse" && what != "import")
             return Fail("unknown holidays command " + Quoted(what) + ": expected parse or import");
         if (positional.size() < 3)
-            return Fail("holidays " + std::string(what) + " needs the notice's file, or - for standard input");
+            return Fail("holidays " + std::string(what) +
+                        " needs the notice's file, or - for standard input");
         if (positional.size() > 3)
-            return Fail("unexpected argument " + Quoted(positional[3]) + " after the file of holidays " +
-                        std::string(what));
+            return Fail("unexpected argument " + Quoted(positional[3]) +
+                        " after the file of holidays " + std::string(what));
         command.kind = what == "parse" ? CommandKind::HolidaysParse : CommandKind::HolidaysImport;
         command.noticeFile = std::string(positional[2]);
         return {command, {}};

@@ -19,18 +19,18 @@ inline constexpr int kFirstCountedYear = 1;
 inline constexpr int kLastCountedYear = 9999;
 
 enum class CommandKind {
-    Help,          // --help
-    CurrentMonth,  // no arguments
-    Month,         // YEAR MONTH
-    Year,          // YEAR
-    Date,          // --date YYYY-MM-DD
-    Lunar,         // lunar YEAR MONTH DAY [leap], or one of the other forms of a lunar date
-    Dump,          // dump FROM TO
-    Almanac,       // almanac FROM TO
-    Ics,           // ics FROM_YEAR TO_YEAR
-    Workdays,      // workdays FROM TO
-    Workday,       // workday DATE N
-    Hours,         // hours DATE
+    Help,            // --help
+    CurrentMonth,    // no arguments
+    Month,           // YEAR MONTH
+    Year,            // YEAR
+    Date,            // --date YYYY-MM-DD
+    Lunar,           // lunar YEAR MONTH DAY [leap], or one of the other forms of a lunar date
+    Dump,            // dump FROM TO
+    Almanac,         // almanac FROM TO
+    Ics,             // ics FROM_YEAR TO_YEAR
+    Workdays,        // workdays FROM TO
+    Workday,         // workday DATE N
+    Hours,           // hours DATE
     HolidaysParse,   // holidays parse FILE|-
     HolidaysImport,  // holidays import FILE|-
 };
@@ -40,23 +40,23 @@ enum class ColorMode { Auto, Always, Never };
 struct Command {
     CommandKind kind = CommandKind::CurrentMonth;
     ColorMode color = ColorMode::Auto;
-    std::string script;  // --script: hans, hant-tw or hant-hk; empty: as the locale says
-    std::string region;  // --region: cn, tw, hk, mo or none; empty: as the locale says
-    int year = 0;                         // Month, Year
-    int month = 0;                        // Month
-    CivilDate date;                       // Date, Workday
-    CivilDate from, to;                   // Dump, Almanac, Workdays
-    long long count = 0;                  // Workday: N
-    int fromYear = 0;                     // Ics
-    int toYear = 0;                       // Ics
-    IcsSelection only;                    // Ics: --only
+    std::string script;   // --script: hans, hant-tw or hant-hk; empty: as the locale says
+    std::string region;   // --region: cn, tw, hk, mo or none; empty: as the locale says
+    int year = 0;         // Month, Year
+    int month = 0;        // Month
+    CivilDate date;       // Date, Workday
+    CivilDate from, to;   // Dump, Almanac, Workdays
+    long long count = 0;  // Workday: N
+    int fromYear = 0;     // Ics
+    int toYear = 0;       // Ics
+    IcsSelection only;    // Ics: --only
     std::vector<std::string> events;      // Ics: --event texts "NAME=MM-DD", as given
     std::vector<std::string> eventFiles;  // Ics: --events paths, as given
-    std::string lunarText;  // Lunar: the words after "lunar" joined by blanks, unchecked
+    std::string lunarText;   // Lunar: the words after "lunar" joined by blanks, unchecked
     std::string noticeFile;  // HolidaysParse, HolidaysImport: the notice's file, "-" for stdin
-    bool formula = false;   // --formula: solar terms and new moons by the formulas in every year
-    bool why = false;       // --why: --date and lunar say why each 宜 and 忌 item is there
-    bool lateZi = false;    // --zishi late: hours keeps 23:00-24:00 as the day's own late 子
+    bool formula = false;    // --formula: solar terms and new moons by the formulas in every year
+    bool why = false;        // --why: --date and lunar say why each 宜 and 忌 item is there
+    bool lateZi = false;     // --zishi late: hours keeps 23:00-24:00 as the day's own late 子
 };
 
 struct ParsedCommand {

@@ -1,8 +1,8 @@
 #include "tools/cncal/DayFacts.h"
 
-#include "calendar/dayinfo/ChnCalendarUse.h"
-
 #include <cstdio>
+
+#include "calendar/dayinfo/ChnCalendarUse.h"
 
 namespace cli {
 
@@ -48,8 +48,8 @@ DayFacts DayCalculator::Compute(CivilDate date) {
         f.animalIndex = cc::AnimalIndex(lunar.LunarYear);
         f.cnMonthText = cu::CnMonthText(lunar.LunarMonth, lunar.IsLeap);
         f.cnDayText = cc::LunarDayName(lunar.LunarDay);
-        f.cnHoliday = cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap, date,
-                                      reckoning_);
+        f.cnHoliday =
+            cu::CnHolidayOf(lunar.LunarMonth, lunar.LunarDay, lunar.IsLeap, date, reckoning_);
     }
     f.eraText = EraTextFor(y);
     if (f.lunar) f.lunarNote = cu::LunarReckoningNote(y);

@@ -31,14 +31,13 @@ std::string DateWhy(const DateReading& reading) {
     const CnCalendar::LunarDate& lunar = reading.lunar;
     switch (reading.error) {
         case DateError::YearRange:
-            return EraYearName(reading) + " lies outside the years " +
-                   std::to_string(kFirstYear) + ".." + std::to_string(kLastYear);
+            return EraYearName(reading) + " lies outside the years " + std::to_string(kFirstYear) +
+                   ".." + std::to_string(kLastYear);
         case DateError::LunarMonth:
             return "no lunar month after the year (1..12 or 正月..腊月, 闰 before a leap month)";
         case DateError::LunarLeapMonth: {
             const int leap = CnCalendar::LeapMonthOf(lunar.LunarYear);
-            return EraYearName(reading) + " has no leap month " +
-                   std::to_string(lunar.LunarMonth) +
+            return EraYearName(reading) + " has no leap month " + std::to_string(lunar.LunarMonth) +
                    (leap == 0 ? std::string(" (no leap month at all)")
                               : " (its leap month is " + std::to_string(leap) + ")");
         }
@@ -55,8 +54,8 @@ std::string DateWhy(const DateReading& reading) {
             return "民国 dates in numerals are civil dates: month " + reading.monthDigits +
                    " is not 1..12 (write a lunar date with 正月 ... 腊月, 初一 ...)";
         case DateError::Day:
-            return "民国 dates in numerals are civil dates: " + std::to_string(reading.year) +
-                   "-" + (reading.month < 10 ? "0" : "") + std::to_string(reading.month) +
+            return "民国 dates in numerals are civil dates: " + std::to_string(reading.year) + "-" +
+                   (reading.month < 10 ? "0" : "") + std::to_string(reading.month) +
                    " has no day " + reading.dayDigits;
         default:
             return "no month and day after the year that the calendar knows";
@@ -108,8 +107,8 @@ std::vector<std::string> EnglishEraRefusal(const DateReading& reading, std::stri
         era.year >= DateReader::kHugeField ? "so many" : std::to_string(era.year);
     switch (reading.error) {
         case DateError::EraYear:
-            lines.push_back(head + "the era " + era.name + " needs its year, such as " +
-                            era.name + "元年 or " + era.name + "10年");
+            lines.push_back(head + "the era " + era.name + " needs its year, such as " + era.name +
+                            "元年 or " + era.name + "10年");
             break;
         case DateError::EraQualifier:
             lines.push_back(head + era.qualifier + " had no era " + era.name + "; " + era.name +
@@ -125,8 +124,8 @@ std::vector<std::string> EnglishEraRefusal(const DateReading& reading, std::stri
             break;
         case DateError::EraPastEnd:
             if (era.eras.size() == 1) {
-                lines.push_back(head + EnglishEraChoice(era.eras.front(), false) +
-                                " has no year " + year);
+                lines.push_back(head + EnglishEraChoice(era.eras.front(), false) + " has no year " +
+                                year);
             } else {
                 lines.push_back(head + "no era called " + era.name + " has a year " + year + ":");
                 list(false);

@@ -11,8 +11,8 @@
 namespace cli {
 
 // A reading that holds a date written with an era -> the era and the date as typed, in the era
-// text's form: "[清]德宗 爱新觉罗载湉 光绪10年三月初五" (a lunar date), "[近、现代]中华民国  民国元年
-// 1月1日" (a civil 民国 date); empty for any other reading.
+// text's form: "[清]德宗 爱新觉罗载湉 光绪10年三月初五" (a lunar date), "[近、现代]中华民国
+// 民国元年 1月1日" (a civil 民国 date); empty for any other reading.
 std::string EraDateText(const DateReader::DateReading& reading);
 
 // An era of a reading's list, one line: "东汉 光武帝 建武 (25-56)", "西汉 高祖 (206 BC-195 BC)",

@@ -510,7 +510,7 @@ void AppendOfficialDayEvents(std::string& out, const DayFacts& f, bool rangeStar
         // In the region's words: 春节假期, 春節 放假, 公眾假期：農曆年初一.
         const bool publicHoliday =
             mark.region == hol::Region::HongKong || mark.region == hol::Region::Macau;
-        event.summary = publicHoliday ? "公眾假期：" + mark.holiday
+        event.summary = publicHoliday                        ? "公眾假期：" + mark.holiday
                         : mark.region == hol::Region::Taiwan ? mark.holiday + " 放假"
                                                              : mark.holiday + "假期";
         if (publicHoliday) event.category = "公眾假期";

@@ -61,8 +61,7 @@ std::string RenderDateReport(const DayFacts& facts, bool minguoYear = false,
 // The header line of dump, ending in a newline.
 std::string DumpHeader();
 // One dump row for the facts of a date, ending in a newline, appended to `out`.
-void AppendDumpRow(std::string& out, const DayFacts& facts,
-                   ChnScript::Converter* script = nullptr);
+void AppendDumpRow(std::string& out, const DayFacts& facts, ChnScript::Converter* script = nullptr);
 
 // The iCalendar events of one date (lunar festival, Gregorian festival, solar term) of the
 // kinds selected, appended.

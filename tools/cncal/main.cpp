@@ -324,7 +324,8 @@ int RunIcs(const Command& command, const hol::Schedule& official) {
             if (command.only.officialDays)
                 AppendOfficialDayEvents(buffer, facts, *date == first, official);
         }
-        if (command.only.almanac) AppendAlmanacIcsEvent(buffer, *date, ReckoningOf(command), &terms);
+        if (command.only.almanac)
+            AppendAlmanacIcsEvent(buffer, *date, ReckoningOf(command), &terms);
         if (!schedule.EventsOn(*date, write)) return Finish(false);
         if (buffer.size() >= kChunk && !Emit(buffer)) return Finish(false);
     }
@@ -387,15 +388,17 @@ std::optional<std::string> ReadNoticeBytes(const std::string& file, std::string&
     const bool failed = std::ferror(in) != 0;
     if (!standardInput) std::fclose(in);
     if (failed) {
-        error = "cannot read " + (standardInput ? std::string("standard input") : ShowArgument(file)) +
-                ": " + std::strerror(errno ? errno : EIO);
+        error = "cannot read " +
+                (standardInput ? std::string("standard input") : ShowArgument(file)) + ": " +
+                std::strerror(errno ? errno : EIO);
         return std::nullopt;
     }
     return bytes;
 }
 
 // The notice read, or the refusal said on standard error.
-std::optional<hol::NoticeReading> ReadNoticeOf(const std::string& file, const hol::Schedule& official) {
+std::optional<hol::NoticeReading> ReadNoticeOf(const std::string& file,
+                                               const hol::Schedule& official) {
     std::string error;
     const std::optional<std::string> bytes = ReadNoticeBytes(file, error);
     if (!bytes) {
@@ -428,13 +431,16 @@ int RunHolidaysImport(const std::string& file, const hol::Schedule& official) {
         return result.saveFailed ? kExitWriteError : kExitBadInput;
     }
     const std::string what = std::string(reading->block.amend ? "amendment of " : "year ") +
-                             std::to_string(reading->block.year) + " (" + reading->block.notice + ")";
+                             std::to_string(reading->block.year) + " (" + reading->block.notice +
+                             ")";
     std::string out;
     if (result.unchanged)
         out = result.path + " already holds the " + what + " as read; not written\n";
     else
         out = "saved " + result.path + ": " + what +
-              (result.created ? " in a new file" : result.replaced ? " in place of the block that was there" : " added") +
+              (result.created    ? " in a new file"
+               : result.replaced ? " in place of the block that was there"
+                                 : " added") +
               (result.regionAdded ? ", after \"region cn\"" : "") + "\n";
     if (result.changes.empty() && !result.unchanged)
         out += "no day changed: the schedules already gave these days\n";
@@ -460,8 +466,8 @@ int main(int argc, char** argv) {
         converter.emplace(script);
         if (converter->script() != ChnScript::Script::Hans) gPageScript = &*converter;
     }
-    const bool minguoYears = ChnScript::ShowsMinguoYears(gPageScript != nullptr ? script
-                                                                                : ChnScript::Script::Hans);
+    const bool minguoYears =
+        ChnScript::ShowsMinguoYears(gPageScript != nullptr ? script : ChnScript::Script::Hans);
     const GridStyle style{UseColor(command.color), minguoYears};
 
     std::optional<CivilDate> today;

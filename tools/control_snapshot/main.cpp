@@ -6,10 +6,10 @@
 // zh_CN.UTF-8); without it the user's own locale is used. --date writes only
 // calendar-YYYY-MM-DD.png: the calendar window's configuration on that civil date (Julian up to
 // 1582-10-04, Gregorian from 1582-10-15, years 1 to 2100), that day selected.
-// Without --date it writes calendar-2009-09.png (the calendar window's configuration on 2009-09-04),
-// calendar-2009-09-weeknum.png (week numbers on), calendar-2009-09-notitle.png (no title) and
-// calendar-2009-09-background.png (a background picture blended in). Exit status 0 when all four
-// were written, 1 on a write failure, 2 on bad arguments. With QT_SCALE_FACTOR=2 in the
+// Without --date it writes calendar-2009-09.png (the calendar window's configuration on
+// 2009-09-04), calendar-2009-09-weeknum.png (week numbers on), calendar-2009-09-notitle.png (no
+// title) and calendar-2009-09-background.png (a background picture blended in). Exit status 0 when
+// all four were written, 1 on a write failure, 2 on bad arguments. With QT_SCALE_FACTOR=2 in the
 // environment the pictures show a high-density screen: twice the pixels each way
 // (docs/hidpi-calendar-2009-09.png is calendar-2009-09.png taken so).
 #include <QApplication>
@@ -195,17 +195,22 @@ int main(int argc, char** argv) {
         return saved ? 0 : 1;
     }
     bool ok = Snapshot(dir.filePath("calendar-2009-09.png"), {});
-    ok = Snapshot(dir.filePath("calendar-2009-09-weeknum.png"), [](TChnCalendar& cal) {
-        cal.SetShowWeekNum(true);
-        cal.SetShowTitle(true);  // shares the width out again around the wider column
-    }) && ok;
+    ok = Snapshot(dir.filePath("calendar-2009-09-weeknum.png"),
+                  [](TChnCalendar& cal) {
+                      cal.SetShowWeekNum(true);
+                      cal.SetShowTitle(true);  // shares the width out again around the wider column
+                  }) &&
+         ok;
     ok = Snapshot(dir.filePath("calendar-2009-09-notitle.png"),
-                  [](TChnCalendar& cal) { cal.SetShowTitle(false); }) && ok;
-    ok = Snapshot(dir.filePath("calendar-2009-09-background.png"), [](TChnCalendar& cal) {
-        cal.SetCenter(true);
-        cal.SetStretch(true);
-        cal.SetAlphaBlend(35);
-        cal.SetBackGround(MakePicture());
-    }) && ok;
+                  [](TChnCalendar& cal) { cal.SetShowTitle(false); }) &&
+         ok;
+    ok = Snapshot(dir.filePath("calendar-2009-09-background.png"),
+                  [](TChnCalendar& cal) {
+                      cal.SetCenter(true);
+                      cal.SetStretch(true);
+                      cal.SetAlphaBlend(35);
+                      cal.SetBackGround(MakePicture());
+                  }) &&
+         ok;
     return ok ? 0 : 1;
 }

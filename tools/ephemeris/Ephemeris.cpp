@@ -23,7 +23,7 @@ namespace {
 namespace cc = CnCalendar;
 namespace yt = CnCalendar::yeartable;
 
-constexpr double kBeijing = 8.0 / 24;        // UTC+8 in days
+constexpr double kBeijing = 8.0 / 24;  // UTC+8 in days
 // Julian date of 00:00 of fixed day 0, from which the engine's formulas count their moments.
 constexpr double kFormulaMidnight = static_cast<double>(cc::kFixedDayZero) - 0.5;
 
