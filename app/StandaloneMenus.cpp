@@ -100,7 +100,7 @@ void TStandaloneCalendar::BuildScriptMenu() {
         action->setObjectName(QStringLiteral("ScriptAction_") +
                               QString::fromLatin1(ChnScript::NameOf(script)));
         action->setCheckable(true);
-        connect(action, &QAction::triggered, this, [this, script] { SetScript(script); });
+        connect(action, &QAction::triggered, this, [this, script = script] { SetScript(script); });
         ScriptActions[static_cast<int>(script)] = action;
     }
 }

@@ -378,7 +378,7 @@ py::object NextWorkday(py::handle value, long long n, std::string_view region) {
     return PyDateOf(next->date);
 }
 
-py::object NamedTuple(const char* name, std::vector<const char*> fields, const char* doc) {
+py::object NamedTuple(const char* name, const std::vector<const char*>& fields, const char* doc) {
     py::list names;
     for (const char* field : fields) names.append(field);
     py::object type = py::module_::import("collections")

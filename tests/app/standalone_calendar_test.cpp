@@ -396,10 +396,10 @@ TEST_F(Standalone, TheZoomDrawsTheCalendarSharpInsteadOfBlowingItUp) {
         int count = 0;
         for (const int day : {12, 13, 15, 16, 19, 20}) {
             const QRect cell = CellOf(day);
+            const int middle = cell.top() + cell.height() / 2;  // the pixel row, not a fraction
             const QRect area(
                 QPoint(std::lround(cell.left() * zoom), std::lround(cell.top() * zoom)),
-                QPoint(std::lround(cell.right() * zoom),
-                       std::lround((cell.top() + cell.height() / 2) * zoom)));
+                QPoint(std::lround(cell.right() * zoom), std::lround(middle * zoom)));
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x) {
                     const int gray = qGray(image.pixel(x, y));

@@ -343,7 +343,7 @@ TEST(LibraryErrors, KeepTheValueAndItsFallback) {
     EXPECT_EQ(*name, "甲子");
     EXPECT_EQ(name->size(), 6u);
     EXPECT_EQ(cncal::SexagenaryNameOrError(99).value_or("?"), "?");
-    const cncal::Result<std::vector<cncal::SolarTerm>> terms = cncal::SolarTermsOfYearOrError(2024);
+    cncal::Result<std::vector<cncal::SolarTerm>> terms = cncal::SolarTermsOfYearOrError(2024);
     ASSERT_TRUE(terms);
     EXPECT_EQ(terms->size(), 24u);
     EXPECT_EQ(std::move(terms).optional(), cncal::SolarTermsOfYear(2024));
