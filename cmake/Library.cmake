@@ -44,14 +44,22 @@ target_link_libraries(cncal_calendar PRIVATE $<BUILD_INTERFACE:cncal_parts_archi
 # program's own symbols, and the standard library's template instances it holds stay weak, to
 # merge with the program's.
 set(_cncal_static_object ${CMAKE_CURRENT_BINARY_DIR}/cncal_static.o)
+# objcopy refuses the one object of a clang fuzzing build once the C interface is in it; such a
+# build's libraries are never installed, so there the object keeps its symbols as they are.
+if(CNCAL_FUZZ)
+  set(_cncal_localize ${CMAKE_COMMAND} -E copy ${_cncal_static_object}.partial
+      ${_cncal_static_object})
+else()
+  set(_cncal_localize ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DOBJCOPY=${CMAKE_OBJCOPY}
+      -DINPUT=${_cncal_static_object}.partial -DOUTPUT=${_cncal_static_object}
+      -P ${CMAKE_CURRENT_LIST_DIR}/LocalizeHidden.cmake)
+endif()
 add_custom_command(
   OUTPUT ${_cncal_static_object}
   COMMAND ${CMAKE_LINKER} -r -o ${_cncal_static_object}.partial $<TARGET_OBJECTS:cncal_library>
           $<TARGET_OBJECTS:cncal_library_c>
           $<TARGET_FILE:cncal_parts_archive>
-  COMMAND ${CMAKE_COMMAND} -DREADELF=${CMAKE_READELF} -DOBJCOPY=${CMAKE_OBJCOPY}
-          -DINPUT=${_cncal_static_object}.partial -DOUTPUT=${_cncal_static_object}
-          -P ${CMAKE_CURRENT_LIST_DIR}/LocalizeHidden.cmake
+  COMMAND ${_cncal_localize}
   COMMAND ${CMAKE_COMMAND} -E remove ${_cncal_static_object}.partial
   DEPENDS cncal_library cncal_library_c cncal_parts_archive $<TARGET_OBJECTS:cncal_library>
           $<TARGET_OBJECTS:cncal_library_c>
