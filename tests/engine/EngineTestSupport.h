@@ -1,10 +1,13 @@
-// Helpers shared by the engine's tests: walking civil dates across the 1582 reform.
+// Helpers shared by the engine's tests: walking civil dates across the 1582 reform, and the
+// first line where a committed table and a fresh generation of it part.
 #pragma once
 
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "calendar/engine/CnCalendar.h"
 #include "cncal/CivilDate.h"
@@ -27,6 +30,21 @@ inline std::ostream& operator<<(std::ostream& os, const SolarTermMoment& m) {
 }  // namespace CnCalendar
 
 namespace enginetest {
+
+// Where a committed generated table and a fresh generation first differ, for a stale table's
+// message: "line N:" with both lines, or "none".
+inline std::string FirstDifferentLine(const std::string& a, const std::string& b) {
+    std::istringstream sa(a), sb(b);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(sa, la));
+        const bool moreB = static_cast<bool>(std::getline(sb, lb));
+        if (!moreA && !moreB) return "none";
+        if (!moreA || !moreB || la != lb)
+            return "line " + std::to_string(line) + ":\n  committed: " + la +
+                   "\n  generated: " + lb;
+    }
+}
 
 // The civil day after d: Julian 1582-10-04 is followed by Gregorian 1582-10-15, and BC years
 // run into AD 1 without a year zero.

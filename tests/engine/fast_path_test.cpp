@@ -79,19 +79,6 @@ std::vector<SolarDate> AllMonthDaysOf(int year) {
     return days;
 }
 
-std::string FirstDifferentLine(const std::string& a, const std::string& b) {
-    std::istringstream sa(a), sb(b);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(sa, la));
-        const bool moreB = static_cast<bool>(std::getline(sb, lb));
-        if (!moreA && !moreB) return "none";
-        if (!moreA || !moreB || la != lb)
-            return "line " + std::to_string(line) + ":\n  committed: " + la +
-                   "\n  generated: " + lb;
-    }
-}
-
 TEST(YearTable, CommittedTableEqualsAFreshGenerationFromTheFormulas) {
     std::ifstream file(CNCAL_YEAR_TABLE_FILE, std::ios::binary);
     ASSERT_TRUE(file) << CNCAL_YEAR_TABLE_FILE;
@@ -102,7 +89,7 @@ TEST(YearTable, CommittedTableEqualsAFreshGenerationFromTheFormulas) {
     EXPECT_TRUE(committed.str() == fresh.text)
         << "YearTable.inc is stale; regenerate it (target regenerate_year_table). First "
            "difference at "
-        << FirstDifferentLine(committed.str(), fresh.text);
+        << enginetest::FirstDifferentLine(committed.str(), fresh.text);
 }
 
 // The reckoned calendar's table likewise, from the mended formulas.
@@ -116,7 +103,7 @@ TEST(ReckonedTable, CommittedTableEqualsAFreshGenerationFromTheMendedFormulas) {
     EXPECT_TRUE(committed.str() == fresh.text)
         << "ReckonedTable.inc is stale; regenerate it (target regenerate_reckoned_table). First "
            "difference at "
-        << FirstDifferentLine(committed.str(), fresh.text);
+        << enginetest::FirstDifferentLine(committed.str(), fresh.text);
 }
 
 // The month count's rounding of days / 29.530588 in integers equals the extended-precision

@@ -122,19 +122,6 @@ TEST(LunarYearTable, OnlyIrregularYearsAreKeptAsPieces) {
     }
 }
 
-std::string FirstDifferentLine(const std::string& a, const std::string& b) {
-    std::istringstream sa(a), sb(b);
-    std::string la, lb;
-    for (int line = 1;; ++line) {
-        const bool moreA = static_cast<bool>(std::getline(sa, la));
-        const bool moreB = static_cast<bool>(std::getline(sb, lb));
-        if (!moreA && !moreB) return "none";
-        if (!moreA || !moreB || la != lb)
-            return "line " + std::to_string(line) + ":\n  committed: " + la +
-                   "\n  generated: " + lb;
-    }
-}
-
 TEST(LunarYearTable, CommittedTableEqualsAFreshGeneration) {
     std::ifstream file(CNCAL_LUNAR_YEAR_TABLE_FILE, std::ios::binary);
     ASSERT_TRUE(file) << CNCAL_LUNAR_YEAR_TABLE_FILE;
@@ -145,7 +132,7 @@ TEST(LunarYearTable, CommittedTableEqualsAFreshGeneration) {
     EXPECT_TRUE(committed.str() == fresh.text)
         << "LunarYearTable.inc is stale; regenerate it (target regenerate_lunar_year_table). "
            "First difference at "
-        << FirstDifferentLine(committed.str(), fresh.text);
+        << enginetest::FirstDifferentLine(committed.str(), fresh.text);
 }
 
 }  // namespace
